@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Makes game-format pictures, palette files and palette lists for demos, tests and
+benchmarks. Deterministic: the same arguments always give the same bytes.
+
+  vantor_gen.py demo DATA_DIR                     the demo set shipped in data/
+  vantor_gen.py corpus OUT_DIR COUNT WIDTH HEIGHT  COUNT pictures for a benchmark
+"""
+import math
+import os
+import struct
+import sys
+
+
+def vantor_picture(width, height, palette_index, row_padding=0, pixel=None):
+    """A picture whose pixels are pixel(x, y); each row carries row_padding extra bytes."""
+    pixel = pixel or rings(width, height)
+    rows = bytearray()
+    for y in range(height):
+        rows += bytes(pixel(x, y) & 0xFF for x in range(width))
+        rows += bytes((0xEE,) * row_padding)  # padding that must not show
+    header = (b"VNTR" + bytes(16) + struct.pack("<iih", width, height, 8) + bytes(10)
+              + struct.pack("<i", len(rows)))
+    return header + bytes(rows) + bytes(20) + struct.pack("<i", palette_index)
+
+
+def rings(width, height):
+    cx, cy = width / 2, height / 2
+
+    def pixel(x, y):
+        return int(math.hypot(x - cx, y - cy) * 4 + x) % 256
+    return pixel
+
+
+def palette_file(colours, header=None):
+    """colours: 256 (red, green, blue, flags); stored as blue, green, red, flags."""
+    header = header or (b"RIFF" + struct.pack("<I", 1040) + b"PAL data"
+                        + struct.pack("<IHH", 1028, 0x0300, 256))
+    body = b"".join(bytes((b, g, r, f)) for r, g, b, f in colours)
+    return header + body
+
+
+def ramp(stops):
+    """256 colours interpolated between (red, green, blue) stops."""
+    colours = []
+    for i in range(256):
+        t = i / 255 * (len(stops) - 1)
+        k = min(int(t), len(stops) - 2)
+        f = t - k
+        a, b = stops[k], stops[k + 1]
+        colours.append(tuple(round(a[c] + (b[c] - a[c]) * f) for c in range(3)) + (0,))
+    return colours
+
+
+def base_colours():
+    cube = [(r * 51, g * 51, b * 51, 0) for r in range(6) for g in range(6) for b in range(6)]
+    greys = [(v, v, v, 0) for v in (round(i * 255 / 39) for i in range(40))]
+    return cube + greys
+
+
+PALETTES = {
+    "base.pal": base_colours(),
+    "7.pal": ramp([(20, 0, 0), (200, 40, 0), (255, 180, 40), (255, 255, 220)]),
+    "12.pal": ramp([(0, 20, 0), (30, 120, 20), (160, 220, 60), (250, 255, 200)]),
+    "night/12.pal": ramp([(0, 0, 30), (20, 40, 140), (90, 180, 230), (230, 245, 255)]),
+    "night/3.pal": ramp([(10, 0, 30), (120, 20, 120), (250, 120, 160), (255, 230, 200)]),
+}
+
+PICTURES = {
+    # name: (width, height, palette index, row padding)
+    "ember.bmp": (96, 64, 7, 0),
+    "meadow.bmp": (120, 80, 12, 0),
+    "dusk.bmp": (75, 50, 3, 1),
+    "plain.bmp": (30, 10, 99, 2),
+}
+
+
+def palette_list(palettes):
+    """palettes: [(index, 256 colours)]; entries with flags 255 are stored red first."""
+    out = bytearray(b"VPL1" + struct.pack("<I", len(palettes)) + bytes(44))
+    for index, colours in palettes:
+        for r, g, b, f in colours:
+            out += bytes((r, g, b, f)) if f == 255 else bytes((b, g, r, f))
+        out += struct.pack("<iI", index, 0)
+    return bytes(out)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def demo(data_dir):
+    for name, colours in PALETTES.items():
+        write(os.path.join(data_dir, "palettes", name), palette_file(colours))
+    for name, (w, h, index, padding) in PICTURES.items():
+        write(os.path.join(data_dir, "pictures", name), vantor_picture(w, h, index, padding))
+    sunset = [c[:3] + (255,) for c in ramp([(40, 0, 60), (255, 90, 0), (255, 240, 120)])]
+    write(os.path.join(data_dir, "palettes", "demo.vpl"),
+          palette_list([(7, PALETTES["7.pal"]), (12, PALETTES["12.pal"]), (20, sunset)]))
+
+
+def corpus(out_dir, count, width, height):
+    picture = vantor_picture(width, height, 7)
+    os.makedirs(out_dir, exist_ok=True)
+    for i in range(count):
+        with open(os.path.join(out_dir, f"pic{i:05d}.bmp"), "wb") as f:
+            f.write(picture)
+
+
+def main(argv):
+    if len(argv) == 2 and argv[0] == "demo":
+        demo(argv[1])
+    elif len(argv) == 5 and argv[0] == "corpus":
+        corpus(argv[1], int(argv[2]), int(argv[3]), int(argv[4]))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

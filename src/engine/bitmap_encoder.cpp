@@ -1,0 +1,111 @@
+#include "bitmap_encoder.h"
+
+#include "little_endian.h"
+#include "picture_format.h"
+#include "vantor_decoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace brantel {
+
+namespace {
+
+std::int64_t windowsBitmapPixelBytes(const PictureRecord& picture)
+{
+    return std::max<std::int64_t>(picture.biSizeImage, 0);
+}
+
+std::int64_t pixelBytesWritten(const PictureRecord& picture, bool isWindowsBitmap)
+{
+    return isWindowsBitmap ? windowsBitmapPixelBytes(picture)
+                           : vantorRowLayout(picture).writtenPixelBytes();
+}
+
+void writeHeaders(LittleEndianWriter& out, const PictureRecord& p, bool isWindowsBitmap)
+{
+    const std::int64_t pixelBytes = pixelBytesWritten(p, isWindowsBitmap);
+    out.writeBytes("BM");
+    out.write(std::int32_t(kBitmapPixelOffset + pixelBytes)); // bfSize
+    out.write(p.bfReserved1);
+    out.write(p.bfReserved2);
+    out.write(p.bfOffBits);
+    out.write(p.biSize);
+    out.write(p.biWidth);
+    out.write(p.biHeight);
+    out.write(p.biPlanes);
+    // One byte per pixel is written, whatever bit count a game picture carried.
+    out.write(isWindowsBitmap ? p.biBitCount : std::int16_t(8));
+    out.write(p.biCompression);
+    out.write(isWindowsBitmap ? p.biSizeImage : std::int32_t(pixelBytes)); // biSizeImage
+    out.write(p.biXPelsPerMeter);
+    out.write(p.biYPelsPerMeter);
+    out.write(p.biClrUsed);
+    out.write(p.biClrImportant);
+}
+
+void writeColourTable(LittleEndianWriter& out, const Palette& table)
+{
+    for (const PaletteEntry& entry : table) {
+        out.write(entry.Blue);
+        out.write(entry.Green);
+        out.write(entry.Red);
+        out.write(entry.Flags);
+    }
+}
+
+// Copies up to `count` bytes from `offset` of the stored pixels; what lies beyond
+// them stays 0 in the (zeroed) output.
+void copyStored(const QByteArray& stored, std::int64_t offset, std::int64_t count, char* out)
+{
+    const std::int64_t available = std::clamp<std::int64_t>(stored.size() - offset, 0, count);
+    if (available > 0)
+        std::memcpy(out, stored.constData() + offset, size_t(available));
+}
+
+void writeVantorRows(char* out, const PictureRecord& picture)
+{
+    const RowLayout layout = vantorRowLayout(picture);
+    const std::int64_t copied = layout.keepsStoredPadding ? layout.writtenRowLength : layout.width;
+    for (std::int64_t row = layout.rows - 1; row >= 0; --row) {
+        copyStored(picture.PixelData, layout.storedRowLength * row, copied, out);
+        out += layout.writtenRowLength;
+    }
+}
+
+} // namespace
+
+RowLayout vantorRowLayout(const PictureRecord& picture)
+{
+    RowLayout layout;
+    layout.width = std::clamp<std::int64_t>(picture.biWidth, 0, kLargestDimension);
+    layout.rows = std::clamp<std::int64_t>(picture.biHeight, 0, kLargestDimension);
+    std::int64_t padding =
+        storedRowPadding(layout.width, layout.rows, std::max<std::int32_t>(picture.biSizeImage, 0));
+    if (padding > kLargestRowPadding || padding < 0)
+        padding = 0;
+    layout.storedRowLength = layout.width + padding;
+    layout.writtenRowLength = bitmapRowLength(layout.width);
+    layout.keepsStoredPadding = layout.storedRowLength == layout.writtenRowLength;
+    return layout;
+}
+
+std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
+{
+    return kBitmapPixelOffset + pixelBytesWritten(picture, isWindowsBitmap);
+}
+
+QByteArray encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
+{
+    QByteArray file(qsizetype(writtenFileSize(picture, isWindowsBitmap)), '\0');
+    LittleEndianWriter out(file.data());
+    writeHeaders(out, picture, isWindowsBitmap);
+    writeColourTable(out, picture.ColourTable);
+    if (isWindowsBitmap)
+        copyStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture), out.position());
+    else
+        writeVantorRows(out.position(), picture);
+    return file;
+}
+
+} // namespace brantel

@@ -1,0 +1,35 @@
+#pragma once
+// The uncompressed 8-bit Windows bitmap the program writes: the two headers, the
+// 256-entry colour table, then rows of the 4-byte length every reader expects,
+// bottom row first.
+
+#include "state.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace brantel {
+
+// How the stored pixels of the picture in memory become the written rows.
+struct RowLayout {
+    std::int64_t width = 0;
+    std::int64_t rows = 0;
+    std::int64_t storedRowLength = 0;  // width plus the stored padding
+    std::int64_t writtenRowLength = 0; // width rounded up to 4 bytes
+    bool keepsStoredPadding = false;   // the stored padding already has the written length
+    std::int64_t writtenPixelBytes() const { return writtenRowLength * rows; }
+};
+
+// A game picture: its stored rows are written last stored row first.
+RowLayout vantorRowLayout(const PictureRecord& picture);
+
+// The size of the file `encodeBitmap` writes for this picture.
+std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap);
+
+// The whole file. A game picture's record must already carry the fixed header values;
+// a Windows bitmap is written with its own fields, starting "BM" with its true size.
+// Positions beyond the stored pixel bytes are written as 0.
+QByteArray encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
+
+} // namespace brantel

@@ -1,0 +1,54 @@
+#include "bitmap_writer.h"
+
+#include "bitmap_encoder.h"
+#include "picture_format.h"
+#include "progress_reporting.h"
+
+namespace brantel {
+
+namespace {
+
+// The fixed values of a 256-colour bitmap; the written file's size goes to bfSize.
+void completeVantorHeader(PictureRecord& p)
+{
+    p.FileType = QStringLiteral("BM");
+    p.bfReserved1 = 0;
+    p.bfReserved2 = 0;
+    p.bfOffBits = kBitmapPixelOffset;
+    p.biSize = 40;
+    p.biPlanes = 1;
+    p.biCompression = 0;
+    p.biXPelsPerMeter = 0;
+    p.biYPelsPerMeter = 0;
+    p.biClrUsed = 256;
+    p.biClrImportant = 256;
+    p.bfSize = std::int32_t(writtenFileSize(p, false));
+}
+
+void reportWritten(ProgressSink* progress, std::int64_t fileSize)
+{
+    if (!progress)
+        return;
+    progress->setProgressTotal(std::int32_t(fileSize));
+    reportBytes(progress, &ProgressSink::incProgress, kBitmapHeadersSize);
+    reportBytes(progress, &ProgressSink::incProgress, kColourTableSize);
+    reportBytes(progress, &ProgressSink::incProgress, fileSize - kBitmapPixelOffset);
+}
+
+} // namespace
+
+FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
+{
+    ProgressSink* progress = host.conversionProgress();
+    PictureRecord& picture = s.BitmapHeader;
+    if (!s.IsWindowsBitmap)
+        completeVantorHeader(picture);
+    picture.ColourTable = s.PaletteTable;
+
+    BusyPointer busy(host);
+    const QByteArray file = encodeBitmap(picture, s.IsWindowsBitmap);
+    reportWritten(progress, file.size());
+    return writeWholeFile(path, file);
+}
+
+} // namespace brantel

@@ -1,0 +1,88 @@
+#include "palette_file.h"
+
+#include "little_endian.h"
+#include "messages.h"
+#include "platform/file_lookup.h"
+#include "platform/whole_file.h"
+
+namespace brantel {
+
+std::optional<PaletteFileContents> decodePaletteFile(QByteArrayView bytes)
+{
+    if (bytes.size() < kPaletteFileSize)
+        return std::nullopt;
+    PaletteFileContents contents;
+    contents.header = bytes.first(kPaletteHeaderSize).toByteArray();
+    LittleEndianReader in(bytes, kPaletteHeaderSize);
+    for (PaletteEntry& entry : contents.entries) {
+        entry.Blue = in.read<std::uint8_t>();
+        entry.Green = in.read<std::uint8_t>();
+        entry.Red = in.read<std::uint8_t>();
+        entry.Flags = in.read<std::uint8_t>();
+    }
+    return contents;
+}
+
+QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries)
+{
+    QByteArray bytes(header.size() + 256 * 4, Qt::Uninitialized);
+    LittleEndianWriter out(bytes.data());
+    out.writeBytes(header);
+    for (const PaletteEntry& entry : entries) {
+        out.write(entry.Blue);
+        out.write(entry.Green);
+        out.write(entry.Red);
+        out.write(entry.Flags);
+    }
+    return bytes;
+}
+
+QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
+{
+    if (!headerRead.isEmpty())
+        return headerRead;
+    QByteArray header(kPaletteHeaderSize, Qt::Uninitialized);
+    LittleEndianWriter out(header.data());
+    out.writeBytes("RIFF");
+    out.write<std::uint32_t>(kPaletteFileSize - 8); // RIFF chunk size
+    out.writeBytes("PAL data");
+    out.write<std::uint32_t>(256 * 4 + 4); // data chunk: version, count, entries
+    out.write<std::uint16_t>(0x0300);      // palette version
+    out.write<std::uint16_t>(256);         // number of entries
+    return header;
+}
+
+bool LoadPalette(State& s, Host& host)
+{
+    if (!isOrdinaryFile(s.PalettePath)) {
+        host.messageBox(messages::paletteMissing(), {}, MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    const FileReadResult file = readFileStart(s.PalettePath, kPaletteFileSize);
+    std::optional<PaletteFileContents> contents;
+    if (file.ok)
+        contents = decodePaletteFile(file.bytes);
+    if (!contents) {
+        const QString text = file.ok ? messages::paletteTooShort(s.PalettePath)
+                                     : messages::paletteUnreadable(s.PalettePath, file.reason);
+        host.messageBox(text, {}, MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    s.PaletteHeader = contents->header;
+    s.PaletteTable = contents->entries;
+    if (s.ShowPal)
+        host.updatePaletteWindow();
+    return true;
+}
+
+bool SavePalette(State& s, Host& host)
+{
+    const QByteArray bytes =
+        encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), s.PaletteTable);
+    const FileWriteResult written = writeWholeFile(s.PalettePath, bytes);
+    if (!written.ok)
+        messages::reportWriteFailure(host, written);
+    return written.ok;
+}
+
+} // namespace brantel

@@ -1,0 +1,34 @@
+#pragma once
+// Palette files: a 24-byte header kept as it stands, then 256 entries of
+// Blue, Green, Red, Flags. Further bytes are ignored.
+
+#include "host.h"
+#include "state.h"
+
+#include <optional>
+
+namespace brantel {
+
+inline constexpr qsizetype kPaletteHeaderSize = 24;
+inline constexpr qsizetype kPaletteFileSize = kPaletteHeaderSize + 256 * 4;
+
+struct PaletteFileContents {
+    QByteArray header;
+    Palette entries{};
+};
+
+// Nothing when the bytes are shorter than a palette file.
+std::optional<PaletteFileContents> decodePaletteFile(QByteArrayView bytes);
+QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
+
+// The header of a palette file read before, or a standard RIFF palette header for
+// 256 entries when none was read, so every written file reads back the same.
+QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
+
+// Reads the file named by PalettePath into PaletteHeader and PaletteTable; on any
+// problem it says so and changes nothing. Returns whether the palette was loaded.
+bool LoadPalette(State& s, Host& host);
+// Writes PaletteHeader and PaletteTable to PalettePath; a failure is reported.
+bool SavePalette(State& s, Host& host);
+
+} // namespace brantel

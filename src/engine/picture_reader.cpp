@@ -1,0 +1,166 @@
+#include "picture_reader.h"
+
+#include "bitmap_decoder.h"
+#include "messages.h"
+#include "palette_file.h"
+#include "palette_finder.h"
+#include "picture_format.h"
+#include "platform/file_lookup.h"
+#include "platform/whole_file.h"
+#include "progress_reporting.h"
+#include "vantor_decoder.h"
+
+#include <limits>
+
+namespace brantel {
+
+namespace {
+
+// No valid picture file is larger: its pixel count is a signed 32-bit number.
+constexpr qint64 kLargestPictureFile =
+    qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
+
+QString problemText(PictureProblem problem)
+{
+    switch (problem) {
+    case PictureProblem::TooShort:
+        return messages::tr("This file is not a valid bitmap file: it ends before all of its "
+                            "picture data.");
+    case PictureProblem::BadDimensions:
+        return messages::tr("This file is not a valid bitmap file: its width and height must be "
+                            "between 1 and 32767 pixels.");
+    case PictureProblem::MissingPixels:
+        return messages::tr("This file is not a valid bitmap file: it holds fewer pixels than "
+                            "its width and height need.");
+    case PictureProblem::TooLarge:
+        return messages::tr("This file is too large to be converted.");
+    case PictureProblem::UnsupportedBitmap:
+        return messages::tr("This bitmap file cannot be opened: only uncompressed 8-bit bitmaps "
+                            "with 256 colours can be.");
+    }
+    return messages::notValidBitmap();
+}
+
+void warn(Host& host, const QString& text)
+{
+    host.messageBox(text, messages::warningTitle(), MessageButtons::Ok, MessageIcon::Critical);
+}
+
+// The game picture's fields; the others keep the values of the picture before.
+void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
+{
+    PictureRecord& r = s.BitmapHeader;
+    r.FileType = QStringLiteral("VNTR");
+    r.biWidth = picture.width;
+    r.biHeight = picture.height;
+    r.biBitCount = picture.bitCount;
+    r.biSizeImage = picture.sizeImage;
+    r.bfSize = picture.storedSize + std::int32_t(kVantorHeaderSize);
+    r.PixelData = std::move(picture.pixels);
+    r.PaletteIndex = picture.paletteIndex;
+
+    if (progress) {
+        // The counts run 48 bytes past the total, as the game format's reader always has.
+        progress->setProgressTotal(r.bfSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kVantorHeaderSize + kVantorTrailerSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, picture.storedSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, 20);
+        reportBytes(progress, &ProgressSink::incOpenProgress, 4);
+    }
+}
+
+// The whole record, and the bitmap's colours become the current palette, kept in the
+// temporary palette file so that they can be loaded again like any palette.
+void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSink* progress)
+{
+    s.BitmapHeader = std::move(record);
+    s.PaletteTable = s.BitmapHeader.ColourTable;
+    if (progress) {
+        progress->setProgressTotal(s.BitmapHeader.bfSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, 6);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kBitmapHeadersSize - 6);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kColourTableSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, s.BitmapHeader.biSizeImage);
+    }
+    s.PalettePath = tempPalettePath(s);
+    SavePalette(s, host);
+}
+
+// Asks before a Windows bitmap is opened; false when the file is not to be read.
+bool acceptKind(State& s, Host& host, PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Vantor:
+        return true;
+    case PictureKind::WindowsBitmap:
+        if (host.messageBox(messages::askOpenWindowsBitmap(), {}, MessageButtons::YesNo,
+                            MessageIcon::Information)
+            != MessageAnswer::Yes)
+            return false;
+        s.IsWindowsBitmap = true;
+        return true;
+    case PictureKind::Unknown:
+        break;
+    }
+    warn(host, messages::notValidBitmap());
+    return false;
+}
+
+// Decodes and, when the picture is valid, makes it the picture in memory.
+template <typename Picture, typename Apply>
+bool readPicture(State& s, Host& host, std::variant<Picture, PictureProblem>&& result, Apply apply)
+{
+    if (const auto* problem = std::get_if<PictureProblem>(&result)) {
+        warn(host, problemText(*problem));
+        return false;
+    }
+    s.PictureFile.clear();
+    apply(std::get<Picture>(std::move(result)));
+    return true;
+}
+
+} // namespace
+
+bool OpenPicture(State& s, Host& host, const QString& path)
+{
+    if (!isOrdinaryFile(path)) {
+        warn(host, messages::pictureMissing());
+        return false;
+    }
+    FileReadResult file;
+    {
+        BusyPointer busy(host);
+        file = readWholeFile(path, kLargestPictureFile);
+    }
+    if (!file.ok) {
+        warn(host, messages::pictureUnreadable(path, file.reason));
+        return false;
+    }
+
+    s.IsWindowsBitmap = false;
+    if (!acceptKind(s, host, sniffKind(file.bytes)))
+        return false;
+    ProgressSink* progress = host.conversionProgress();
+    BusyPointer busy(host);
+    const bool read =
+        s.IsWindowsBitmap
+            ? readPicture(s, host, decodeWindowsBitmap(std::move(file.bytes)),
+                          [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
+            : readPicture(s, host, decodeVantor(std::move(file.bytes)),
+                          [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
+    if (!read) {
+        s.IsWindowsBitmap = false;
+        return false;
+    }
+
+    // PictureFile is still empty, so the preview window does not redraw while it is sized.
+    if (!progress && s.ResizeFit)
+        host.fitPreviewWindow(s.BitmapHeader.biWidth, s.BitmapHeader.biHeight);
+    s.PictureFile = path.mid(path.lastIndexOf(u'/') + 1);
+    s.TempBitmapPath = tempBitmapPath(s);
+    if (s.AutoPal)
+        FindPalette(s, host);
+    return true;
+}
+
+} // namespace brantel

@@ -1,0 +1,91 @@
+#pragma once
+// The shared state of one program run: the current palette, the one picture in
+// memory, the folders and files in use and the option flags. There is one
+// instance (`state()`); tests reset it between cases with `resetState()`.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace brantel {
+
+// One colour as held in memory. Files store the same entry as Blue, Green, Red, Flags.
+struct PaletteEntry {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    std::uint8_t Flags = 0; // carried along, never interpreted
+
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+using Palette = std::array<PaletteEntry, 256>;
+
+// The picture in memory: the fields of a bitmap file and information header, then
+// the colour table, the stored pixel bytes and the palette index the picture carries.
+struct PictureRecord {
+    QString FileType;
+    std::int32_t bfSize = 0;
+    std::int16_t bfReserved1 = 0;
+    std::int16_t bfReserved2 = 0;
+    std::int32_t bfOffBits = 0;
+    std::int32_t biSize = 0;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;
+    std::int16_t biPlanes = 0;
+    std::int16_t biBitCount = 0;
+    std::int32_t biCompression = 0;
+    std::int32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::int32_t biClrUsed = 0;
+    std::int32_t biClrImportant = 0;
+    Palette ColourTable{};
+    // Palette indices in stored order, plus one trailing zero byte beyond the stored ones.
+    QByteArray PixelData;
+    std::int32_t PaletteIndex = 0;
+};
+
+struct State {
+    Palette PaletteTable{};
+    QByteArray PaletteHeader; // 24 bytes of the palette file read last; empty until then
+    PictureRecord BitmapHeader;
+
+    QString SourceDir;
+    QString DestDir;
+    QString PaletteDir;
+    QString DefaultPalette;
+    QString PalettePath;
+    QString PictureFile;
+    bool IsWindowsBitmap = false;
+    QString TempBitmapPath;
+
+    QStringList SelectedFiles;
+    std::int16_t SelectedCount = 0;
+
+    QString BrowsePath;
+    QString BrowsePattern;
+    QString BrowseFile;
+
+    bool ShowPrev = false;
+    bool AutoPrev = false;
+    bool ShowPal = false;
+    bool AutoPal = false;
+    bool ResizeFit = false;
+    bool Search = false;
+
+    // The run's private folder for "temp.bmp" and "bmp.pal" (see platform/temp_folder.h).
+    QString TempFolder;
+};
+
+State& state();
+void resetState();
+
+// The two temporary files live in the run's private folder.
+QString tempBitmapPath(const State& s);
+QString tempPalettePath(const State& s);
+
+} // namespace brantel

@@ -1,0 +1,55 @@
+#include "vantor_decoder.h"
+
+#include "little_endian.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace brantel {
+
+std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int64_t storedSize)
+{
+    if (width * height == storedSize || height == 0)
+        return 0;
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return std::int64_t(std::nearbyint(double(storedSize) / double(height) - double(width)));
+}
+
+std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArray file)
+{
+    if (file.size() < kVantorHeaderSize)
+        return PictureProblem::TooShort;
+    VantorPicture picture;
+    LittleEndianReader header(file, 20);
+    picture.width = header.read<std::int32_t>();
+    picture.height = header.read<std::int32_t>();
+    picture.bitCount = header.read<std::int16_t>();
+    header.skip(10);
+    picture.storedSize = header.read<std::int32_t>();
+
+    const auto dimensionValid = [](std::int32_t v) { return v >= 1 && v <= kLargestDimension; };
+    if (!dimensionValid(picture.width) || !dimensionValid(picture.height))
+        return PictureProblem::BadDimensions;
+    const std::int64_t stored = picture.storedSize;
+    if (stored < std::int64_t(picture.width) * picture.height)
+        return PictureProblem::MissingPixels;
+    if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
+        return PictureProblem::TooLarge;
+    if (file.size() < kVantorHeaderSize + stored + kVantorTrailerSize)
+        return PictureProblem::TooShort;
+
+    picture.paletteIndex = LittleEndianReader(file, kVantorHeaderSize + stored + 20).read<std::int32_t>();
+    picture.sizeImage = picture.storedSize;
+    if (storedRowPadding(picture.width, picture.height, stored) > kLargestRowPadding)
+        picture.sizeImage = picture.width * picture.height;
+
+    // The pixels move to the front of the file's own buffer, followed by one zero byte.
+    std::memmove(file.data(), file.constData() + kVantorHeaderSize, size_t(stored));
+    file.truncate(qsizetype(stored) + 1);
+    file[qsizetype(stored)] = 0;
+    picture.pixels = std::move(file);
+    return picture;
+}
+
+} // namespace brantel

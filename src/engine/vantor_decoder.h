@@ -1,0 +1,48 @@
+#pragma once
+// The game's own picture format.
+//
+//   offset  size  content
+//   0       4     "VNTR" (only the first two letters are tested)
+//   4       16    not interpreted
+//   20      4     width in pixels, signed
+//   24      4     height in pixels, signed
+//   28      2     bits per pixel (not used: every pixel is one byte)
+//   30      10    not interpreted
+//   40      4     S, the number of stored pixel bytes, signed
+//   44      S     palette indices, row after row, each row followed by its padding
+//   44+S    20    not interpreted
+//   64+S    4     the palette index, signed
+
+#include "picture_format.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <variant>
+
+namespace brantel {
+
+struct VantorPicture {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int16_t bitCount = 0;
+    std::int32_t storedSize = 0; // S as stored
+    std::int32_t sizeImage = 0;  // S, or width x height when the padding does not describe rows
+    QByteArray pixels;           // the S stored bytes and one zero byte more
+    std::int32_t paletteIndex = 0;
+};
+
+inline constexpr qsizetype kVantorHeaderSize = 44;
+inline constexpr qsizetype kVantorTrailerSize = 24;
+
+// The bytes each stored row holds beyond the width: S / height - width, rounded to
+// the nearest with halves to even; 0 when the stored size is exactly width x height.
+std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int64_t storedSize);
+
+// A padding above this does not describe rows: only width x height bytes are pixels.
+inline constexpr std::int64_t kLargestRowPadding = 10;
+
+// Takes the file's bytes (their buffer becomes the pixel array).
+std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArray file);
+
+} // namespace brantel

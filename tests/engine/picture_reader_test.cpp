@@ -1,0 +1,239 @@
+// Opening pictures: the kind test, the game format's fields and row padding, Windows
+// bitmaps after the question, progress, and what stays in memory when a read is abandoned.
+
+#include "engine/palette_file.h"
+#include "engine/picture_format.h"
+#include "engine/picture_reader.h"
+#include "support/engine_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+QByteArray counting(int size, int start = 0)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((start + i) % 251);
+    return bytes;
+}
+
+} // namespace
+
+class PictureReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kindIsDecidedByTheExactFirstTwoLetters_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("kind");
+        const auto row = [](const char* name, PictureKind kind) {
+            QTest::newRow(name) << QByteArray(name) << int(kind);
+        };
+        row("VNTR", PictureKind::Vantor);
+        row("vn", PictureKind::Vantor);
+        row("BM", PictureKind::WindowsBitmap);
+        row("bm", PictureKind::WindowsBitmap);
+        row("Bm", PictureKind::Unknown);
+        row("bM", PictureKind::Unknown);
+        row("vN", PictureKind::Unknown);
+        row("Vn", PictureKind::Unknown);
+        row("V", PictureKind::Unknown);
+        row("", PictureKind::Unknown);
+    }
+    void kindIsDecidedByTheExactFirstTwoLetters()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(int, kind);
+        QCOMPARE(int(sniffKind(start)), kind);
+    }
+
+    void readsTheGameFormatFields()
+    {
+        EngineFixture f;
+        const QByteArray pixels = counting(320);
+        writeFile(f.path("pic.bmp"), vantorFile(30, 10, pixels, -42, 24));
+        f.s().BitmapHeader.biXPelsPerMeter = 77; // not read: keeps its value
+
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("pic.bmp")));
+        const PictureRecord& r = f.s().BitmapHeader;
+        QCOMPARE(r.FileType, QString("VNTR"));
+        QCOMPARE(r.biWidth, 30);
+        QCOMPARE(r.biHeight, 10);
+        QCOMPARE(r.biBitCount, 24);
+        QCOMPARE(r.biSizeImage, 320); // row padding 2 describes rows
+        QCOMPARE(r.bfSize, 364);
+        QCOMPARE(r.PaletteIndex, -42);
+        QCOMPARE(r.PixelData, pixels + QByteArray(1, '\0'));
+        QCOMPARE(r.biXPelsPerMeter, 77);
+        QCOMPARE(f.s().PictureFile, QString("pic.bmp"));
+        QCOMPARE(f.s().TempBitmapPath, f.s().TempFolder + "/temp.bmp");
+        QVERIFY(!f.s().IsWindowsBitmap);
+        QVERIFY(f.host.messages.isEmpty());
+        QCOMPARE(f.host.busyDepth, 0);
+    }
+
+    void rowPaddingAboveTenMeansOnlyWidthTimesHeightArePixels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("sizeImage");
+        QTest::newRow("64x64 with 5460 stored: padding 21") << 64 << 64 << 5460 << 4096;
+        QTest::newRow("padding exactly 10.5 rounds to 10") << 1 << 2 << 23 << 23;
+        QTest::newRow("padding 11.5 rounds to 12") << 1 << 2 << 25 << 2;
+        QTest::newRow("padding 9.5 rounds to 10") << 1 << 2 << 21 << 21;
+        QTest::newRow("no padding") << 5 << 3 << 15 << 15;
+    }
+    void rowPaddingAboveTenMeansOnlyWidthTimesHeightArePixels()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, stored);
+        QFETCH(int, sizeImage);
+        EngineFixture f;
+        writeFile(f.path("p.bmp"), vantorFile(width, height, counting(stored), 1234));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("p.bmp")));
+        QCOMPARE(f.s().BitmapHeader.biSizeImage, sizeImage);
+        QCOMPARE(f.s().BitmapHeader.PixelData.size(), stored + 1);
+        QCOMPARE(f.s().BitmapHeader.bfSize, stored + 44);
+        QCOMPARE(f.s().BitmapHeader.PaletteIndex, 1234); // 20 bytes after all stored bytes
+    }
+
+    void aMissingOrHiddenFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "gone.bmp";
+        QTest::newRow("hidden") << ".secret.bmp";
+        QTest::newRow("a folder") << "folder.bmp";
+    }
+    void aMissingOrHiddenFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        EngineFixture f;
+        writeFile(f.path(".secret.bmp"), vantorFile(2, 2, counting(4)));
+        QDir().mkpath(f.path("folder.bmp"));
+        f.s().IsWindowsBitmap = true;
+        f.s().PictureFile = "before.bmp";
+
+        QVERIFY(!OpenPicture(f.s(), f.host, f.path(name)));
+        QCOMPARE(f.host.messages.size(), 1);
+        QCOMPARE(f.host.messages[0].text,
+                 QString("The file you seleted to be opened does not exist."));
+        QCOMPARE(f.host.messages[0].title, QString("Warning!"));
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::Critical);
+        QVERIFY(f.s().IsWindowsBitmap);
+        QCOMPARE(f.s().PictureFile, QString("before.bmp"));
+    }
+
+    void aFileOfAnotherKindIsRefused()
+    {
+        EngineFixture f;
+        writeFile(f.path("x.bmp"), "Bm and more bytes");
+        f.s().IsWindowsBitmap = true;
+        f.s().PictureFile = "before.bmp";
+        QVERIFY(!OpenPicture(f.s(), f.host, f.path("x.bmp")));
+        QCOMPARE(f.host.messages.size(), 1);
+        QCOMPARE(f.host.messages[0].text, QString("This file is not a valid bitmap file."));
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::Critical);
+        QVERIFY(!f.s().IsWindowsBitmap);
+        QCOMPARE(f.s().PictureFile, QString("before.bmp"));
+    }
+
+    void aWindowsBitmapIsOpenedAfterYes()
+    {
+        EngineFixture f;
+        writeFile(f.path("before.pal"), paletteFileBytes(QByteArray("header-of-palette-before")));
+        f.s().PalettePath = f.path("before.pal");
+        QVERIFY(LoadPalette(f.s(), f.host));
+        const QByteArray pixels = counting(8);
+        Palette colours = gradientPalette();
+        colours[1] = {1, 2, 3, 4};
+        writeFile(f.path("std.bmp"), windowsBitmapFile({.width = 4, .height = -2, .type = "bm"},
+                                                       pixels, colours));
+
+        f.host.answers = {MessageAnswer::Yes};
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("std.bmp")));
+        QCOMPARE(f.host.messages.size(), 1);
+        QCOMPARE(f.host.messages[0].text, QString("This file is a standard bitmap file.\r\n"
+                                                  "Are you sure you want to open it."));
+        QCOMPARE(f.host.messages[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(f.host.messages[0].title, QString());
+
+        const State& s = f.s();
+        QVERIFY(s.IsWindowsBitmap);
+        QCOMPARE(s.BitmapHeader.FileType, QString("bm"));
+        QCOMPARE(s.BitmapHeader.biHeight, -2); // kept as read
+        QCOMPARE(s.BitmapHeader.biXPelsPerMeter, 2835);
+        QCOMPARE(s.BitmapHeader.PaletteIndex, 0);
+        QCOMPARE(s.BitmapHeader.PixelData, pixels + QByteArray(1, '\0'));
+        QCOMPARE(s.PaletteTable, colours);
+        QCOMPARE(s.BitmapHeader.ColourTable, colours);
+        QVERIFY(s.PalettePath.endsWith("/bmp.pal"));
+        const QByteArray saved = readFile(s.PalettePath);
+        QCOMPARE(saved.first(24), QByteArray("header-of-palette-before"));
+        QCOMPARE(saved.mid(24 + 4, 4), bytesOf({3, 2, 1, 4}));
+    }
+
+    void aZeroSizeImageMeansTheRowsSize()
+    {
+        EngineFixture f;
+        writeFile(f.path("z.bmp"),
+                  windowsBitmapFile({.width = 3, .height = 2, .sizeImageField = 0}, counting(8)));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("z.bmp")));
+        QCOMPARE(f.s().BitmapHeader.biSizeImage, 8);
+    }
+
+    void declaringAWindowsBitmapKeepsThePictureBefore()
+    {
+        EngineFixture f;
+        writeFile(f.path("first.bmp"), windowsBitmapFile({}, counting(8)));
+        writeFile(f.path("second.bmp"), windowsBitmapFile({}, counting(8, 100)));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("first.bmp")));
+        const PictureRecord before = f.s().BitmapHeader;
+
+        f.host.answers = {MessageAnswer::No};
+        QVERIFY(!OpenPicture(f.s(), f.host, f.path("second.bmp")));
+        QVERIFY(!f.s().IsWindowsBitmap);
+        QCOMPARE(f.s().PictureFile, QString("first.bmp"));
+        QCOMPARE(f.s().BitmapHeader.PixelData, before.PixelData);
+    }
+
+    void progressIsReportedOnlyWhileConverting()
+    {
+        EngineFixture f;
+        writeFile(f.path("big.bmp"), vantorFile(300, 200, counting(60000)));
+        f.s().ResizeFit = true;
+        f.host.converting = true;
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("big.bmp")));
+        QCOMPARE(f.host.progress.totals, QList<std::int32_t>{60044});
+        QCOMPARE(f.host.progress.openBytes, 60000 + 92); // the counts pass the total by 48
+        QVERIFY(!f.host.calls.contains("fit:300x200")); // the preview keeps its size
+
+        EngineFixture outside;
+        writeFile(outside.path("big.bmp"), vantorFile(100, 50, counting(5000)));
+        outside.s().ResizeFit = true;
+        QVERIFY(OpenPicture(outside.s(), outside.host, outside.path("big.bmp")));
+        QCOMPARE(outside.host.progress.calls, 0);
+        QVERIFY(outside.host.calls.contains("fit:100x50"));
+    }
+
+    void aWindowsBitmapsProgressAddsUpToItsSize()
+    {
+        EngineFixture f;
+        writeFile(f.path("w.bmp"), windowsBitmapFile({.width = 40, .height = 30}, counting(1200)));
+        f.host.converting = true;
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("w.bmp")));
+        QCOMPARE(f.host.progress.totals, QList<std::int32_t>{1078 + 1200});
+        QCOMPARE(f.host.progress.openBytes, 1078 + 1200);
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureReaderTest)
+#include "picture_reader_test.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// Fresh shared state and a private folder for every engine test case.
+
+#include "engine/state.h"
+#include "recording_host.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace brantel::testing {
+
+class EngineFixture {
+public:
+    EngineFixture()
+    {
+        resetState();
+        state().TempFolder = m_temp->path() + QStringLiteral("/tmp");
+        QDir().mkpath(state().TempFolder);
+    }
+
+    State& s() { return state(); }
+    RecordingHost host;
+    QString path(const QString& name) const { return m_temp->path() + u'/' + name; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temp = std::make_unique<QTemporaryDir>();
+};
+
+} // namespace brantel::testing

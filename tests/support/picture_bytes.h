@@ -1,0 +1,45 @@
+#pragma once
+// Builders for small picture, palette and bitmap files, byte for byte.
+
+#include "engine/state.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace brantel::testing {
+
+// A game picture file with the given header values and stored pixel bytes.
+QByteArray vantorFile(std::int32_t width, std::int32_t height, const QByteArray& pixels,
+                      std::int32_t paletteIndex = 7, std::int16_t bitCount = 8);
+// The same with a declared stored size that need not match the pixels given.
+QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int32_t storedSize,
+                               const QByteArray& pixels, std::int32_t paletteIndex = 7);
+
+// A palette file: the header, then entry i = (i, 255 - i, i / 2, flags).
+QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'),
+                            std::uint8_t flags = 0);
+Palette gradientPalette(std::uint8_t flags = 0);
+
+// A standard uncompressed 8-bit bitmap with rows of `rowLength` bytes.
+struct BitmapFields {
+    std::int32_t width = 4;
+    std::int32_t height = 2;
+    std::int32_t offBits = 1078;
+    std::int32_t infoSize = 40;
+    std::int16_t bitCount = 8;
+    std::int32_t compression = 0;
+    std::int32_t clrUsed = 256;
+    std::int32_t sizeImageField = -1; // -1: the size of the pixels given
+    std::int32_t fileSizeField = -1;  // -1: the true file size
+    QByteArray type = "BM";
+};
+QByteArray windowsBitmapFile(const BitmapFields& fields, const QByteArray& pixels,
+                             const Palette& colours = gradientPalette());
+
+QByteArray bytesOf(std::initializer_list<int> values);
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+} // namespace brantel::testing
