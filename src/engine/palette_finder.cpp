@@ -3,6 +3,9 @@
 namespace brantel {
 
 // The palette look-up arrives with the palette tools; until then the palette stays.
-void FindPalette(State&, Host&) {}
+bool FindPalette(State&, Host&)
+{
+    return true;
+}
 
 } // namespace brantel

@@ -6,6 +6,7 @@
 
 namespace brantel {
 
-void FindPalette(State& s, Host& host);
+// Sets PalettePath (the label shows it) and loads it; returns whether it loaded.
+bool FindPalette(State& s, Host& host);
 
 } // namespace brantel
