@@ -10,6 +10,7 @@
 #include "progress_reporting.h"
 #include "vantor_decoder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brantel {
@@ -156,7 +157,9 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     // PictureFile is still empty, so the preview window does not redraw while it is sized.
     if (!progress && s.ResizeFit)
         host.fitPreviewWindow(s.BitmapHeader.biWidth, s.BitmapHeader.biHeight);
-    s.PictureFile = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    s.PictureFolder = path.left(std::max<qsizetype>(slash, 0));
+    s.PictureFile = path.mid(slash + 1);
     s.TempBitmapPath = tempBitmapPath(s);
     if (s.AutoPal)
         FindPalette(s, host);

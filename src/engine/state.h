@@ -60,6 +60,7 @@ struct State {
     QString DefaultPalette;
     QString PalettePath;
     QString PictureFile;
+    QString PictureFolder; // where PictureFile was read from: "already in memory" needs both
     bool IsWindowsBitmap = false;
     QString TempBitmapPath;
 

@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(r.PixelData, pixels + QByteArray(1, '\0'));
         QCOMPARE(r.biXPelsPerMeter, 77);
         QCOMPARE(f.s().PictureFile, QString("pic.bmp"));
+        QCOMPARE(f.s().PictureFolder, f.folder());
         QCOMPARE(f.s().TempBitmapPath, f.s().TempFolder + "/temp.bmp");
         QVERIFY(!f.s().IsWindowsBitmap);
         QVERIFY(f.host.messages.isEmpty());

@@ -22,7 +22,8 @@ public:
 
     State& s() { return state(); }
     RecordingHost host;
-    QString path(const QString& name) const { return m_temp->path() + u'/' + name; }
+    QString folder() const { return m_temp->path(); }
+    QString path(const QString& name) const { return folder() + u'/' + name; }
 
 private:
     std::unique_ptr<QTemporaryDir> m_temp = std::make_unique<QTemporaryDir>();
