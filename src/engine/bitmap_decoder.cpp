@@ -2,6 +2,7 @@
 
 #include "little_endian.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -48,13 +49,17 @@ bool isSupportedKind(const PictureRecord& r)
 
 } // namespace
 
-std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArray file)
+std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
+                                                                QByteArray body)
 {
-    if (file.size() < kBitmapPixelOffset)
+    const qsizetype headersInBody = std::clamp<qsizetype>(kBitmapPixelOffset - head.size(), 0,
+                                                          body.size());
+    const QByteArray headers = head.toByteArray() + body.first(headersInBody);
+    if (headers.size() < kBitmapPixelOffset)
         return PictureProblem::TooShort;
     PictureRecord record;
-    record.FileType = QString::fromLatin1(file.first(2));
-    LittleEndianReader in(file);
+    record.FileType = QString::fromLatin1(headers.first(2));
+    LittleEndianReader in(headers);
     readHeaders(in, record);
     if (!isSupportedKind(record))
         return PictureProblem::UnsupportedBitmap;
@@ -71,14 +76,15 @@ std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArray file)
     const std::int64_t stored = record.biSizeImage;
     if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
         return PictureProblem::TooLarge;
-    if (file.size() < kBitmapPixelOffset + stored)
+    if (body.size() < headersInBody + stored)
         return PictureProblem::TooShort;
 
     readColourTable(in, record.ColourTable);
-    std::memmove(file.data(), file.constData() + kBitmapPixelOffset, size_t(stored));
-    file.truncate(qsizetype(stored) + 1);
-    file[qsizetype(stored)] = 0;
-    record.PixelData = std::move(file);
+    // The pixels move to the front of the buffer they were read into.
+    std::memmove(body.data(), body.constData() + headersInBody, size_t(stored));
+    body.truncate(qsizetype(stored) + 1);
+    body[qsizetype(stored)] = 0;
+    record.PixelData = std::move(body);
     record.PaletteIndex = 0;
     return record;
 }

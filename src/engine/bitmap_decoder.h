@@ -23,8 +23,10 @@
 
 namespace brantel {
 
-// Takes the file's bytes (their buffer becomes the pixel array). The record has every
-// header field as read, the colour table, the pixels plus one zero byte, index 0.
-std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArray file);
+// Takes the file as its first bytes (at most 1,078) and the bytes that follow; the buffer
+// of those becomes the pixel array. The record has every header field as read, the
+// colour table, the pixels plus one zero byte, and index 0.
+std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
+                                                                QByteArray body);
 
 } // namespace brantel

@@ -54,22 +54,42 @@ void writeColourTable(LittleEndianWriter& out, const Palette& table)
     }
 }
 
-// Copies up to `count` bytes from `offset` of the stored pixels; what lies beyond
-// them stays 0 in the (zeroed) output.
-void copyStored(const QByteArray& stored, std::int64_t offset, std::int64_t count, char* out)
-{
-    const std::int64_t available = std::clamp<std::int64_t>(stored.size() - offset, 0, count);
-    if (available > 0)
-        std::memcpy(out, stored.constData() + offset, size_t(available));
-}
+// Collects the pieces of the file; runs of zeros point into one block of zeros.
+class Pieces {
+public:
+    explicit Pieces(EncodedBitmap& out) : m_out(out) {}
 
-void writeVantorRows(char* out, const PictureRecord& picture)
+    void add(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            m_out.pieces.push_back(bytes);
+    }
+    void addZeros(std::int64_t count)
+    {
+        static const char zeros[1 << 16] = {};
+        for (; count > 0; count -= std::int64_t(sizeof zeros))
+            add(QByteArrayView(zeros, qsizetype(std::min<std::int64_t>(count, sizeof zeros))));
+    }
+    // `count` bytes from `offset` of the stored pixels; positions beyond them are 0.
+    void addStored(const QByteArray& stored, std::int64_t offset, std::int64_t count)
+    {
+        const std::int64_t available = std::clamp<std::int64_t>(stored.size() - offset, 0, count);
+        if (available > 0)
+            add(QByteArrayView(stored.constData() + offset, qsizetype(available)));
+        addZeros(count - available);
+    }
+
+private:
+    EncodedBitmap& m_out;
+};
+
+void addVantorRows(Pieces& pieces, const PictureRecord& picture)
 {
     const RowLayout layout = vantorRowLayout(picture);
     const std::int64_t copied = layout.keepsStoredPadding ? layout.writtenRowLength : layout.width;
     for (std::int64_t row = layout.rows - 1; row >= 0; --row) {
-        copyStored(picture.PixelData, layout.storedRowLength * row, copied, out);
-        out += layout.writtenRowLength;
+        pieces.addStored(picture.PixelData, layout.storedRowLength * row, copied);
+        pieces.addZeros(layout.writtenRowLength - copied);
     }
 }
 
@@ -95,17 +115,22 @@ std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
     return kBitmapPixelOffset + pixelBytesWritten(picture, isWindowsBitmap);
 }
 
-QByteArray encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
+EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
 {
-    QByteArray file(qsizetype(writtenFileSize(picture, isWindowsBitmap)), '\0');
-    LittleEndianWriter out(file.data());
+    EncodedBitmap encoded;
+    encoded.size = writtenFileSize(picture, isWindowsBitmap);
+    encoded.head = QByteArray(kBitmapPixelOffset, Qt::Uninitialized);
+    LittleEndianWriter out(encoded.head.data());
     writeHeaders(out, picture, isWindowsBitmap);
     writeColourTable(out, picture.ColourTable);
+
+    Pieces pieces(encoded);
+    pieces.add(encoded.head);
     if (isWindowsBitmap)
-        copyStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture), out.position());
+        pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
     else
-        writeVantorRows(out.position(), picture);
-    return file;
+        addVantorRows(pieces, picture);
+    return encoded;
 }
 
 } // namespace brantel

@@ -6,8 +6,10 @@
 #include "state.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstdint>
+#include <vector>
 
 namespace brantel {
 
@@ -27,9 +29,18 @@ RowLayout vantorRowLayout(const PictureRecord& picture);
 // The size of the file `encodeBitmap` writes for this picture.
 std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap);
 
-// The whole file. A game picture's record must already carry the fixed header values;
-// a Windows bitmap is written with its own fields, starting "BM" with its true size.
-// Positions beyond the stored pixel bytes are written as 0.
-QByteArray encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
+// The written file as pieces in file order: the headers and the colour table, then the
+// rows, which point into the picture's own pixel bytes (valid while the picture is
+// unchanged), so that a large picture is written without being copied first.
+struct EncodedBitmap {
+    QByteArray head;
+    std::vector<QByteArrayView> pieces;
+    std::int64_t size = 0;
+};
+
+// A game picture's record must already carry the fixed header values; a Windows bitmap
+// is written with its own fields, starting "BM" with its true size. Positions beyond
+// the stored pixel bytes are written as 0.
+EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
 
 } // namespace brantel

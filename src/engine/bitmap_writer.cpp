@@ -46,9 +46,9 @@ FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
     picture.ColourTable = s.PaletteTable;
 
     BusyPointer busy(host);
-    const QByteArray file = encodeBitmap(picture, s.IsWindowsBitmap);
-    reportWritten(progress, file.size());
-    return writeWholeFile(path, file);
+    const EncodedBitmap file = encodeBitmap(picture, s.IsWindowsBitmap);
+    reportWritten(progress, file.size);
+    return writeWholeFile(path, file.pieces);
 }
 
 } // namespace brantel

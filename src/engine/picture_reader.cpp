@@ -131,7 +131,7 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     FileReadResult file;
     {
         BusyPointer busy(host);
-        file = readWholeFile(path, kLargestPictureFile);
+        file = readWholeFile(path, kLargestPictureFile, kVantorHeaderSize);
     }
     if (!file.ok) {
         warn(host, messages::pictureUnreadable(path, file.reason));
@@ -139,15 +139,15 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     }
 
     s.IsWindowsBitmap = false;
-    if (!acceptKind(s, host, sniffKind(file.bytes)))
+    if (!acceptKind(s, host, sniffKind(file.head)))
         return false;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
     const bool read =
         s.IsWindowsBitmap
-            ? readPicture(s, host, decodeWindowsBitmap(std::move(file.bytes)),
+            ? readPicture(s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
                           [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
-            : readPicture(s, host, decodeVantor(std::move(file.bytes)),
+            : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
                           [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
     if (!read) {
         s.IsWindowsBitmap = false;

@@ -3,7 +3,6 @@
 #include "little_endian.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace brantel {
@@ -16,17 +15,17 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
     return std::int64_t(std::nearbyint(double(storedSize) / double(height) - double(width)));
 }
 
-std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArray file)
+std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body)
 {
-    if (file.size() < kVantorHeaderSize)
+    if (header.size() < kVantorHeaderSize)
         return PictureProblem::TooShort;
     VantorPicture picture;
-    LittleEndianReader header(file, 20);
-    picture.width = header.read<std::int32_t>();
-    picture.height = header.read<std::int32_t>();
-    picture.bitCount = header.read<std::int16_t>();
-    header.skip(10);
-    picture.storedSize = header.read<std::int32_t>();
+    LittleEndianReader fields(header, 20);
+    picture.width = fields.read<std::int32_t>();
+    picture.height = fields.read<std::int32_t>();
+    picture.bitCount = fields.read<std::int16_t>();
+    fields.skip(10);
+    picture.storedSize = fields.read<std::int32_t>();
 
     const auto dimensionValid = [](std::int32_t v) { return v >= 1 && v <= kLargestDimension; };
     if (!dimensionValid(picture.width) || !dimensionValid(picture.height))
@@ -36,19 +35,18 @@ std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArray file)
         return PictureProblem::MissingPixels;
     if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
         return PictureProblem::TooLarge;
-    if (file.size() < kVantorHeaderSize + stored + kVantorTrailerSize)
+    if (body.size() < stored + kVantorTrailerSize)
         return PictureProblem::TooShort;
 
-    picture.paletteIndex = LittleEndianReader(file, kVantorHeaderSize + stored + 20).read<std::int32_t>();
+    picture.paletteIndex = LittleEndianReader(body, stored + 20).read<std::int32_t>();
     picture.sizeImage = picture.storedSize;
     if (storedRowPadding(picture.width, picture.height, stored) > kLargestRowPadding)
         picture.sizeImage = picture.width * picture.height;
 
-    // The pixels move to the front of the file's own buffer, followed by one zero byte.
-    std::memmove(file.data(), file.constData() + kVantorHeaderSize, size_t(stored));
-    file.truncate(qsizetype(stored) + 1);
-    file[qsizetype(stored)] = 0;
-    picture.pixels = std::move(file);
+    // The stored pixels stay where they were read, followed by one zero byte.
+    body.truncate(qsizetype(stored) + 1);
+    body[qsizetype(stored)] = 0;
+    picture.pixels = std::move(body);
     return picture;
 }
 

@@ -42,7 +42,8 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
 // A padding above this does not describe rows: only width x height bytes are pixels.
 inline constexpr std::int64_t kLargestRowPadding = 10;
 
-// Takes the file's bytes (their buffer becomes the pixel array).
-std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArray file);
+// Takes the file as its 44-byte header and the bytes that follow; the buffer of those
+// becomes the pixel array.
+std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body);
 
 } // namespace brantel

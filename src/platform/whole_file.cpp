@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <climits>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -31,12 +36,36 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Reads until `size` bytes are in or the file ends early.
-qint64 readFully(int fd, char* into, qint64 size)
+// A large buffer fills thousands of fresh pages as it is read into; where the system
+// offers huge pages on request, they save most of those page faults.
+void preferHugePages(QByteArray& buffer)
 {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t hugePage = 2 << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t begin = (start + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(buffer.size())) & ~(hugePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
+// Fills the head, then the body, until both are full or the file ends; returns the
+// number of bytes read, or -1.
+qint64 readFully(int fd, QByteArray& head, QByteArray& body)
+{
+    const qint64 total = head.size() + body.size();
     qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, into + done, static_cast<size_t>(size - done));
+    while (done < total) {
+        iovec parts[2];
+        int count = 0;
+        if (done < head.size())
+            parts[count++] = {head.data() + done, size_t(head.size() - done)};
+        const qint64 bodyDone = std::max<qint64>(done - head.size(), 0);
+        parts[count++] = {body.data() + bodyDone, size_t(body.size() - bodyDone)};
+        const ssize_t n = ::readv(fd, parts, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -46,16 +75,31 @@ qint64 readFully(int fd, char* into, qint64 size)
     return done;
 }
 
-bool writeFully(int fd, QByteArrayView bytes)
+// Writes the pieces in order, as many at a time as one call takes.
+bool writeFully(int fd, std::span<const QByteArrayView> pieces)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
+    std::vector<iovec> batch;
+    size_t next = 0;
+    qsizetype doneInNext = 0;
+    while (next < pieces.size()) {
+        batch.clear();
+        for (size_t i = next; i < pieces.size() && batch.size() < size_t(IOV_MAX); ++i) {
+            const qsizetype skip = i == next ? doneInNext : 0;
+            batch.push_back({const_cast<char*>(pieces[i].data()) + skip,
+                             size_t(pieces[i].size() - skip)});
+        }
+        ssize_t written = ::writev(fd, batch.data(), int(batch.size()));
+        if (written < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (written < 0)
             return false;
-        done += n;
+        // Step past what was written, which may end inside a piece.
+        while (next < pieces.size() && written >= pieces[next].size() - doneInNext) {
+            written -= pieces[next].size() - doneInNext;
+            doneInNext = 0;
+            ++next;
+        }
+        doneInNext += written;
     }
     return true;
 }
@@ -79,7 +123,7 @@ namespace {
 
 enum class Oversize { Refuse, ReadStart };
 
-FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
+FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
 {
     FileReadResult result;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -94,13 +138,15 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
         result.reason = tooLargeReason();
     } else {
         const qint64 size = std::min<qint64>(info.st_size, limit);
-        result.bytes.resize(static_cast<qsizetype>(size));
-        const qint64 got = readFully(fd, result.bytes.data(), size);
+        result.head.resize(qsizetype(std::min<qint64>(size, headSize)));
+        result.bytes.resize(qsizetype(size - result.head.size()));
+        preferHugePages(result.bytes);
+        const qint64 got = readFully(fd, result.head, result.bytes);
         if (got < 0) {
-            result.reason = systemReason(errno);
-            result.bytes.clear();
-        } else {
-            result.bytes.truncate(static_cast<qsizetype>(got)); // the file shrank meanwhile
+            result = {false, {}, {}, systemReason(errno)};
+        } else { // the file may have shrunk meanwhile
+            result.head.truncate(qsizetype(std::min<qint64>(got, result.head.size())));
+            result.bytes.truncate(qsizetype(got - result.head.size()));
             result.ok = true;
         }
     }
@@ -112,7 +158,7 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
 
 // No fsync: a rename over the old file keeps either the old or the new contents, and
 // a sync per file would make a batch of thousands of pictures crawl.
-FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes)
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces)
 {
     FileWriteResult result{false, path, {}};
     QByteArray tempName;
@@ -127,7 +173,7 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes)
         result.reason = systemReason(errno);
         return result;
     }
-    const bool written = writeFully(fd, bytes);
+    const bool written = writeFully(fd, pieces);
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
@@ -148,7 +194,7 @@ namespace {
 
 enum class Oversize { Refuse, ReadStart };
 
-FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
+FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
 {
     FileReadResult result;
     QFile file(path);
@@ -160,7 +206,8 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
         result.reason = tooLargeReason();
         return result;
     }
-    result.bytes = file.read(limit);
+    result.head = file.read(headSize);
+    result.bytes = file.read(limit - result.head.size());
     result.ok = file.error() == QFile::NoError;
     if (!result.ok)
         result.reason = file.errorString();
@@ -169,30 +216,36 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize)
 
 } // namespace
 
-FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes)
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces)
 {
     FileWriteResult result{false, path, {}};
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size()
-        && file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QByteArrayView piece : pieces)
+        written = written && file.write(piece.data(), piece.size()) == piece.size();
+    if (written && file.commit())
         result.ok = true;
-    } else {
+    else
         result.reason = file.errorString();
-    }
     return result;
 }
 
 #endif
 
-FileReadResult readWholeFile(const QString& path, qint64 maxBytes)
+FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize)
 {
-    return readFile(path, maxBytes, Oversize::Refuse);
+    return readFile(path, maxBytes, Oversize::Refuse, headSize);
 }
 
 FileReadResult readFileStart(const QString& path, qint64 count)
 {
-    return readFile(path, count, Oversize::ReadStart);
+    return readFile(path, count, Oversize::ReadStart, 0);
+}
+
+FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes)
+{
+    return writeWholeFile(path, std::span<const QByteArrayView>(&bytes, 1));
 }
 
 } // namespace brantel

@@ -5,12 +5,15 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <span>
+
 namespace brantel {
 
 struct FileReadResult {
     bool ok = false;
-    QByteArray bytes;
-    QString reason; // why it failed, in the system's words
+    QByteArray head;  // the first bytes, when asked for separately
+    QByteArray bytes; // all that follows them
+    QString reason;   // why it failed, in the system's words
 };
 
 struct FileWriteResult {
@@ -20,13 +23,17 @@ struct FileWriteResult {
 };
 
 // Reads the whole file with one read; a file larger than maxBytes is refused
-// unread, so nothing is allocated beyond what a valid file can need.
-FileReadResult readWholeFile(const QString& path, qint64 maxBytes);
+// unread, so nothing is allocated beyond what a valid file can need. The first
+// headSize bytes go to `head`, the rest to `bytes`, so that a format whose body follows
+// a fixed header gets its body in a buffer of its own without copying.
+FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize = 0);
 // Reads at most the first `count` bytes, however long the file is.
 FileReadResult readFileStart(const QString& path, qint64 count);
 
 // Writes into a new file beside `path` and renames it over `path`: a failure at any
 // point leaves an existing file as it was.
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
+// The same for a file given as pieces, written in order with as few calls as the system allows.
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces);
 
 } // namespace brantel
