@@ -1,11 +1,64 @@
 #include "palette_finder.h"
 
+#include "palette_file.h"
+#include "platform/folder_listing.h"
+
 namespace brantel {
 
-// The palette look-up arrives with the palette tools; until then the palette stays.
-bool FindPalette(State&, Host&)
+namespace {
+
+// The palette folder first, then (when searching) its visible sub-folders in the file
+// system's order. Paths are composed as given: a folder ending in "/" doubles the separator.
+QStringList foldersToSearch(const State& s)
 {
-    return true;
+    const QString paletteFolder = s.PaletteDir + u'/';
+    QStringList folders{paletteFolder};
+    if (s.Search) {
+        for (const QString& name : subFolderNames(paletteFolder))
+            folders.append(paletteFolder + name + u'/');
+    }
+    return folders;
+}
+
+QString paletteFileName(std::int32_t paletteIndex)
+{
+    return QString::number(paletteIndex) + QStringLiteral(".pal");
+}
+
+// At most one file a folder, named as it is on disk so that the path opens.
+QStringList findMatches(const State& s)
+{
+    const QString name = paletteFileName(s.BitmapHeader.PaletteIndex);
+    QStringList matches;
+    for (const QString& folder : foldersToSearch(s)) {
+        const QString found = fileNameIgnoringCase(folder, name);
+        if (!found.isEmpty())
+            matches.append(folder + found);
+    }
+    return matches;
+}
+
+void choosePath(State& s, Host& host, const QStringList& matches)
+{
+    if (matches.isEmpty())
+        s.PalettePath = s.DefaultPalette;
+    else if (matches.size() == 1)
+        s.PalettePath = matches.first();
+    else
+        host.choosePalette(matches);
+}
+
+} // namespace
+
+bool FindPalette(State& s, Host& host)
+{
+    // Index 0 marks a picture that brings its own colours, kept in the temporary palette.
+    if (s.BitmapHeader.PaletteIndex == 0)
+        s.PalettePath = tempPalettePath(s);
+    else
+        choosePath(s, host, findMatches(s));
+    host.setPaletteLabel(s.PalettePath);
+    return LoadPalette(s, host);
 }
 
 } // namespace brantel

@@ -1,0 +1,83 @@
+#include "frmPalSelect.h"
+
+#include "engine/bitmap_writer.h"
+#include "engine/messages.h"
+#include "engine/palette_file.h"
+#include "platform/twips.h"
+#include "preview/show_preview.h"
+#include "ui_frmPalSelect.h"
+
+namespace brantel {
+
+namespace {
+
+constexpr int kInnerWidthTwips = 7335;
+constexpr int kInnerHeightTwips = 2655;
+
+} // namespace
+
+frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::frmPalSelect>()), m_state(s), m_host(host), m_preview(preview)
+{
+    m_ui->setupUi(this);
+    const TwipsPerPixel twips = screenTwipsPerPixel();
+    setFixedSize(twipsToPixels(kInnerWidthTwips, twips.x),
+                 twipsToPixels(kInnerHeightTwips, twips.y));
+    connect(m_ui->lstPalette, &QListWidget::itemSelectionChanged, this,
+            &frmPalSelect::selectionChanged);
+    connect(m_ui->cmdPrev, &QPushButton::clicked, this, &frmPalSelect::previewSelected);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmPalSelect::takeSelected);
+    connect(m_ui->cmdDefault, &QPushButton::clicked, this, &frmPalSelect::takeDefault);
+}
+
+frmPalSelect::~frmPalSelect() = default;
+
+void frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
+                          const QStringList& matches, QWidget* parent)
+{
+    frmPalSelect dialog(s, host, preview, parent);
+    dialog.m_ui->lstPalette->addItems(matches);
+    dialog.exec();
+}
+
+void frmPalSelect::selectionChanged()
+{
+    const bool selected = !m_ui->lstPalette->selectedItems().isEmpty();
+    m_ui->cmdOK->setEnabled(selected);
+    m_ui->cmdPrev->setEnabled(selected);
+}
+
+// The palette table keeps the previewed colours; the caller loads the final choice.
+void frmPalSelect::previewSelected()
+{
+    const QString remembered = m_state.PalettePath;
+    m_state.PalettePath = selectedPath();
+    LoadPalette(m_state, m_host);
+    const FileWriteResult written = WriteBitmap(m_state, m_host, m_state.TempBitmapPath);
+    if (written.ok)
+        ShowPreview(m_state, m_host, m_preview);
+    else
+        messages::reportWriteFailure(m_host, written);
+    m_state.PalettePath = remembered;
+}
+
+void frmPalSelect::takeSelected()
+{
+    m_state.PalettePath = selectedPath();
+    accept();
+}
+
+void frmPalSelect::takeDefault()
+{
+    m_state.PalettePath = m_state.DefaultPalette;
+    accept();
+}
+
+QString frmPalSelect::selectedPath() const
+{
+    return m_ui->lstPalette->selectedItems().constFirst()->text();
+}
+
+} // namespace brantel

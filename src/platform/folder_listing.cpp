@@ -1,0 +1,35 @@
+#include "folder_listing.h"
+
+#include "file_lookup.h"
+
+#include <QDirIterator>
+
+namespace brantel {
+
+QStringList subFolderNames(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    return names;
+}
+
+QString fileNameIgnoringCase(const QString& folder, const QString& name)
+{
+    // The exact name needs no listing; only a name in other letters makes us read the folder.
+    if (isOrdinaryFile(folder + name))
+        return name;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0
+            && isOrdinaryFile(folder + it.fileName()))
+            return it.fileName();
+    }
+    return {};
+}
+
+} // namespace brantel

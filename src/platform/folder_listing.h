@@ -1,0 +1,16 @@
+#pragma once
+// Folder look-ups in the file system's own order, for the palette search.
+
+#include <QString>
+#include <QStringList>
+
+namespace brantel {
+
+// The visible sub-folders of `folder`, in the order the file system enumerates them.
+QStringList subFolderNames(const QString& folder);
+
+// The name, as it stands on disk, of the visible ordinary file in `folder` whose name is
+// `name` apart from letter case; empty when there is none. `folder` ends in a separator.
+QString fileNameIgnoringCase(const QString& folder, const QString& name);
+
+} // namespace brantel
