@@ -1,0 +1,111 @@
+// The palette window: where its 256 cells stand, the colours they show, and its caption.
+
+#include "palette_tools/frmPalToolbar.h"
+#include "support/engine_fixture.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+struct PaletteWindowFixture : EngineFixture {
+    PaletteWindowFixture() : window(s())
+    {
+        window.setTwipsPerPixel({15, 15});
+        window.show();
+    }
+
+    QList<QLabel*> cells() const { return window.findChildren<QLabel*>("palette1"); }
+    QRgb shownAt(int x, int y) { return window.grab().toImage().pixel(x, y); }
+
+    frmPalToolbar window;
+};
+
+} // namespace
+
+class PaletteWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsStandOnThe120TwipPitch_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("topLeftTwips");
+        QTest::newRow("0 top left") << 0 << QPoint(0, 0);
+        QTest::newRow("1") << 1 << QPoint(120, 0);
+        QTest::newRow("15 top right") << 15 << QPoint(1800, 0);
+        QTest::newRow("16 second row") << 16 << QPoint(0, 120);
+        QTest::newRow("17") << 17 << QPoint(120, 120);
+        QTest::newRow("255 bottom right") << 255 << QPoint(1800, 1800);
+    }
+    void cellsStandOnThe120TwipPitch()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, topLeftTwips);
+        PaletteWindowFixture f;
+        QCOMPARE(f.cells().size(), 256);
+        const QRect cell = f.cells()[index]->geometry();
+        QCOMPARE(cell.topLeft() * 15, topLeftTwips);
+        QCOMPARE(cell.size() * 15, QSize(135, 135));
+        QCOMPARE(f.window.size() * 15, QSize(1920, 1935));
+    }
+
+    void cellsShowTheirEntriesColourWithSharedBorders()
+    {
+        PaletteWindowFixture f;
+        f.s().PaletteTable[0] = {255, 0, 0, 7};
+        f.s().PaletteTable[1] = {0, 0, 255, 0};
+        f.s().PaletteTable[16] = {30, 20, 10, 0};
+        f.s().PaletteTable[255] = {0, 255, 0, 0};
+        f.window.update();
+
+        QCOMPARE(f.shownAt(4, 4), qRgb(255, 0, 0));
+        QCOMPARE(f.shownAt(12, 4), qRgb(0, 0, 255));
+        QCOMPARE(f.shownAt(4, 12), qRgb(30, 20, 10));
+        QCOMPARE(f.shownAt(124, 124), qRgb(0, 255, 0));
+        QCOMPARE(f.shownAt(8, 4), qRgb(0, 0, 0)); // the border cells 0 and 1 share
+        QCOMPARE(f.shownAt(20, 4), qRgb(0, 0, 0)); // entry 2 is still black
+    }
+
+    void captionNamesThePaletteFile_data()
+    {
+        QTest::addColumn<QString>("palettePath");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("full path") << "/pal/17.pal" << "Palette (17.pal)";
+        QTest::newRow("name alone") << "17.pal" << "Palette (17.pal)";
+        QTest::newRow("ends in a separator") << "/pal/" << "Palette ()";
+        QTest::newRow("empty") << "" << "Palette ()";
+    }
+    void captionNamesThePaletteFile()
+    {
+        QFETCH(QString, palettePath);
+        QFETCH(QString, caption);
+        PaletteWindowFixture f;
+        QCOMPARE(f.window.windowTitle(), QString("Palette"));
+        f.s().PalettePath = palettePath;
+        f.window.update();
+        QCOMPARE(f.window.windowTitle(), caption);
+    }
+
+    void activatingTheWindowCatchesUp()
+    {
+        PaletteWindowFixture f;
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.s().PaletteTable[0] = {255, 0, 0, 0};
+        f.s().PalettePath = "/pal/3.pal";
+
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(f.window.windowTitle(), QString("Palette (3.pal)"));
+        QCOMPARE(f.shownAt(4, 4), qRgb(255, 0, 0));
+    }
+};
+
+QTEST_MAIN(PaletteWindowTest)
+#include "palette_window_test.moc"

@@ -1,0 +1,213 @@
+// The preview window as the user sees it: fitted to the picture, clipped or stretched,
+// redrawn from disk on every resize, and what a missing temporary bitmap does.
+
+#include "preview/frmPreviewToolbar.h"
+#include "preview/show_preview.h"
+#include "support/engine_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QFrame>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+int indexAt(int x, int y)
+{
+    return (x + 3 * y) % 256;
+}
+
+QRgb colourOf(int index)
+{
+    const PaletteEntry e = gradientPalette()[index];
+    return qRgb(e.Red, e.Green, e.Blue);
+}
+
+// A bitmap of the given size whose pixel (x, y), top row 0, has palette index pixel(x, y).
+QByteArray bitmapOf(int width, int height, const std::function<int(int, int)>& pixel)
+{
+    const int rowLength = (width + 3) / 4 * 4;
+    QByteArray pixels(rowLength * height, '\0');
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels[(height - 1 - y) * rowLength + x] = char(pixel(x, y));
+    }
+    BitmapFields fields;
+    fields.width = width;
+    fields.height = height;
+    return windowsBitmapFile(fields, pixels);
+}
+
+struct PreviewFixture : EngineFixture {
+    PreviewFixture() : window(s(), host)
+    {
+        window.setTwipsPerPixel({15, 15});
+        s().TempBitmapPath = tempBitmapPath(s());
+        window.show();
+    }
+
+    // As a preview command leaves it: the picture written to the temporary bitmap.
+    void openPicture(int width, int height, const std::function<int(int, int)>& pixel = indexAt)
+    {
+        writeFile(s().TempBitmapPath, bitmapOf(width, height, pixel));
+        s().BitmapHeader.biWidth = width;
+        s().BitmapHeader.biHeight = height;
+        s().PictureFile = QStringLiteral("picture.bmp");
+    }
+
+    // Resizes the window so that Picture1's inner area has this size.
+    void resizeBox(QSize inner) { window.resize(inner + window.size() - box()->contentsRect().size()); }
+
+    QFrame* box() const { return window.findChild<QFrame*>("Picture1"); }
+    QImage drawn() const { return box()->grab().toImage().copy(box()->contentsRect()); }
+    QRgb background() const { return box()->palette().color(box()->backgroundRole()).rgb(); }
+
+    frmPreviewToolbar window;
+};
+
+// Every pixel of `image` is the picture's pixel at the same place, or the background
+// outside the picture's `size`.
+void verifyDrawnAtOwnSize(const QImage& image, QSize size, QRgb background)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x < size.width() && y < size.height();
+            QCOMPARE(image.pixel(x, y), inside ? colourOf(indexAt(x, y)) : background);
+        }
+    }
+}
+
+// A 4 x 2 picture stretched to `image`: each pixel has the colour of the one it covers.
+void verifyStretched(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixel(x, y), colourOf(indexAt(x * 4 / image.width(),
+                                                         y * 2 / image.height())));
+    }
+}
+
+} // namespace
+
+class PreviewWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitRuleSetsTheOuterSizeInTwips_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::addColumn<QSize>("outerTwips");
+        QTest::newRow("64 x 32 at 96 dpi") << QSize(64, 32) << 15.0 << QSize(1140, 900);
+        QTest::newRow("stored top row first") << QSize(64, -32) << 15.0 << QSize(1140, 900);
+        QTest::newRow("64 x 32 at 120 dpi") << QSize(64, 32) << 12.0 << QSize(948, 804);
+    }
+    void fitRuleSetsTheOuterSizeInTwips()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(double, twipsPerPixel);
+        QFETCH(QSize, outerTwips);
+        PreviewFixture f;
+        f.window.setTwipsPerPixel({twipsPerPixel, twipsPerPixel});
+
+        f.window.fitToPicture(picture.width(), picture.height());
+        QCOMPARE(f.window.frameGeometry().size() * twipsPerPixel, outerTwips);
+        QCOMPARE(f.box()->geometry(), f.window.rect());
+    }
+
+    void fittedPictureIsDrawnAtItsOwnSizeTopLeft()
+    {
+        PreviewFixture f;
+        f.s().ResizeFit = true;
+        f.openPicture(64, 32);
+        f.window.fitToPicture(64, 32);
+
+        const QImage image = f.drawn();
+        QVERIFY(image.width() > 64 && image.height() > 32);
+        verifyDrawnAtOwnSize(image, {64, 32}, f.background());
+    }
+
+    void smallerWindowClipsThePicture()
+    {
+        PreviewFixture f;
+        f.s().ResizeFit = true;
+        f.openPicture(64, 32);
+        f.resizeBox({30, 20});
+
+        const QImage image = f.drawn();
+        QCOMPARE(image.size(), QSize(30, 20));
+        verifyDrawnAtOwnSize(image, {64, 32}, f.background());
+    }
+
+    void unfittedPictureIsStretchedToTheBoxOnEveryResize()
+    {
+        PreviewFixture f;
+        f.openPicture(4, 2);
+        for (const QSize inner : {QSize(40, 20), QSize(80, 60), QSize(8, 30)}) {
+            f.resizeBox(inner);
+            const QImage image = f.drawn();
+            QCOMPARE(image.size(), inner);
+            verifyStretched(image);
+        }
+    }
+
+    void resizeDrawsTheFileOnDiskAgain()
+    {
+        PreviewFixture f;
+        f.openPicture(4, 2);
+        f.resizeBox({40, 20});
+        writeFile(f.s().TempBitmapPath, bitmapOf(4, 2, [](int, int) { return 9; }));
+
+        f.resizeBox({48, 24});
+        const QImage image = f.drawn();
+        QCOMPARE(image.pixel(0, 0), colourOf(9));
+        QCOMPARE(image.pixel(47, 23), colourOf(9));
+    }
+
+    void deletedTemporaryBitmapIsReportedOnEachResize()
+    {
+        PreviewFixture f;
+        f.openPicture(4, 2);
+        f.resizeBox({40, 20});
+        QVERIFY(!f.window.previewImage().isNull());
+        QFile::remove(f.s().TempBitmapPath);
+        f.host.calls.clear();
+
+        f.resizeBox({44, 22});
+        f.resizeBox({48, 24});
+        const QString draw = "busy:1|messageBox:error loading bitmap.|busy:0";
+        QCOMPARE(f.host.calls.join(u'|'), draw + u'|' + draw);
+        QVERIFY(f.window.previewImage().isNull());
+        const QImage image = f.drawn();
+        QCOMPARE(image.pixel(0, 0), f.background());
+        QCOMPARE(image.pixel(47, 23), f.background());
+    }
+
+    void resizeBeforeAnyPictureDrawsNothing()
+    {
+        PreviewFixture f;
+        writeFile(f.s().TempBitmapPath, bitmapOf(4, 2, indexAt));
+        f.resizeBox({40, 20});
+        QVERIFY(f.host.calls.isEmpty());
+        QVERIFY(f.window.previewImage().isNull());
+    }
+
+    void manyPreviewsHoldOneImage()
+    {
+        PreviewFixture f;
+        f.openPicture(64, 32);
+        ShowPreview(f.s(), f.host, f.window);
+        for (int i = 0; i < 20; ++i) {
+            const QImage previous = f.window.previewImage();
+            QVERIFY(!previous.isNull());
+            ShowPreview(f.s(), f.host, f.window);
+            QVERIFY(previous.isDetached()); // the window let go of it
+        }
+        QVERIFY(f.host.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(PreviewWindowTest)
+#include "preview_window_test.moc"
