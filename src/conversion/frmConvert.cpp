@@ -1,0 +1,220 @@
+#include "frmConvert.h"
+
+#include "engine/bitmap_writer.h"
+#include "engine/messages.h"
+#include "engine/picture_reader.h"
+#include "same_folder.h"
+#include "ui_frmConvert.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace brantel {
+
+namespace {
+
+// Often enough for the bars to move smoothly, rarely enough to cost nothing.
+constexpr qint64 kPaintIntervalMs = 25;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("frmConvert", text);
+}
+
+QString sameFolders()
+{
+    return tr("The source and destination directories must be different.");
+}
+QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
+QString notOpened(const QString& path)
+{
+    return tr("The file %1 could not be opened, so it was not converted.").arg(path);
+}
+QString notConverted(const QStringList& failures)
+{
+    return tr("Some of the files were not converted:") + u'\n' + failures.join(u'\n');
+}
+
+// Halves go to the even neighbour; the bars run from 0 to 100 whatever the counts say.
+int percentOf(std::int32_t count, std::int32_t total)
+{
+    if (total <= 0)
+        return 0;
+    const double percent = std::nearbyint(double(count) / double(total) * 100.0);
+    return int(std::clamp(percent, 0.0, 100.0));
+}
+
+std::int32_t saturatedSum(std::int32_t a, std::int16_t b)
+{
+    return std::int32_t(std::clamp<std::int64_t>(std::int64_t(a) + b,
+                                                 std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFolder,
+                       std::function<QString()> destinationFolder, QWidget* parent)
+    : QDialog(parent), m_state(s), m_host(host), m_sourceFolder(std::move(sourceFolder)),
+      m_destinationFolder(std::move(destinationFolder)), m_ui(std::make_unique<Ui::frmConvert>())
+{
+    m_ui->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_ui->cmdNo->setFocus();
+    connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
+    connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
+}
+
+frmConvert::~frmConvert() = default;
+
+void frmConvert::setProgressTotal(std::int32_t bytes)
+{
+    ProgressTotal = bytes;
+}
+
+void frmConvert::incOpenProgress(std::int16_t bytesRead)
+{
+    advance(m_ui->Progress2, bytesRead);
+}
+
+void frmConvert::incProgress(std::int16_t bytesWritten)
+{
+    advance(m_ui->Progress1, bytesWritten);
+}
+
+void frmConvert::reject()
+{
+    if (!m_converting)
+        QDialog::reject();
+}
+
+void frmConvert::convertSelection()
+{
+    setButtonsEnabled(false);
+    const QString source = m_sourceFolder();
+    const QString destination = m_destinationFolder();
+    if (m_state.SelectedCount <= 0 || canConvertInto(source, destination)) {
+        const QStringList failures = convertAll(source, destination);
+        m_state.PictureFile.clear(); // the next preview or conversion reads its file again
+        m_state.PictureFolder.clear();
+        if (!failures.isEmpty())
+            warn(notConverted(failures), MessageIcon::Critical);
+    }
+    setButtonsEnabled(true);
+    accept();
+}
+
+// Refused before any file is touched: a run into the source folder would write each
+// bitmap over the picture it came from.
+bool frmConvert::canConvertInto(const QString& source, const QString& destination)
+{
+    if (!QFileInfo(destination).isDir()) {
+        warn(destinationMissing(), MessageIcon::Critical);
+        return false;
+    }
+    if (isSameFolder(source, destination)) {
+        warn(sameFolders(), MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+QStringList frmConvert::convertAll(const QString& source, const QString& destination)
+{
+    const qsizetype count = std::min<qsizetype>(m_state.SelectedCount, m_state.SelectedFiles.size());
+    const QStringList names = m_state.SelectedFiles.mid(0, count);
+    QStringList failures;
+    m_converting = true;
+    for (const QString& name : names) {
+        if (const std::optional<QString> failure = convertFile(source, destination, name))
+            failures.append(*failure);
+    }
+    m_converting = false;
+    return failures;
+}
+
+std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
+                                               const QString& name)
+{
+    showPercent(m_ui->Progress2, 100);
+    showPercent(m_ui->Progress1, 0);
+    const std::optional<QString> failure = readAndWrite(source, destination, name);
+    showPercent(m_ui->Progress2, 0);
+    return failure;
+}
+
+std::optional<QString> frmConvert::readAndWrite(const QString& source, const QString& destination,
+                                                const QString& name)
+{
+    if (!isInMemory(source, name)) {
+        ProgressCount = 0;
+        const QString path = source + u'/' + name;
+        if (!OpenPicture(m_state, m_host, path)) {
+            // Never written under this name; and the kind flag the reader reset no longer
+            // describes the picture left in memory, so that one is not reused either.
+            forgetPicture();
+            return notOpened(path);
+        }
+    }
+    ProgressCount = 0;
+    const FileWriteResult written = WriteBitmap(m_state, m_host, destination + u'/' + name);
+    if (!written.ok)
+        return messages::fileNotWritten(written);
+    return std::nullopt;
+}
+
+// A file of the same name in another folder is another picture.
+bool frmConvert::isInMemory(const QString& folder, const QString& name) const
+{
+    return !m_state.PictureFile.isEmpty() && name == m_state.PictureFile
+           && isSameFolder(folder, m_state.PictureFolder);
+}
+
+void frmConvert::forgetPicture()
+{
+    m_state.PictureFile.clear();
+    m_state.PictureFolder.clear();
+}
+
+void frmConvert::setButtonsEnabled(bool enabled)
+{
+    m_ui->cmdYes->setEnabled(enabled);
+    m_ui->cmdNo->setEnabled(enabled);
+}
+
+void frmConvert::warn(const QString& text, MessageIcon icon)
+{
+    m_host.messageBox(text, messages::warningTitle(), MessageButtons::Ok, icon);
+}
+
+void frmConvert::advance(QProgressBar* bar, std::int16_t bytes)
+{
+    ProgressCount = saturatedSum(ProgressCount, bytes);
+    showPercent(bar, percentOf(ProgressCount, ProgressTotal));
+}
+
+void frmConvert::showPercent(QProgressBar* bar, int percent)
+{
+    if (bar->value() == percent)
+        return;
+    bar->setValue(percent);
+    paintIfDue();
+}
+
+// The run holds the event loop: let the windows repaint now and then, but take no input.
+void frmConvert::paintIfDue()
+{
+    if (!m_converting || (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs))
+        return;
+    m_sincePaint.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace brantel

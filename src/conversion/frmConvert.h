@@ -1,0 +1,74 @@
+#pragma once
+// The conversion dialog: asks for confirmation, then reads every selected picture and
+// writes it as a Windows bitmap into the destination folder, with the reader's and the
+// writer's progress on its two bars.
+
+#include "engine/host.h"
+#include "engine/state.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QProgressBar;
+
+namespace Ui {
+class frmConvert;
+}
+
+namespace brantel {
+
+class frmConvert : public QDialog, public ProgressSink {
+    Q_OBJECT
+
+public:
+    // The two functions give the folder of the main window's file list and the text of
+    // its destination box at the moment of the run.
+    frmConvert(State& s, Host& host, std::function<QString()> sourceFolder,
+               std::function<QString()> destinationFolder, QWidget* parent = nullptr);
+    ~frmConvert() override;
+
+    // True exactly while the Yes loop runs: the host hands the dialog to the engine then.
+    bool isConverting() const { return m_converting; }
+
+    void setProgressTotal(std::int32_t bytes) override;
+    void incOpenProgress(std::int16_t bytesRead) override;
+    void incProgress(std::int16_t bytesWritten) override;
+
+    // No, Escape and the title bar; a running conversion cannot be interrupted.
+    void reject() override;
+
+    std::int32_t ProgressTotal = 0; // bytes that stand for 100 percent
+    std::int32_t ProgressCount = 0; // bytes reported so far for the current file
+
+private:
+    void convertSelection();
+    bool canConvertInto(const QString& source, const QString& destination);
+    QStringList convertAll(const QString& source, const QString& destination);
+    std::optional<QString> convertFile(const QString& source, const QString& destination,
+                                       const QString& name);
+    std::optional<QString> readAndWrite(const QString& source, const QString& destination,
+                                        const QString& name);
+    bool isInMemory(const QString& folder, const QString& name) const;
+    void forgetPicture();
+    void setButtonsEnabled(bool enabled);
+    void warn(const QString& text, MessageIcon icon);
+
+    void advance(QProgressBar* bar, std::int16_t bytes);
+    void showPercent(QProgressBar* bar, int percent);
+    void paintIfDue();
+
+    State& m_state;
+    Host& m_host;
+    std::function<QString()> m_sourceFolder;
+    std::function<QString()> m_destinationFolder;
+    std::unique_ptr<Ui::frmConvert> m_ui;
+    bool m_converting = false;
+    QElapsedTimer m_sincePaint;
+};
+
+} // namespace brantel

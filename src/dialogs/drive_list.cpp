@@ -1,0 +1,54 @@
+#include "drive_list.h"
+
+#include "folder_list.h"
+#include "platform/volumes.h"
+
+namespace brantel {
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent)
+{
+    fill();
+    connect(this, &QComboBox::activated, this, &DriveList::pick);
+}
+
+void DriveList::followFolder(const QString& folder)
+{
+    QStringList roots;
+    for (int i = 0; i < count(); ++i)
+        roots.append(itemText(i));
+    m_shownRoot = volumeRootOf(folder, roots);
+    m_currentFolders.insert(m_shownRoot, folder);
+    setCurrentIndex(findText(m_shownRoot));
+}
+
+void DriveList::showPopup()
+{
+    fill(); // volumes come and go while the program runs
+    QComboBox::showPopup();
+}
+
+void DriveList::fill()
+{
+    clear();
+    addItems(mountedVolumeRoots());
+    setCurrentIndex(findText(m_shownRoot));
+}
+
+// A drive that is not ready leaves the lists where they were.
+void DriveList::pick(int index)
+{
+    const QString root = itemText(index);
+    if (!isVolumeReady(root)) {
+        setCurrentIndex(findText(m_shownRoot));
+        return;
+    }
+    emit folderChosen(m_currentFolders.value(root, root));
+}
+
+void linkDriveToFolders(DriveList* drives, FolderList* folders)
+{
+    QObject::connect(folders, &FolderList::folderOpened, drives, &DriveList::followFolder);
+    QObject::connect(drives, &DriveList::folderChosen, folders, &FolderList::openFolder);
+}
+
+} // namespace brantel

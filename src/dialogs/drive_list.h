@@ -1,0 +1,39 @@
+#pragma once
+// The drive list of the browse dialogs: the mounted volumes. Each remembers the folder
+// last open on it, which is where the folder list goes when the user picks that drive.
+
+#include <QComboBox>
+#include <QHash>
+
+namespace brantel {
+
+class FolderList;
+
+class DriveList : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+
+    // Shows the volume that holds `folder` and makes `folder` its current folder.
+    void followFolder(const QString& folder);
+
+signals:
+    // The user picked a drive that is ready: its current folder.
+    void folderChosen(const QString& folder);
+
+protected:
+    void showPopup() override;
+
+private:
+    void fill();
+    void pick(int index);
+
+    QHash<QString, QString> m_currentFolders;
+    QString m_shownRoot;
+};
+
+// The drive list follows the folder list, and picking a drive moves the folder list.
+void linkDriveToFolders(DriveList* drives, FolderList* folders);
+
+} // namespace brantel

@@ -1,0 +1,263 @@
+// The folder and file browse dialogs driven as a user would: where they open for a
+// BrowsePath, what OK, Cancel, Escape and the title bar hand back, and the drive of a path.
+
+#include "dialogs/drive_list.h"
+#include "dialogs/file_list.h"
+#include "dialogs/folder_list.h"
+#include "dialogs/frmBrowse.h"
+#include "dialogs/frmFileBrowse.h"
+#include "engine/state.h"
+#include "platform/volumes.h"
+#include "support/picture_bytes.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+// base/Games/data holds palettes and other files; base/Games/empty holds nothing.
+struct BrowseFixture {
+    BrowseFixture()
+    {
+        resetState();
+        QDir(base()).mkpath(QStringLiteral("Games/data"));
+        QDir(base()).mkpath(QStringLiteral("Games/empty"));
+        for (const char* name : {"base.pal", "NIGHT.PAL", "readme.txt", ".hidden.pal"})
+            writeFile(at(QStringLiteral("Games/data/") + name), "x");
+    }
+
+    QString base() const { return m_temp.path(); }
+    // "%base%" in a test's row stands for the fixture's folder.
+    QString at(const QString& relative) const { return base() + u'/' + relative; }
+    QString expand(QString text) const { return text.replace(QStringLiteral("%base%"), base()); }
+
+    QTemporaryDir m_temp;
+};
+
+// Shows the dialog as its callers do, modally, and lets `act` play the user, who must
+// close it; a dialog left open fails the test.
+void runModal(QDialog& dialog, const std::function<void()>& act)
+{
+    bool leftOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog))
+            act();
+        leftOpen = dialog.isVisible();
+        if (leftOpen)
+            dialog.done(QDialog::Rejected);
+    });
+    dialog.exec();
+    QVERIFY(!leftOpen);
+}
+
+template <typename T> T* child(QDialog& dialog, const char* name)
+{
+    T* found = dialog.findChild<T*>(name);
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+void click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+void doubleClickEntry(QListView* list, const QString& text)
+{
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    const QPoint centre = list->visualRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QStringList entries(QListView* list)
+{
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names.append(list->model()->index(row, 0).data().toString());
+    return names;
+}
+
+// How the user leaves a dialog without OK.
+void leave(QDialog& dialog, const QString& how, const char* cancelButton)
+{
+    if (how == "Cancel")
+        click(dialog, cancelButton);
+    else if (how == "Escape")
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close(); // the title bar's close button
+}
+
+} // namespace
+
+class BrowseDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDriveOfAPathIsTheLongestRoot_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("inside a volume") << "/home/ann/Games" << "/home";
+        QTest::newRow("the volume's own root") << "/home" << "/home";
+        QTest::newRow("a longer name is not inside") << "/homework" << "/";
+        QTest::newRow("the root") << "/" << "/";
+        QTest::newRow("nested volume") << "/home/ann/usb/x" << "/home/ann/usb";
+        QTest::newRow("a drive letter") << "C:/Games" << "C:/";
+        QTest::newRow("not absolute") << "Games/data" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void theDriveOfAPathIsTheLongestRoot()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, drive);
+        const QStringList roots{"/", "/home", "/home/ann/usb", "C:/"};
+        QCOMPARE(volumeRootOf(path, roots), drive);
+    }
+
+    void folderBrowseOpensAtBrowsePathAndOkHandsItBack_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder") << "%base%/Games/data" << "%base%/Games/data";
+        QTest::newRow("trailing separator") << "%base%/Games/data/" << "%base%/Games/data";
+        QTest::newRow("root keeps its separator") << "/" << "/";
+        QTest::newRow("missing folder") << "%base%/Games/gone/deeper" << "%base%/Games";
+        QTest::newRow("not absolute: where it was") << "Games/data" << QDir::currentPath();
+    }
+    void folderBrowseOpensAtBrowsePathAndOkHandsItBack()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        BrowseFixture f;
+        frmBrowse dialog(state());
+        state().BrowsePath = f.expand(given);
+        runModal(dialog, [&] { click(dialog, "OKButton"); });
+        QCOMPARE(state().BrowsePath, f.expand(expected));
+        QCOMPARE(child<DriveList>(dialog, "Drive1")->currentText(),
+                 volumeRootOf(f.expand(expected), mountedVolumeRoots()));
+    }
+
+    void folderBrowseNavigatesAndKeepsItsPlaceBetweenUses()
+    {
+        BrowseFixture f;
+        frmBrowse dialog(state());
+        auto* folders = child<FolderList>(dialog, "Dir1");
+        state().BrowsePath = f.at("Games");
+        runModal(dialog, [&] {
+            QCOMPARE(entries(folders).mid(entries(folders).size() - 3), (QStringList{"Games", "data", "empty"}));
+            doubleClickEntry(folders, "data");
+            QCOMPARE(entries(folders).last(), QString("data")); // no sub-folders
+            click(dialog, "OKButton");
+        });
+        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+
+        state().BrowsePath.clear(); // the lists stay where the last use left them
+        runModal(dialog, [&] { QTest::keyClick(folders, Qt::Key_Return); });
+        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+    }
+
+    void folderBrowseCancelEscapeAndTitleBar_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("keepsCallersValue");
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("title bar") << "close" << true;
+    }
+    void folderBrowseCancelEscapeAndTitleBar()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, keepsCallersValue);
+        BrowseFixture f;
+        frmBrowse dialog(state());
+        state().BrowsePath = f.at("Games");
+        runModal(dialog, [&] {
+            doubleClickEntry(child<FolderList>(dialog, "Dir1"), "data");
+            leave(dialog, how, "CancelButton");
+        });
+        QCOMPARE(state().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
+    }
+
+    void fileBrowseOpensAtTheFolderPart_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("file path") << "%base%/Games/data/base.pal" << "%base%/Games/data";
+        QTest::newRow("folder without separator") << "%base%/Games/data" << "%base%/Games";
+        QTest::newRow("file in the root") << "/base.pal" << "/";
+        QTest::newRow("missing folder") << "%base%/gone/base.pal" << "%base%";
+    }
+    void fileBrowseOpensAtTheFolderPart()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        BrowseFixture f;
+        frmFileBrowse dialog(state());
+        state().BrowsePath = f.expand(given);
+        state().BrowsePattern = QStringLiteral("*.pal");
+        runModal(dialog, [&] { click(dialog, "cmdOK"); }); // no file selected
+        QCOMPARE(state().BrowsePath, f.expand(expected));
+        QCOMPARE(state().BrowseFile, QString());
+    }
+
+    void fileBrowseListsMatchingFilesAndHandsBackTheChoice()
+    {
+        BrowseFixture f;
+        frmFileBrowse dialog(state());
+        auto* files = child<FileList>(dialog, "File1");
+        auto* ok = child<QPushButton>(dialog, "cmdOK");
+        state().BrowsePath = f.at("Games/data/base.pal");
+        state().BrowsePattern = QStringLiteral("*.pal");
+        state().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
+        runModal(dialog, [&] {
+            QCOMPARE(entries(files), (QStringList{"base.pal", "NIGHT.PAL"}));
+            QVERIFY(!ok->isEnabled());
+            doubleClickEntry(files, "NIGHT.PAL");
+            QVERIFY(ok->isEnabled());
+            click(dialog, "cmdOK");
+        });
+        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(state().BrowseFile, QString("NIGHT.PAL"));
+    }
+
+    void fileBrowseCancelEscapeAndTitleBar_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("keepsCallersValues");
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("title bar") << "close" << true;
+    }
+    void fileBrowseCancelEscapeAndTitleBar()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, keepsCallersValues);
+        BrowseFixture f;
+        frmFileBrowse dialog(state());
+        const QString given = f.at("Games/data/base.pal");
+        state().BrowsePath = given;
+        state().BrowsePattern = QStringLiteral("*.pal");
+        runModal(dialog, [&] {
+            doubleClickEntry(child<FileList>(dialog, "File1"), "base.pal");
+            leave(dialog, how, "cmdCancel");
+        });
+        QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
+        QCOMPARE(state().BrowseFile, QString());
+    }
+};
+
+QTEST_MAIN(BrowseDialogsTest)
+#include "browse_dialogs_test.moc"
