@@ -1,0 +1,231 @@
+#include "command_line.h"
+
+#include "convert_command.h"
+#include "exit_code.h"
+#include "extract_command.h"
+#include "info_command.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace brantel::cli {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QCommandLineOption helpOption() {
+    return {{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help.")};
+}
+
+QCommandLineOption outDirOption(const QString& what) {
+    return {{QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("OUTDIR")};
+}
+
+// One command: its options, how they are read, and what runs with them.
+struct Command {
+    QString name;
+    QString summary;
+    std::function<void(QCommandLineParser&)> declare;
+    // Reads the parsed options and runs; an empty optional means a usage error, told in `error`.
+    std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
+};
+
+void write(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+void declareConvert(QCommandLineParser& p) {
+    p.setApplicationDescription(
+        tr("Converts pictures into 8-bit Windows bitmaps of the same file names in OUTDIR."));
+    p.addOption(outDirOption(tr("The folder the bitmaps are written to (required; it must exist "
+                                "and differ from the pictures' folders).")));
+    p.addOption({QStringLiteral("palette"),
+                 tr("The palette file to colour the pictures with (default: the desktop "
+                    "program's default palette). With --palette-dir, the palette used when no "
+                    "file matches a picture's palette index."),
+                 QStringLiteral("FILE")});
+    p.addOption({QStringLiteral("palette-dir"),
+                 tr("Chooses each picture's palette automatically: the file <index>.pal in DIR."),
+                 QStringLiteral("DIR")});
+    p.addOption({QStringLiteral("search-subfolders"),
+                 tr("With --palette-dir, also looks in DIR's immediate sub-folders.")});
+    p.addOption({QStringLiteral("on-several"),
+                 tr("When several palette files match: use the first match, or the default "
+                    "palette (default: first, with a note)."),
+                 QStringLiteral("first|default")});
+    p.addOption({QStringLiteral("allow-windows-bitmaps"),
+                 tr("Also converts standard Windows bitmaps among the files, in their own "
+                    "colours; without it they are refused.")});
+    p.addOption({QStringLiteral("quiet"), tr("Shows no progress line.")});
+    p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to convert."),
+                            QStringLiteral("FILE..."));
+}
+
+std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p) {
+    if (!p.isSet(QStringLiteral("on-several")))
+        return OnSeveral::NotGiven;
+    const QString value = p.value(QStringLiteral("on-several"));
+    if (value == QLatin1String("first"))
+        return OnSeveral::First;
+    if (value == QLatin1String("default"))
+        return OnSeveral::Default;
+    return std::nullopt;
+}
+
+std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error) {
+    ConvertOptions o;
+    o.outDir = p.value(QStringLiteral("output"));
+    o.palette = p.value(QStringLiteral("palette"));
+    o.paletteDir = p.value(QStringLiteral("palette-dir"));
+    o.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
+    o.allowWindowsBitmaps = p.isSet(QStringLiteral("allow-windows-bitmaps"));
+    o.quiet = p.isSet(QStringLiteral("quiet"));
+    o.files = p.positionalArguments();
+    const std::optional<OnSeveral> onSeveral = onSeveralChoice(p);
+    if (o.outDir.isEmpty())
+        error = tr("convert needs -o OUTDIR.");
+    else if (o.files.isEmpty())
+        error = tr("convert needs at least one FILE.");
+    else if (!onSeveral)
+        error = tr("--on-several takes first or default.");
+    else if (o.paletteDir.isEmpty() &&
+             (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
+        error = tr("--search-subfolders and --on-several need --palette-dir.");
+    if (!error.isEmpty())
+        return std::nullopt;
+    o.onSeveral = *onSeveral;
+    return runConvert(o);
+}
+
+void declareInfo(QCommandLineParser& p) {
+    p.setApplicationDescription(tr("Shows what the information window shows about each picture: "
+                                   "its format, dimensions, file name, size and palette index."));
+    p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
+                                            "picture.")});
+    p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to describe."),
+                            QStringLiteral("FILE..."));
+}
+
+std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error) {
+    InfoOptions o;
+    o.json = p.isSet(QStringLiteral("json"));
+    o.files = p.positionalArguments();
+    if (o.files.isEmpty()) {
+        error = tr("info needs at least one FILE.");
+        return std::nullopt;
+    }
+    return runInfo(o);
+}
+
+void declareExtract(QCommandLineParser& p) {
+    p.setApplicationDescription(tr("Writes every palette of a palette list as <index>.pal in "
+                                   "OUTDIR."));
+    p.addOption(outDirOption(tr("The folder the palette files are written to (required; it must "
+                                "exist).")));
+    p.addOption({QStringLiteral("add-list-name"),
+                 tr("Writes into OUTDIR/<list name>/, created when missing.")});
+    p.addOption({QStringLiteral("palette"),
+                 tr("The palette file whose 24-byte header the written files carry (default: a "
+                    "standard RIFF palette header)."),
+                 QStringLiteral("FILE")});
+    p.addPositionalArgument(QStringLiteral("LIST"), tr("The palette list file (.vpl)."),
+                            QStringLiteral("LIST.vpl"));
+}
+
+std::optional<int> runExtractWith(const QCommandLineParser& p, QString& error) {
+    ExtractOptions o;
+    o.outDir = p.value(QStringLiteral("output"));
+    o.addListName = p.isSet(QStringLiteral("add-list-name"));
+    o.palette = p.value(QStringLiteral("palette"));
+    const QStringList lists = p.positionalArguments();
+    if (lists.size() != 1)
+        error = tr("extract takes exactly one LIST.vpl.");
+    else if (o.outDir.isEmpty())
+        error = tr("extract needs -o OUTDIR.");
+    if (!error.isEmpty())
+        return std::nullopt;
+    o.listFile = lists.first();
+    return runExtract(o);
+}
+
+const QList<Command>& commands() {
+    static const QList<Command> list{
+        {QStringLiteral("convert"), tr("converts pictures into Windows bitmaps"), declareConvert,
+         runConvertWith},
+        {QStringLiteral("info"), tr("shows the facts of pictures"), declareInfo, runInfoWith},
+        {QStringLiteral("extract"), tr("writes the palettes of a palette list as palette files"),
+         declareExtract, runExtractWith},
+    };
+    return list;
+}
+
+QString commandHelp(const Command& command) {
+    QCommandLineParser parser;
+    parser.addOption(helpOption());
+    command.declare(parser);
+    // The usage line names the program; the command goes after it.
+    QString help = parser.helpText();
+    const QString program = QCoreApplication::applicationName();
+    help.replace(program + QStringLiteral(" [options]"),
+                 program + u' ' + command.name + QStringLiteral(" [options]"));
+    return help;
+}
+
+QString overallHelp() {
+    QString help = tr("Usage: brantel-cli COMMAND [options] ...\n"
+                      "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
+                      "engine of the desktop program.\n\nCommands:\n");
+    for (const Command& command : commands())
+        help += QStringLiteral("  %1  %2\n").arg(command.name, -8).arg(command.summary);
+    help += tr("\nExit status: 0 when everything was done, 1 when any file failed (the others "
+               "were still done), 2 for a usage error.\n");
+    for (const Command& command : commands())
+        help += u'\n' + commandHelp(command);
+    return help;
+}
+
+int usageError(const QString& text) {
+    write(stderr,
+          QStringLiteral("brantel-cli: %1\n").arg(text) + tr("Try 'brantel-cli --help'.\n"));
+    return kUsageError;
+}
+
+int runCommand(const Command& command, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(helpOption());
+    command.declare(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(helpOption())) {
+        write(stdout, commandHelp(command));
+        return kEverythingDone;
+    }
+    QString error;
+    const std::optional<int> code = command.run(parser, error);
+    return code ? *code : usageError(error);
+}
+
+} // namespace
+
+int runCommandLine(const QStringList& arguments) {
+    const QString name = arguments.value(1);
+    if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
+        write(stdout, overallHelp());
+        return kEverythingDone;
+    }
+    for (const Command& command : commands()) {
+        if (command.name == name)
+            return runCommand(command, QStringList{arguments.first()} + arguments.mid(2));
+    }
+    return usageError(name.isEmpty() ? tr("a command is needed: convert, info or extract.")
+                                     : tr("unknown command '%1'.").arg(name));
+}
+
+} // namespace brantel::cli

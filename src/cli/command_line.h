@@ -1,0 +1,37 @@
+#pragma once
+// The tool's commands and options, parsed from the command line.
+
+#include "console_host.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace brantel::cli {
+
+struct ConvertOptions {
+    QString outDir;
+    QString palette; // empty: the desktop program's default palette
+    QString paletteDir;
+    bool searchSubfolders = false;
+    bool allowWindowsBitmaps = false;
+    OnSeveral onSeveral = OnSeveral::NotGiven;
+    bool quiet = false;
+    QStringList files;
+};
+
+struct InfoOptions {
+    bool json = false;
+    QStringList files;
+};
+
+struct ExtractOptions {
+    QString listFile;
+    QString outDir;
+    bool addListName = false;
+    QString palette;
+};
+
+// Parses and runs the command named by the first argument; returns the exit code.
+int runCommandLine(const QStringList& arguments);
+
+} // namespace brantel::cli

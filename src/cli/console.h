@@ -1,0 +1,30 @@
+#pragma once
+// The tool's stderr: one line per problem, and on a terminal one status line that the
+// next problem or status replaces.
+
+#include <QString>
+
+namespace brantel::cli {
+
+class Console {
+public:
+    // Status lines are shown only when asked for and stderr is a terminal.
+    explicit Console(bool statusWanted = false);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // "<subject>: <text>" on a line of its own; line breaks in the text become blanks.
+    void problem(const QString& subject, const QString& text);
+    void status(const QString& text);
+    void clearStatus();
+    bool showsStatus() const { return m_statusShown; }
+
+private:
+    void write(const QString& text);
+
+    bool m_statusShown;
+    bool m_statusOnScreen = false;
+};
+
+} // namespace brantel::cli

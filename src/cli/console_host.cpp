@@ -1,0 +1,62 @@
+#include "console_host.h"
+
+#include "engine/messages.h"
+
+namespace brantel::cli {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("ConsoleHost", text);
+}
+
+} // namespace
+
+ConsoleHost::ConsoleHost(State& s, Console& console, HostAnswers answers)
+    : m_state(s), m_console(console), m_answers(answers) {}
+
+void ConsoleHost::setSubject(const QString& file) {
+    m_file = file;
+    m_subject = file;
+}
+
+MessageAnswer ConsoleHost::messageBox(const QString& text, const QString&, MessageButtons buttons,
+                                      MessageIcon) {
+    if (buttons == MessageButtons::YesNo)
+        return answer(text);
+    m_console.problem(m_subject, text);
+    return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+}
+
+// The one question the engine asks is whether to open a Windows bitmap; the flag answers it.
+MessageAnswer ConsoleHost::answer(const QString& question) {
+    if (question != messages::askOpenWindowsBitmap()) {
+        m_console.problem(m_subject, question);
+        return MessageAnswer::No;
+    }
+    if (m_answers.openWindowsBitmaps)
+        return MessageAnswer::Yes;
+    m_console.problem(m_subject, tr("This file is a standard bitmap file. It is not opened "
+                                    "without --allow-windows-bitmaps."));
+    return MessageAnswer::No;
+}
+
+// Palette messages that follow are about this palette file as well as the picture.
+void ConsoleHost::setPaletteLabel(const QString& path) {
+    m_subject = tr("%1 (palette %2)").arg(m_file, path);
+}
+
+void ConsoleHost::choosePalette(const QStringList& matches) {
+    if (m_answers.onSeveral == OnSeveral::Default) {
+        m_state.PalettePath = m_state.DefaultPalette;
+        return;
+    }
+    m_state.PalettePath = matches.first();
+    if (m_answers.onSeveral == OnSeveral::NotGiven)
+        m_console.problem(m_file, tr("%1 palette files match; the first, %2, is used "
+                                     "(--on-several first|default chooses).")
+                                      .arg(matches.size())
+                                      .arg(matches.first()));
+}
+
+} // namespace brantel::cli

@@ -1,0 +1,71 @@
+#include "extract_command.h"
+
+#include "cli_messages.h"
+#include "console.h"
+#include "console_host.h"
+#include "engine/messages.h"
+#include "engine/palette_file.h"
+#include "engine/palette_list.h"
+#include "exit_code.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace brantel::cli {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Extract", text);
+}
+
+// OUTDIR, or its sub-folder named after the list, made when nothing of that name exists.
+std::optional<QString> extractionFolder(const ExtractOptions& o, Console& console) {
+    if (!o.addListName)
+        return o.outDir;
+    const QString folder = o.outDir + u'/' + listName(o.listFile);
+    if (!QFileInfo::exists(folder) && !QDir().mkdir(folder)) {
+        console.problem(folder, tr("The folder could not be created."));
+        return std::nullopt;
+    }
+    return folder;
+}
+
+} // namespace
+
+int runExtract(const ExtractOptions& o) {
+    Console console;
+    if (!QFileInfo(o.outDir).isDir()) {
+        console.problem(o.outDir, messages::destinationMissing());
+        return kUsageError;
+    }
+    State s;
+    ConsoleHost host(s, console, {});
+    if (!o.palette.isEmpty()) {
+        host.setSubject(o.palette);
+        s.PalettePath = o.palette;
+        if (!LoadPalette(s, host))
+            return kSomeFilesFailed;
+    }
+
+    auto list = readPaletteList(o.listFile);
+    if (const auto* problem = std::get_if<QString>(&list)) {
+        console.problem(o.listFile, *problem);
+        return kSomeFilesFailed;
+    }
+    const std::optional<QString> folder = extractionFolder(o, console);
+    if (!folder)
+        return kSomeFilesFailed;
+    host.setSubject(o.listFile);
+    qsizetype failed = 0;
+    for (const ListPalette& palette : std::get<QList<ListPalette>>(list)) {
+        const FileWriteResult written = saveListPalette(s, palette, *folder);
+        if (!written.ok) {
+            brantel::messages::reportWriteFailure(host, written);
+            ++failed;
+        }
+    }
+    return failed == 0 ? kEverythingDone : kSomeFilesFailed;
+}
+
+} // namespace brantel::cli

@@ -1,0 +1,99 @@
+#include "palette_list.h"
+
+#include "little_endian.h"
+#include "messages.h"
+#include "palette_file.h"
+#include "platform/file_lookup.h"
+
+#include <limits>
+
+namespace brantel {
+
+namespace {
+
+constexpr std::uint8_t kRedFirstFlags = 255;
+
+PaletteEntry readListEntry(LittleEndianReader& in) {
+    const auto p0 = in.read<std::uint8_t>();
+    const auto p1 = in.read<std::uint8_t>();
+    const auto p2 = in.read<std::uint8_t>();
+    const auto p3 = in.read<std::uint8_t>();
+    if (p3 == kRedFirstFlags)
+        return {p0, p1, p2, p3};
+    return {p2, p1, p0, p3};
+}
+
+ListPalette readListPalette(LittleEndianReader& in) {
+    ListPalette palette;
+    for (PaletteEntry& entry : palette.Entries)
+        entry = readListEntry(in);
+    palette.Index = in.read<std::int32_t>();
+    in.skip(4);
+    return palette;
+}
+
+QString problemText(PaletteListProblem problem, const QString& listFile) {
+    switch (problem) {
+    case PaletteListProblem::TooShort:
+        return messages::tr("The palette list file %1 is not valid: it is too short to hold a "
+                            "palette list.")
+            .arg(listFile);
+    case PaletteListProblem::CountPastEnd:
+        break;
+    }
+    return messages::tr("The palette list file %1 is not valid: it ends before all the palettes "
+                        "it declares.")
+        .arg(listFile);
+}
+
+} // namespace
+
+std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArrayView bytes) {
+    if (bytes.size() < kPaletteListHeaderSize)
+        return PaletteListProblem::TooShort;
+    LittleEndianReader in(bytes, 4);
+    const std::uint32_t count = in.read<std::uint32_t>();
+    // 64-bit, so that a count near 2^32 cannot wrap into a small size.
+    if (std::int64_t(count) * kListPaletteSize > in.remaining() - 44)
+        return PaletteListProblem::CountPastEnd;
+    in.skip(44);
+
+    QList<ListPalette> palettes;
+    palettes.reserve(qsizetype(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        palettes.append(readListPalette(in));
+    return palettes;
+}
+
+std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile) {
+    if (!isOrdinaryFile(listFile))
+        return messages::tr("The palette list file %1 does not exist.").arg(listFile);
+    constexpr qint64 largestList =
+        kPaletteListHeaderSize +
+        kListPaletteSize * qint64(std::numeric_limits<std::uint32_t>::max());
+    const FileReadResult file = readWholeFile(listFile, largestList);
+    if (!file.ok)
+        return messages::tr("The palette list file %1 could not be read: %2.")
+            .arg(listFile, file.reason);
+    auto decoded = decodePaletteList(file.bytes);
+    if (const auto* problem = std::get_if<PaletteListProblem>(&decoded))
+        return problemText(*problem, listFile);
+    return std::get<QList<ListPalette>>(std::move(decoded));
+}
+
+QString listPaletteFileName(std::int32_t index) {
+    return QString::number(index) + QStringLiteral(".pal");
+}
+
+QString listName(const QString& listFile) {
+    const QString fileName = listFile.mid(listFile.lastIndexOf(u'/') + 1);
+    return fileName.chopped(std::min<qsizetype>(4, fileName.size())); // ".vpl"
+}
+
+FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder) {
+    const QByteArray bytes =
+        encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), palette.Entries);
+    return writeWholeFile(folder + u'/' + listPaletteFileName(palette.Index), bytes);
+}
+
+} // namespace brantel

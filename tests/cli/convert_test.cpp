@@ -1,0 +1,218 @@
+// brantel-cli convert with one palette for the run: what it writes, what it refuses,
+// and how a bad picture among good ones is reported.
+
+#include "cli_fixture.h"
+#include "engine/bitmap_writer.h"
+#include "engine/palette_file.h"
+#include "engine/picture_reader.h"
+#include "support/engine_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+const QByteArray kPalette = paletteFileBytes(QByteArray(24, 'P'), 1);
+
+// The colour table a written bitmap carries, as the palette file it came from stores it.
+QByteArray colourTable(const QByteArray& bitmap) {
+    return bitmap.mid(54, 1024);
+}
+
+// What the engine itself writes for this picture and palette.
+QByteArray engineBitmap(const QString& picture, const QString& palette) {
+    EngineFixture f;
+    f.s().PalettePath = palette;
+    const QString out = f.path("expected.bmp");
+    if (!LoadPalette(f.s(), f.host) || !OpenPicture(f.s(), f.host, picture) ||
+        !WriteBitmap(f.s(), f.host, out).ok)
+        return {};
+    return readFile(out);
+}
+
+QByteArray someWindowsBitmap() {
+    BitmapFields fields;
+    return windowsBitmapFile(fields, bytesOf({1, 2, 3, 4, 5, 6, 7, 8}), gradientPalette(9));
+}
+
+} // namespace
+
+class ConvertTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesWhatTheEngineWritesUnderTheSameNames() {
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6})));
+        f.write("in/b.BMP", vantorFile(30, 10, QByteArray(320, 'b'), 12));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+
+        const CliResult r =
+            f.run({"convert", "-o", "out", "--palette", "p.pal", "in/a.bmp", f.path("in/b.BMP")});
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        for (const QString name : {"a.bmp", "b.BMP"}) {
+            const QByteArray written = readFile(f.path("out/" + name));
+            QCOMPARE(written, engineBitmap(f.path("in/" + name), f.path("p.pal")));
+            QCOMPARE(colourTable(written), kPalette.mid(24));
+        }
+        QCOMPARE(QDir(f.path("out")).count(), 4); // ".", "..", and no temporary file left
+    }
+
+    void aFailingFileIsReportedAndTheOthersAreStillWritten() {
+        CliFixture f;
+        f.write("in/good1.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("in/notapicture.bmp", "Bm this is no bitmap");
+        f.write("in/short.bmp", vantorFile(64, 64, QByteArray(4096, 's')).first(100));
+        f.write("in/good2.bmp", vantorFile(2, 2, bytesOf({5, 6, 7, 8})));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+        f.write("out/short.bmp", "an older file that must stay");
+
+        const CliResult r =
+            f.run({"convert", "-o", "out", "--palette", "p.pal", "in/good1.bmp",
+                   "in/notapicture.bmp", "in/missing.bmp", "in/short.bmp", "in/good2.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 3);
+        QVERIFY(r.errorLines[0].startsWith("in/notapicture.bmp: This file is not a valid"));
+        QCOMPARE(r.errorLines[1],
+                 "in/missing.bmp: The file you seleted to be opened does not exist.");
+        QVERIFY(r.errorLines[2].startsWith("in/short.bmp: "));
+        QVERIFY(QFile::exists(f.path("out/good1.bmp")));
+        QCOMPARE(readFile(f.path("out/good2.bmp")),
+                 engineBitmap(f.path("in/good2.bmp"), f.path("p.pal")));
+        QVERIFY(!QFile::exists(f.path("out/notapicture.bmp")));
+        QVERIFY(!QFile::exists(f.path("out/missing.bmp")));
+        QCOMPARE(readFile(f.path("out/short.bmp")), QByteArray("an older file that must stay"));
+    }
+
+    void aFolderThatCannotBeWrittenFailsEachFile() {
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("p.pal", kPalette);
+        QDir().mkpath(f.path("out/a.bmp/occupied")); // a folder where the bitmap would go
+
+        const CliResult r = f.run({"convert", "-o", "out", "--palette", "p.pal", "in/a.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY(r.errorLines[0].contains("out/a.bmp could not be written"));
+    }
+
+    void thePaletteSettingIsTheDefaultPalette() {
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("setting.pal", paletteFileBytes(QByteArray(24, 'S'), 2));
+        f.write("given.pal", kPalette);
+        f.setDefaultPaletteSetting(f.path("setting.pal"));
+        f.folder("out");
+
+        QCOMPARE(f.run({"convert", "-o", "out", "in/a.bmp"}).exitCode, 0);
+        QCOMPARE(colourTable(readFile(f.path("out/a.bmp"))),
+                 paletteFileBytes(QByteArray(24, 'S'), 2).mid(24));
+
+        QCOMPARE(f.run({"convert", "-o", "out", "--palette", "given.pal", "in/a.bmp"}).exitCode, 0);
+        QCOMPARE(colourTable(readFile(f.path("out/a.bmp"))), kPalette.mid(24));
+    }
+
+    // Nobody would see the message box: nothing may be written in other colours.
+    void aPaletteThatCannotBeLoadedConvertsNothing_data() {
+        QTest::addColumn<QByteArray>("palette");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("short") << kPalette.first(1000);
+    }
+    void aPaletteThatCannotBeLoadedConvertsNothing() {
+        QFETCH(QByteArray, palette);
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        if (!palette.isNull())
+            f.write("p.pal", palette);
+        f.folder("out");
+
+        const CliResult r = f.run({"convert", "-o", "out", "--palette", "p.pal", "in/a.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY(r.errorLines[0].startsWith("p.pal: The palette file "));
+        QVERIFY(!QFile::exists(f.path("out/a.bmp")));
+    }
+
+    void windowsBitmapsAreConvertedOnlyWhenAllowed() {
+        CliFixture f;
+        f.write("in/win.bmp", someWindowsBitmap());
+        f.write("in/game.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+        const QStringList files{"in/win.bmp", "in/game.bmp"};
+
+        const CliResult refused =
+            f.run(QStringList{"convert", "-o", "out", "--palette", "p.pal"} + files);
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.errorLines.size(), 1);
+        QVERIFY(
+            refused.errorLines[0].startsWith("in/win.bmp: This file is a standard bitmap file."));
+        QVERIFY(refused.errorLines[0].contains("--allow-windows-bitmaps"));
+        QVERIFY(!QFile::exists(f.path("out/win.bmp")));
+        QVERIFY(QFile::exists(f.path("out/game.bmp")));
+
+        const CliResult allowed = f.run(
+            QStringList{"convert", "-o", "out", "--palette", "p.pal", "--allow-windows-bitmaps"} +
+            files);
+        QCOMPARE(allowed.errorLines, QStringList());
+        QCOMPARE(allowed.exitCode, 0);
+        // The bitmap keeps its own colours; the picture after it gets the run's palette.
+        QCOMPARE(readFile(f.path("out/win.bmp")), someWindowsBitmap());
+        QCOMPARE(colourTable(readFile(f.path("out/game.bmp"))), kPalette.mid(24));
+    }
+
+    void aSecondFileOfTheSameNameIsNotWrittenOverTheFirst() {
+        CliFixture f;
+        f.write("one/x.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("two/x.bmp", vantorFile(2, 2, bytesOf({9, 9, 9, 9})));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+
+        const CliResult r =
+            f.run({"convert", "-o", "out", "--palette", "p.pal", "one/x.bmp", "two/x.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY(r.errorLines[0].startsWith("two/x.bmp: Not converted: out/x.bmp was already "
+                                           "written from one/x.bmp."));
+        QCOMPARE(readFile(f.path("out/x.bmp")), engineBitmap(f.path("one/x.bmp"), f.path("p.pal")));
+    }
+
+    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data() {
+        QTest::addColumn<QString>("outDir");
+        QTest::newRow("same text") << "in";
+        QTest::newRow("through ..") << "out/../in";
+        QTest::newRow("through a link") << "link";
+        QTest::newRow("absolute") << "";
+    }
+    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched() {
+        QFETCH(QString, outDir);
+        CliFixture f;
+        f.folder("out");
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("out/b.bmp", vantorFile(2, 2, bytesOf({5, 6, 7, 8})));
+        f.write("p.pal", kPalette);
+        QVERIFY(QFile::link(f.path("in"), f.path("link")));
+        if (outDir.isEmpty())
+            outDir = f.path("in");
+
+        const CliResult r =
+            f.run({"convert", "-o", outDir, "--palette", "p.pal", "out/b.bmp", "in/a.bmp"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(
+            r.errorLines,
+            QStringList{"in/a.bmp: The source and destination directories must be different."});
+        QCOMPARE(readFile(f.path("in/a.bmp")), vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        QCOMPARE(QDir(f.path("in")).entryList(QDir::Files), QStringList{"a.bmp"});
+    }
+};
+
+QTEST_GUILESS_MAIN(ConvertTest)
+#include "convert_test.moc"

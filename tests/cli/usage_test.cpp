@@ -1,0 +1,76 @@
+// brantel-cli's command line: help, and the usage errors that stop a run before it starts.
+
+#include "cli_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+class UsageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpDocumentsEveryOption() {
+        CliFixture f;
+        const CliResult r = f.run({"--help"});
+        QCOMPARE(r.exitCode, 0);
+        const QString help = QString::fromLocal8Bit(r.out);
+        for (const char* option :
+             {"convert", "info", "extract", "--output", "--palette <FILE>", "--palette-dir",
+              "--search-subfolders", "--allow-windows-bitmaps", "--on-several", "--quiet", "--json",
+              "--add-list-name", "Exit status"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+
+        const CliResult convert = f.run({"convert", "--help"});
+        QCOMPARE(convert.exitCode, 0);
+        QVERIFY(convert.out.contains("brantel-cli convert [options] FILE..."));
+        QVERIFY(!convert.out.contains("--json"));
+    }
+
+    void usageErrorsExitWith2AndTouchNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"transmogrify", "a.bmp"};
+        QTest::newRow("unknown option") << QStringList{
+            "convert", "-o", "out", "--palette", "p.pal", "--frobnicate", "in/a.bmp"};
+        QTest::newRow("convert without -o")
+            << QStringList{"convert", "--palette", "p.pal", "in/a.bmp"};
+        QTest::newRow("convert without files")
+            << QStringList{"convert", "-o", "out", "--palette", "p.pal"};
+        QTest::newRow("bad --on-several") << QStringList{
+            "convert", "-o", "out", "--palette-dir", "pals", "--on-several", "last", "in/a.bmp"};
+        QTest::newRow("--search-subfolders alone") << QStringList{
+            "convert", "-o", "out", "--palette", "p.pal", "--search-subfolders", "in/a.bmp"};
+        QTest::newRow("convert into a missing folder")
+            << QStringList{"convert", "-o", "nowhere", "--palette", "p.pal", "in/a.bmp"};
+        QTest::newRow("convert with no palette at all")
+            << QStringList{"convert", "-o", "out", "in/a.bmp"};
+        QTest::newRow("info without files") << QStringList{"info", "--json"};
+        QTest::newRow("extract without -o") << QStringList{"extract", "lush.vpl"};
+        QTest::newRow("extract with two lists")
+            << QStringList{"extract", "lush.vpl", "lush.vpl", "-o", "out"};
+        QTest::newRow("extract into a missing folder")
+            << QStringList{"extract", "lush.vpl", "-o", "nowhere"};
+    }
+    void usageErrorsExitWith2AndTouchNothing() {
+        QFETCH(QStringList, arguments);
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("p.pal", paletteFileBytes());
+        f.write("lush.vpl", QByteArray(52, '\0'));
+        f.folder("out");
+        f.folder("pals");
+
+        const CliResult r = f.run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(!r.errorLines.isEmpty());
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(QDir(f.path("out")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(UsageTest)
+#include "usage_test.moc"
