@@ -132,10 +132,12 @@ QStringList frmConvert::convertAll(const QString& source, const QString& destina
     const QStringList names = m_state.SelectedFiles.mid(0, count);
     QStringList failures;
     m_converting = true;
+    holdBarPainting(true);
     for (const QString& name : names) {
         if (const std::optional<QString> failure = convertFile(source, destination, name))
             failures.append(*failure);
     }
+    holdBarPainting(false);
     m_converting = false;
     return failures;
 }
@@ -214,7 +216,17 @@ void frmConvert::paintIfDue()
     if (!m_converting || (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs))
         return;
     m_sincePaint.start();
+    holdBarPainting(false); // schedules their repaint with the values of now
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    holdBarPainting(true);
+}
+
+// A bar repaints itself at once on every change of value, which costs far more than
+// converting a small picture: during a run the bars paint once a frame instead.
+void frmConvert::holdBarPainting(bool hold)
+{
+    m_ui->Progress1->setUpdatesEnabled(!hold);
+    m_ui->Progress2->setUpdatesEnabled(!hold);
 }
 
 } // namespace brantel

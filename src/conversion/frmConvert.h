@@ -61,6 +61,7 @@ private:
     void advance(QProgressBar* bar, std::int16_t bytes);
     void showPercent(QProgressBar* bar, int percent);
     void paintIfDue();
+    void holdBarPainting(bool hold);
 
     State& m_state;
     Host& m_host;
