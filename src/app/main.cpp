@@ -1,12 +1,35 @@
+#include "desktop_host.h"
+#include "main_window/frmMain.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/temp_folder.h"
+
 #include <QApplication>
-#include <QWidget>
+
+using namespace brantel;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brantel"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Brantel"));
+    QApplication::setApplicationName(programTitle());
+
+    // Removed with everything in it when the program ends.
+    const PrivateTempFolder temp;
+    if (!temp.isValid()) {
+        showMessageBox(nullptr,
+                       QCoreApplication::translate("main",
+                                                   "The temporary folder could not be made: %1.")
+                           .arg(temp.errorString()),
+                       {}, QMessageBox::Ok, QMessageBox::Critical);
+        return 1;
+    }
+    State& s = state();
+    s.TempFolder = temp.path();
+
+    DesktopHost host(s);
+    frmMain window(s, host, programFolders());
+    host.attach(window);
+    window.load();
     window.show();
     return app.exec();
 }

@@ -1,0 +1,109 @@
+#include "desktop_host.h"
+
+#include "conversion/frmConvert.h"
+#include "main_window/frmMain.h"
+#include "palette_tools/frmPalSelect.h"
+#include "palette_tools/frmPalToolbar.h"
+#include "platform/busy_pointer.h"
+#include "platform/message_box.h"
+#include "preview/frmPreviewToolbar.h"
+
+#include <QApplication>
+
+namespace brantel {
+
+namespace {
+
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        break;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        break;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageAnswer answerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+} // namespace
+
+// Over the window the user is working in: a running conversion's dialog, for instance.
+MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
+                                      MessageButtons buttons, MessageIcon icon)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = m_main;
+    return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
+}
+
+void DesktopHost::setBusy(bool busy)
+{
+    setBusyPointer(busy);
+}
+
+ProgressSink* DesktopHost::conversionProgress()
+{
+    if (m_main && m_main->convertWindow().isConverting())
+        return &m_main->convertWindow();
+    return nullptr;
+}
+
+void DesktopHost::updatePaletteWindow()
+{
+    if (m_main)
+        m_main->paletteWindow().update();
+}
+
+void DesktopHost::fitPreviewWindow(int widthPixels, int heightPixels)
+{
+    if (m_main)
+        m_main->previewWindow().fitToPicture(widthPixels, heightPixels);
+}
+
+void DesktopHost::setPaletteLabel(const QString& path)
+{
+    if (m_main)
+        m_main->setPaletteLabel(path);
+}
+
+void DesktopHost::choosePalette(const QStringList& matches)
+{
+    if (m_main)
+        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches, m_main);
+}
+
+} // namespace brantel

@@ -1,0 +1,160 @@
+#include "frmMain.h"
+
+#include "ui_frmMain.h"
+
+#include "conversion/frmConvert.h"
+#include "engine/palette_file.h"
+#include "palette_tools/frmPalToolbar.h"
+#include "platform/file_lookup.h"
+#include "preview/frmPreviewToolbar.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDirIterator>
+
+namespace brantel {
+
+namespace {
+
+// Only a visible ordinary file counts; sub-folders and hidden files do not.
+bool holdsAFile(const QString& folder)
+{
+    QDirIterator files(folder, QDir::Files);
+    while (files.hasNext()) {
+        if (!isHiddenName(files.nextFileInfo().fileName()))
+            return true;
+    }
+    return false;
+}
+
+void addAndShow(QComboBox* box, const QString& text)
+{
+    box->addItem(text);
+    box->setEditText(text);
+}
+
+} // namespace
+
+frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>()), m_state(s), m_host(host),
+      m_folders(std::move(folders))
+{
+    m_ui->setupUi(this);
+    m_ui->mnuFile->insertSeparator(m_ui->mnuExit)->setObjectName(QStringLiteral("mnuFileSeperator"));
+    // The conversion dialog and the tool windows live, hidden when not wanted, until shut-down.
+    m_convert = new frmConvert(
+        m_state, m_host, [this] { return m_ui->filSource->folder(); },
+        [this] { return m_ui->lstDest->currentText(); }, this);
+    m_palette = new frmPalToolbar(m_state, this);
+    m_preview = new frmPreviewToolbar(m_state, m_host, this);
+    connectSelection();
+    connectCommands();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::load()
+{
+    readSettings(m_state, m_folders);
+    checkSourceFolder();
+    fillBoxes();
+    loadDefaultPalette();
+    setCheckBoxes();
+}
+
+void frmMain::setPaletteLabel(const QString& path)
+{
+    m_ui->lblPalFile->setText(path);
+}
+
+void frmMain::checkSourceFolder()
+{
+    if (!holdsAFile(m_state.SourceDir))
+        m_state.SourceDir = m_folders.program;
+}
+
+// Setting the folder boxes runs their change actions: the file list follows the source,
+// and equal folders are pointed out.
+void frmMain::fillBoxes()
+{
+    addAndShow(m_ui->lstSource, m_state.SourceDir);
+    addAndShow(m_ui->lstDest, m_state.DestDir);
+    addAndShow(m_ui->lstPalette, m_state.PaletteDir);
+    addAndShow(m_ui->lstDefault, m_state.DefaultPalette);
+}
+
+void frmMain::loadDefaultPalette()
+{
+    m_state.PalettePath = m_state.DefaultPalette;
+    LoadPalette(m_state, m_host);
+    setPaletteLabel(m_state.PalettePath);
+}
+
+// Checking a box runs its click action as a user's click would; unchecked boxes stay as
+// they were made.
+void frmMain::setCheckBoxes()
+{
+    m_ui->chkPal->setChecked(m_state.ShowPal);
+    m_ui->chkPrev->setChecked(m_state.ShowPrev);
+    m_ui->chkAutoPrev->setChecked(m_state.AutoPrev);
+    m_ui->chkAutoPal->setChecked(m_state.AutoPal);
+    m_ui->chkResize->setChecked(m_state.ResizeFit);
+    m_ui->chkSearch->setChecked(m_state.Search);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    closeOtherWindows();
+    writeSettings(m_state);
+    event->accept();
+}
+
+// The newest window first, as they were opened.
+void frmMain::closeOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if (*window != this && (*window)->isVisible())
+            (*window)->close();
+    }
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState().testFlag(Qt::WindowMinimized))
+        showToolWindows(false);
+    else if (windowState() == Qt::WindowNoState)
+        showToolWindows(true);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_toolWindowsPlaced) {
+        m_toolWindowsPlaced = true;
+        placeToolWindows();
+    }
+}
+
+// Beside the main window, the palette above the preview, so that neither covers it.
+void frmMain::placeToolWindows()
+{
+    constexpr int gap = 8;
+    const QRect main = frameGeometry();
+    m_palette->move(main.right() + gap, main.top());
+    m_preview->move(main.right() + gap, m_palette->frameGeometry().bottom() + gap);
+}
+
+void frmMain::showToolWindows(bool shown)
+{
+    if (m_state.ShowPal)
+        m_palette->setVisible(shown);
+    if (m_state.ShowPrev)
+        m_preview->setVisible(shown);
+}
+
+} // namespace brantel

@@ -1,0 +1,104 @@
+#pragma once
+// The main window: the source and destination folders, the picture list, the palette
+// folder and default palette, the option check boxes and the commands. It loads the
+// conversion dialog and the two tool windows at start-up and closes every other window
+// when it closes.
+
+#include "engine/host.h"
+#include "engine/state.h"
+#include "platform/program_folder.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QComboBox;
+
+namespace Ui {
+class frmMain;
+}
+
+namespace brantel {
+
+class frmBrowse;
+class frmConvert;
+class frmFileBrowse;
+class frmPalToolbar;
+class frmPreviewToolbar;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence: the settings, the source folder check, the boxes, the
+    // default palette and the check boxes, whose actions show the tool windows.
+    void load();
+
+    frmConvert& convertWindow() { return *m_convert; }
+    frmPalToolbar& paletteWindow() { return *m_palette; }
+    frmPreviewToolbar& previewWindow() { return *m_preview; }
+    void setPaletteLabel(const QString& path);
+
+protected:
+    // The shut-down sequence: the other windows close, the settings are written.
+    void closeEvent(QCloseEvent* event) override;
+    // Minimising hides the tool windows; restoring shows them again.
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Start-up and shut-down (frmMain.cpp).
+    void checkSourceFolder();
+    void fillBoxes();
+    void loadDefaultPalette();
+    void setCheckBoxes();
+    void closeOtherWindows();
+    void showToolWindows(bool shown);
+    void placeToolWindows();
+
+    // Folders, the picture list and the preview (frmMain_selection.cpp).
+    void connectSelection();
+    void sourceChanged();
+    void warnIfFoldersEqual();
+    void browseFolder(QComboBox* box, const QString& caption, QString& variable);
+    void browseDefaultPalette();
+    void fileListClicked();
+    void fileListDoubleClicked();
+    void setCommandsForOnePicture();
+    bool currentIsOpenPicture() const;
+    void preview();
+
+    // Commands, menus and check boxes (frmMain_commands.cpp).
+    void connectCommands();
+    void convert();
+    void batch();
+    void showInfo();
+    void showPaletteEditor();
+    void showOptions();
+    void showAbout();
+    void showPaletteClicked(bool checked);
+    void showPreviewClicked(bool checked);
+    void autoPaletteClicked(bool checked);
+    void resizeToFitClicked(bool checked);
+    void showAgain();
+    void enablePreviewCommands(bool enabled);
+    void enableConvertCommands(bool enabled);
+    void enableBatchCommands(bool enabled);
+    void enableInfoCommands(bool enabled);
+
+    std::unique_ptr<Ui::frmMain> m_ui;
+    State& m_state;
+    Host& m_host;
+    const ProgramFolders m_folders;
+    frmConvert* m_convert;
+    frmPalToolbar* m_palette;
+    frmPreviewToolbar* m_preview;
+    frmBrowse* m_browse = nullptr;
+    frmFileBrowse* m_fileBrowse = nullptr;
+    bool m_toolWindowsPlaced = false;
+};
+
+} // namespace brantel

@@ -1,0 +1,139 @@
+// The commands of the main window, their menu items and the option check boxes.
+
+#include "frmMain.h"
+
+#include "ui_frmMain.h"
+
+#include "conversion/frmConvert.h"
+#include "palette_tools/frmPalToolbar.h"
+#include "preview/frmPreviewToolbar.h"
+
+namespace brantel {
+
+void frmMain::connectCommands()
+{
+    connect(m_ui->cmdConvert, &QPushButton::clicked, this, &frmMain::convert);
+    connect(m_ui->mnuConvert, &QAction::triggered, this, &frmMain::convert);
+    connect(m_ui->cmdBatch, &QPushButton::clicked, this, &frmMain::batch);
+    connect(m_ui->mnuBatch, &QAction::triggered, this, &frmMain::batch);
+    connect(m_ui->mnuOpen, &QAction::triggered, this, &frmMain::preview);
+    connect(m_ui->cmdInfo, &QPushButton::clicked, this, &frmMain::showInfo);
+    connect(m_ui->mnuInfo, &QAction::triggered, this, &frmMain::showInfo);
+    connect(m_ui->cmdPalette, &QPushButton::clicked, this, &frmMain::showPaletteEditor);
+    connect(m_ui->mnuPalette, &QAction::triggered, this, &frmMain::showPaletteEditor);
+    connect(m_ui->mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
+    connect(m_ui->cmdExit, &QPushButton::clicked, this, &frmMain::close);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &frmMain::close);
+
+    // toggled, not clicked: checking a box from code runs its action as a click would.
+    connect(m_ui->chkPal, &QCheckBox::toggled, this, &frmMain::showPaletteClicked);
+    connect(m_ui->chkPrev, &QCheckBox::toggled, this, &frmMain::showPreviewClicked);
+    connect(m_ui->chkAutoPrev, &QCheckBox::toggled, this,
+            [this](bool checked) { m_state.AutoPrev = checked; });
+    connect(m_ui->chkAutoPal, &QCheckBox::toggled, this, &frmMain::autoPaletteClicked);
+    connect(m_ui->chkResize, &QCheckBox::toggled, this, &frmMain::resizeToFitClicked);
+    connect(m_ui->chkSearch, &QCheckBox::toggled, this,
+            [this](bool checked) { m_state.Search = checked; });
+}
+
+// A single picture and a batch are the same run over SelectedFiles.
+void frmMain::convert()
+{
+    m_convert->exec();
+    enablePreviewCommands(false);
+    enableConvertCommands(false);
+}
+
+void frmMain::batch()
+{
+    convert();
+    enableBatchCommands(false);
+}
+
+void frmMain::showInfo()
+{
+    // The picture information window (frmInfo) opens here, modal, once it exists.
+}
+
+void frmMain::showPaletteEditor()
+{
+    // The palette editor (frmColour) opens here, modal, once it exists.
+}
+
+void frmMain::showOptions()
+{
+    // The options dialog (frmOptions) opens here, modal, once it exists.
+}
+
+void frmMain::showAbout()
+{
+    // The about window (frmAbout) opens here, modeless and without owner, once it exists.
+}
+
+void frmMain::showPaletteClicked(bool checked)
+{
+    m_state.ShowPal = checked;
+    m_palette->setVisible(checked);
+    if (checked)
+        showAgain();
+}
+
+// Auto Preview and Resize keep their checks and flags while they are disabled.
+void frmMain::showPreviewClicked(bool checked)
+{
+    m_state.ShowPrev = checked;
+    m_ui->chkAutoPrev->setEnabled(checked);
+    m_ui->chkResize->setEnabled(checked);
+    m_ui->cmdOpen->setEnabled(checked);
+    m_preview->setVisible(checked);
+    if (checked)
+        showAgain();
+}
+
+void frmMain::autoPaletteClicked(bool checked)
+{
+    m_state.AutoPal = checked;
+    m_ui->chkSearch->setEnabled(checked);
+}
+
+void frmMain::resizeToFitClicked(bool checked)
+{
+    m_state.ResizeFit = checked;
+    if (checked && !m_state.PictureFile.isEmpty())
+        m_preview->fitToPicture(m_state.BitmapHeader.biWidth, m_state.BitmapHeader.biHeight);
+}
+
+// A tool window just shown must not keep the focus from the main window.
+void frmMain::showAgain()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::enablePreviewCommands(bool enabled)
+{
+    m_ui->cmdOpen->setEnabled(enabled);
+    m_ui->mnuOpen->setEnabled(enabled);
+}
+
+void frmMain::enableConvertCommands(bool enabled)
+{
+    m_ui->cmdConvert->setEnabled(enabled);
+    m_ui->mnuConvert->setEnabled(enabled);
+}
+
+void frmMain::enableBatchCommands(bool enabled)
+{
+    m_ui->cmdBatch->setEnabled(enabled);
+    m_ui->mnuBatch->setEnabled(enabled);
+}
+
+void frmMain::enableInfoCommands(bool enabled)
+{
+    m_ui->cmdInfo->setEnabled(enabled);
+    m_ui->mnuInfo->setEnabled(enabled);
+}
+
+} // namespace brantel

@@ -1,0 +1,181 @@
+// The selection half of the main window: the folder boxes and their browse buttons, the
+// default palette, the picture list and the preview command.
+
+#include "frmMain.h"
+
+#include "ui_frmMain.h"
+
+#include "dialogs/frmBrowse.h"
+#include "dialogs/frmFileBrowse.h"
+#include "engine/bitmap_writer.h"
+#include "engine/messages.h"
+#include "engine/picture_reader.h"
+#include "preview/frmPreviewToolbar.h"
+#include "preview/show_preview.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace brantel {
+
+namespace {
+
+QString foldersEqualWarning()
+{
+    return QCoreApplication::translate("frmMain",
+                                       "The source and destination directories must be different.");
+}
+
+// An entry already in the box is chosen again rather than added twice.
+void showEntry(QComboBox* box, const QString& text)
+{
+    const int found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found < 0)
+        box->addItem(text);
+    box->setEditText(text);
+}
+
+} // namespace
+
+void frmMain::connectSelection()
+{
+    connect(m_ui->lstSource, &QComboBox::editTextChanged, this, &frmMain::sourceChanged);
+    connect(m_ui->lstDest, &QComboBox::editTextChanged, this, &frmMain::warnIfFoldersEqual);
+    connect(m_ui->cmdSourceBrowse, &QPushButton::clicked, this, [this] {
+        browseFolder(m_ui->lstSource, tr("Browse for Source Directory"), m_state.SourceDir);
+    });
+    connect(m_ui->cmdDestBrowse, &QPushButton::clicked, this, [this] {
+        browseFolder(m_ui->lstDest, tr("Browse for Destination Directory"), m_state.DestDir);
+    });
+    connect(m_ui->cmdBrowsePal, &QPushButton::clicked, this, [this] {
+        browseFolder(m_ui->lstPalette, tr("Browse for Palette Directory"), m_state.PaletteDir);
+    });
+    connect(m_ui->cmdBrowseDefault, &QPushButton::clicked, this, &frmMain::browseDefaultPalette);
+    connect(m_ui->filSource, &PictureList::userClicked, this, &frmMain::fileListClicked);
+    connect(m_ui->filSource, &PictureList::userDoubleClicked, this,
+            &frmMain::fileListDoubleClicked);
+    connect(m_ui->cmdOpen, &QPushButton::clicked, this, &frmMain::preview);
+}
+
+void frmMain::sourceChanged()
+{
+    warnIfFoldersEqual();
+    m_ui->filSource->showFolder(m_ui->lstSource->currentText());
+}
+
+void frmMain::warnIfFoldersEqual()
+{
+    if (m_ui->lstDest->currentText() == m_ui->lstSource->currentText())
+        m_host.messageBox(foldersEqualWarning(), messages::warningTitle(), MessageButtons::Ok,
+                          MessageIcon::Information);
+}
+
+// A cancelled dialog hands back an empty path and changes nothing.
+void frmMain::browseFolder(QComboBox* box, const QString& caption, QString& variable)
+{
+    if (!m_browse)
+        m_browse = new frmBrowse(m_state, this);
+    m_browse->setWindowTitle(caption);
+    m_state.BrowsePath = box->currentText();
+    m_browse->exec();
+    if (m_state.BrowsePath.isEmpty())
+        return;
+    showEntry(box, m_state.BrowsePath);
+    variable = box->currentText();
+}
+
+// The palette in use stays; the new default counts where the default palette is used.
+void frmMain::browseDefaultPalette()
+{
+    if (!m_fileBrowse)
+        m_fileBrowse = new frmFileBrowse(m_state, this);
+    m_fileBrowse->setWindowTitle(tr("Browse for Palette File"));
+    m_state.BrowsePath = m_ui->lstDefault->currentText();
+    m_state.BrowseFile.clear();
+    m_state.BrowsePattern = QStringLiteral("*.pal");
+    m_fileBrowse->exec();
+    if (m_state.BrowsePath.isEmpty() || m_state.BrowseFile.isEmpty())
+        return;
+    m_state.BrowseFile = m_state.BrowsePath + u'/' + m_state.BrowseFile;
+    showEntry(m_ui->lstDefault, m_state.BrowseFile);
+    m_state.DefaultPalette = m_state.BrowseFile;
+}
+
+void frmMain::fileListClicked()
+{
+    m_state.SelectedFiles = m_ui->filSource->selectedNames();
+    // The count is 16 bits wide; a larger selection must not wrap round to "none".
+    m_state.SelectedCount = std::int16_t(
+        std::min<qsizetype>(m_state.SelectedFiles.size(), std::numeric_limits<std::int16_t>::max()));
+    if (m_state.SelectedCount == 0) {
+        enablePreviewCommands(false);
+        enableConvertCommands(false);
+        enableBatchCommands(false);
+        enableInfoCommands(false);
+    } else if (m_state.SelectedCount > 1) {
+        enableBatchCommands(true);
+        enablePreviewCommands(false);
+        enableConvertCommands(false);
+        enableInfoCommands(false);
+    } else {
+        setCommandsForOnePicture();
+    }
+}
+
+void frmMain::setCommandsForOnePicture()
+{
+    if (!currentIsOpenPicture()) {
+        enablePreviewCommands(true);
+        enableConvertCommands(true);
+        enableInfoCommands(false);
+        if (m_state.AutoPrev)
+            preview();
+    } else {
+        enablePreviewCommands(false);
+        enableInfoCommands(true);
+        enableConvertCommands(!m_state.IsWindowsBitmap);
+    }
+    enableBatchCommands(false);
+    if (!m_state.ShowPrev)
+        enablePreviewCommands(false);
+}
+
+void frmMain::fileListDoubleClicked()
+{
+    if (m_state.SelectedCount == 1 && currentIsOpenPicture() && !m_state.IsWindowsBitmap)
+        convert();
+    if (m_state.SelectedCount == 1 && !currentIsOpenPicture())
+        preview();
+}
+
+// The folder counts as well as the name: a picture of the same name in another folder is
+// not the one in memory.
+bool frmMain::currentIsOpenPicture() const
+{
+    return !m_state.PictureFile.isEmpty() && m_ui->filSource->currentName() == m_state.PictureFile
+           && m_ui->filSource->folder() == m_state.PictureFolder;
+}
+
+// A picture that cannot be read has been reported; the picture still in memory is not
+// shown in its place, and the commands stay as they were.
+void frmMain::preview()
+{
+    BusyPointer busy(m_host);
+    if (!m_state.ShowPrev)
+        return;
+    const QString path = m_ui->filSource->folder() + u'/' + m_ui->filSource->currentName();
+    if (!OpenPicture(m_state, m_host, path))
+        return;
+    m_state.TempBitmapPath = tempBitmapPath(m_state);
+    const FileWriteResult written = WriteBitmap(m_state, m_host, m_state.TempBitmapPath);
+    if (!written.ok)
+        messages::reportWriteFailure(m_host, written);
+    else if (!m_state.PictureFile.isEmpty())
+        ShowPreview(m_state, m_host, *m_preview);
+    enablePreviewCommands(false);
+    enableInfoCommands(true);
+    if (m_state.IsWindowsBitmap)
+        enableConvertCommands(false);
+}
+
+} // namespace brantel

@@ -1,0 +1,87 @@
+#include "picture_list.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace brantel {
+
+PictureList::PictureList(QWidget* parent) : QListView(parent)
+{
+    setModel(&m_names);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Keeps a folder of many thousand pictures quick to list and scroll.
+    setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+}
+
+void PictureList::showFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    m_folder = folder;
+    m_names.setStringList(dir.entryList({QStringLiteral("*.bmp")}, QDir::Files,
+                                        QDir::Name | QDir::IgnoreCase));
+}
+
+QString PictureList::currentName() const
+{
+    return currentIndex().data().toString();
+}
+
+QStringList PictureList::selectedNames() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList names;
+    names.reserve(rows.size());
+    for (const QModelIndex& row : rows)
+        names.append(row.data().toString());
+    return names;
+}
+
+// The selection is complete only on release: a press on a selected entry may start a drag.
+void PictureList::mousePressEvent(QMouseEvent* event)
+{
+    QListView::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (m_pressed && event->button() == Qt::LeftButton) {
+        m_pressed = false;
+        emit userClicked();
+    }
+}
+
+// The click action runs first, once for the pair: on the first release, or here when the
+// pair came without one.
+void PictureList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(m_pressed, false))
+        emit userClicked();
+    if (indexAt(event->position().toPoint()).isValid())
+        emit userDoubleClicked();
+}
+
+void PictureList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex currentBefore = currentIndex();
+    const QItemSelection selectionBefore = selectionModel()->selection();
+    QListView::keyPressEvent(event);
+    if (currentIndex() != currentBefore || selectionModel()->selection() != selectionBefore)
+        emit userClicked();
+}
+
+} // namespace brantel

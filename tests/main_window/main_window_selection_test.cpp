@@ -1,0 +1,366 @@
+// The picture list and its selection, the command states it sets, the preview command,
+// the folder boxes with their warning, and the four browse buttons.
+
+#include "main_window_fixture.h"
+
+#include "conversion/frmConvert.h"
+#include "preview/frmPreviewToolbar.h"
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+// Entry i of this palette: (255 - i, i, 0), unlike the default palette's colours.
+QByteArray otherPalette()
+{
+    QByteArray file(24, 'H');
+    for (int i = 0; i < 256; ++i)
+        file.append(char(0)).append(char(i)).append(char(255 - i)).append(char(0));
+    return file;
+}
+
+struct Commands {
+    bool open, convert, batch, info;
+};
+
+} // namespace
+
+class MainWindowSelectionTest : public QObject {
+    Q_OBJECT
+
+    // Preview, convert, batch and information: each button and its menu item agree.
+    static Commands commands(const MainWindowFixture& f)
+    {
+        const auto on = [&](const char* button, const char* item) {
+            const bool enabled = f.find(button)->isEnabled();
+            if (f.action(item)->isEnabled() != enabled)
+                qWarning("%s and %s disagree", button, item);
+            return enabled && f.action(item)->isEnabled();
+        };
+        return {on("cmdOpen", "mnuOpen"), on("cmdConvert", "mnuConvert"),
+                on("cmdBatch", "mnuBatch"), on("cmdInfo", "mnuInfo")};
+    }
+    static void compareCommands(const MainWindowFixture& f, Commands expected)
+    {
+        const Commands c = commands(f);
+        QCOMPARE(c.open, expected.open);
+        QCOMPARE(c.convert, expected.convert);
+        QCOMPARE(c.batch, expected.batch);
+        QCOMPARE(c.info, expected.info);
+    }
+
+    // A started window showing a folder of three pictures, with 7.pal in the palette folder.
+    static QString startWithPictures(MainWindowFixture& f)
+    {
+        const QString source = f.folderWith("pictures", {"a.bmp", "b.bmp", "c.bmp"});
+        writeFile(f.dataFolder() + "/7.pal", otherPalette());
+        f.storeSetting("Source", source);
+        f.start();
+        return source;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void selectionSetsTheCommands_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("single"); // preview and convert on, batch off
+        QTest::newRow("one") << QStringList{"a.bmp"} << QStringList{"a.bmp"} << true;
+        QTest::newRow("two with Ctrl") << QStringList{"a.bmp", "ctrl c.bmp"}
+                                       << QStringList{"a.bmp", "c.bmp"} << false;
+        QTest::newRow("a range with Shift, in list order")
+            << QStringList{"c.bmp", "shift a.bmp"} << QStringList{"a.bmp", "b.bmp", "c.bmp"}
+            << false;
+        QTest::newRow("none again") << QStringList{"a.bmp", "ctrl a.bmp"} << QStringList{}
+                                    << false;
+        QTest::newRow("a keyboard move") << QStringList{"a.bmp", "down"}
+                                         << QStringList{"b.bmp"} << true;
+        QTest::newRow("one out of two") << QStringList{"a.bmp", "ctrl b.bmp", "b.bmp"}
+                                        << QStringList{"b.bmp"} << true;
+    }
+    void selectionSetsTheCommands()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, selected);
+        QFETCH(bool, single);
+        MainWindowFixture f;
+        startWithPictures(f);
+        for (const QString& step : steps) {
+            if (step == "down")
+                QTest::keyClick(f.fileList(), Qt::Key_Down);
+            else if (step.startsWith("ctrl "))
+                f.clickPicture(step.mid(5), Qt::ControlModifier);
+            else if (step.startsWith("shift "))
+                f.clickPicture(step.mid(6), Qt::ShiftModifier);
+            else
+                f.clickPicture(step);
+        }
+        QCOMPARE(state().SelectedFiles, selected);
+        QCOMPARE(int(state().SelectedCount), selected.size());
+        compareCommands(f, {single, single, selected.size() > 1, false});
+        QVERIFY(state().PictureFile.isEmpty()); // nothing is opened by a click alone
+    }
+
+    // The picture of the current item, in the colours of the palette found for its index.
+    void previewShowsThePictureInColour()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+
+        QCOMPARE(state().PictureFile, QString("b.bmp"));
+        QCOMPARE(f.find<QLabel>("lblPalFile")->text(), f.dataFolder() + "/7.pal");
+        const QImage shown = f.window().previewWindow().previewImage();
+        QCOMPARE(shown.size(), QSize(4, 2));
+        QCOMPARE(shown.pixel(3, 0), qRgb(255 - 3, 3, 0)); // stored row 0 is the top row
+        QCOMPARE(shown.pixel(1, 1), qRgb(255 - 17, 17, 0));
+        QVERIFY(QFileInfo::exists(state().TempFolder + "/temp.bmp"));
+        QVERIFY(f.host.recorder.messages.isEmpty());
+        QCOMPARE(f.host.recorder.busyDepth, 0);
+        compareCommands(f, {false, true, false, true});
+    }
+
+    void openPictureCommands_data()
+    {
+        QTest::addColumn<bool>("windowsBitmap");
+        QTest::newRow("game picture") << false;
+        QTest::newRow("Windows bitmap") << true;
+    }
+    void openPictureCommands()
+    {
+        QFETCH(bool, windowsBitmap);
+        MainWindowFixture f;
+        const QString source = startWithPictures(f);
+        if (windowsBitmap)
+            writeFile(source + "/a.bmp", windowsBitmapFile({}, QByteArray(8, '\x05')));
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen"); // the bitmap question is answered Yes
+        const Commands afterOpen = {false, !windowsBitmap, false, true};
+        compareCommands(f, afterOpen);
+        f.clickPicture("b.bmp");
+        compareCommands(f, {true, true, false, false});
+        f.clickPicture("a.bmp");
+        compareCommands(f, afterOpen);
+        QCOMPARE(state().IsWindowsBitmap, windowsBitmap);
+    }
+
+    // The picture in memory is not shown in place of one that could not be read.
+    void unreadablePictureLeavesPreviewAndCommands()
+    {
+        MainWindowFixture f;
+        const QString source = startWithPictures(f);
+        writeFile(source + "/c.bmp", "XX not a picture");
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen");
+        const QImage before = f.window().previewWindow().previewImage();
+        f.clickPicture("c.bmp");
+        f.click("cmdOpen");
+        QCOMPARE(f.messageTexts(), QStringList{"This file is not a valid bitmap file."});
+        QCOMPARE(state().PictureFile, QString("a.bmp"));
+        QCOMPARE(f.window().previewWindow().previewImage(), before);
+        compareCommands(f, {true, true, false, false});
+        QCOMPARE(f.host.recorder.busyDepth, 0);
+    }
+
+    void failedPreviewWriteIsReported()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        writeFile(f.path("not-a-folder"), "x");
+        state().TempFolder = f.path("not-a-folder");
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen");
+        QCOMPARE(f.host.recorder.messages.size(), 1);
+        const RecordedMessage& m = f.host.recorder.messages.first();
+        QVERIFY2(m.text.startsWith("The file " + f.path("not-a-folder/temp.bmp")
+                                   + " could not be written: "),
+                 qPrintable(m.text));
+        QCOMPARE(m.title, QString("Warning!"));
+        QVERIFY(f.window().previewWindow().previewImage().isNull());
+    }
+
+    void autoPreviewPreviewsOnClick()
+    {
+        MainWindowFixture f;
+        f.storeSetting("AutoPrev", "True");
+        startWithPictures(f);
+        f.clickPicture("c.bmp");
+        QCOMPARE(state().PictureFile, QString("c.bmp"));
+        QVERIFY(!f.window().previewWindow().previewImage().isNull());
+        compareCommands(f, {false, true, false, true});
+    }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<QString>("showPreview");
+        QTest::addColumn<bool>("openFirst");
+        QTest::addColumn<QString>("pictureAfter");
+        QTest::addColumn<bool>("conversionOffered");
+        QTest::newRow("a picture not open is previewed") << "True" << false << "a.bmp" << false;
+        QTest::newRow("the open picture is offered for conversion")
+            << "True" << true << "a.bmp" << true;
+        QTest::newRow("preview off: nothing") << "False" << false << "" << false;
+    }
+    void doubleClick()
+    {
+        QFETCH(QString, showPreview);
+        QFETCH(bool, openFirst);
+        QFETCH(QString, pictureAfter);
+        QFETCH(bool, conversionOffered);
+        MainWindowFixture f;
+        f.storeSetting("ShowPrev", showPreview);
+        startWithPictures(f);
+        if (openFirst) {
+            f.clickPicture("a.bmp");
+            f.click("cmdOpen");
+        }
+        bool offered = false;
+        if (conversionOffered) {
+            MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+                offered = dialog == &f.window().convertWindow();
+                MainWindowFixture::clickIn(dialog, "cmdNo");
+            });
+        }
+        f.doubleClickPicture("a.bmp");
+        QCOMPARE(offered, conversionOffered);
+        QCOMPARE(state().PictureFile, pictureAfter);
+        QVERIFY(f.host.recorder.messages.isEmpty());
+        QCOMPARE(f.host.recorder.busyDepth, 0);
+    }
+
+    // Every keystroke runs the check and re-points the list; only the boxes change.
+    void typingFolders()
+    {
+        MainWindowFixture f;
+        const QString source = startWithPictures(f);
+        const QString other = f.folderWith("other", {"x.bmp"});
+        f.clickPicture("a.bmp");
+        f.box("lstDest")->clearEditText();
+        QTest::keyClicks(f.box("lstDest"), source);
+        QCOMPARE(f.messageTexts(),
+                 QStringList{"The source and destination directories must be different."});
+        QCOMPARE(f.box("lstDest")->currentText(), source);
+
+        f.box("lstSource")->clearEditText();
+        QTest::keyClicks(f.box("lstSource"), other);
+        QCOMPARE(f.listedPictures(), QStringList{"x.bmp"});
+        QTest::keyClicks(f.box("lstSource"), "-not-yet"); // no such folder: the list stays
+        QCOMPARE(f.listedPictures(), QStringList{"x.bmp"});
+        QCOMPARE(f.messageTexts().size(), 1);
+        QCOMPARE(state().SourceDir, source);
+        QCOMPARE(state().SelectedFiles, QStringList{"a.bmp"});
+        QVERIFY(f.find("cmdConvert")->isEnabled()); // until the next click in the list
+    }
+
+    void browseFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("source") << "cmdSourceBrowse" << "lstSource"
+                                << "Browse for Source Directory";
+        QTest::newRow("destination") << "cmdDestBrowse" << "lstDest"
+                                     << "Browse for Destination Directory";
+        QTest::newRow("palettes") << "cmdBrowsePal" << "lstPalette"
+                                  << "Browse for Palette Directory";
+    }
+    // The dialog opens at the box's text and OK hands that folder back: a new entry once,
+    // chosen again after that; Cancel changes nothing.
+    void browseFolder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, boxName);
+        QFETCH(QString, caption);
+        MainWindowFixture f;
+        startWithPictures(f);
+        const QString chosen = f.folderWith("chosen", {"z.bmp"});
+        const auto variable = [&]() -> QString {
+            return boxName == "lstSource" ? state().SourceDir
+                   : boxName == "lstDest" ? state().DestDir
+                                          : state().PaletteDir;
+        };
+        QComboBox* box = f.box(boxName);
+        box->setEditText(chosen);
+        QString title;
+        for (const char* answer : {"OKButton", "OKButton"}) {
+            MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+                title = dialog->windowTitle();
+                MainWindowFixture::clickIn(dialog, answer);
+            });
+            f.click(button);
+            QCOMPARE(title, caption);
+            QCOMPARE(box->count(), 2);
+            QCOMPARE(box->itemText(1), chosen);
+            QCOMPARE(variable(), chosen);
+        }
+        box->setCurrentIndex(0);
+        const QString before = variable();
+        MainWindowFixture::whenModalShows(
+            [](QWidget* dialog) { MainWindowFixture::clickIn(dialog, "CancelButton"); });
+        f.click(button);
+        QCOMPARE(variable(), before);
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentText(), box->itemText(0));
+    }
+
+    void browsingTheDestinationToTheSourceWarnsAndSetsIt()
+    {
+        MainWindowFixture f;
+        const QString source = startWithPictures(f);
+        f.box("lstDest")->setEditText(f.path("")); // the folder above the source
+        MainWindowFixture::whenModalShows([](QWidget* dialog) {
+            auto* folders = dialog->findChild<QListView*>("Dir1");
+            const QModelIndexList found = folders->model()->match(
+                folders->model()->index(0, 0), Qt::DisplayRole, "pictures", 1, Qt::MatchEndsWith);
+            QVERIFY(!found.isEmpty());
+            folders->setCurrentIndex(found.first());
+            QTest::keyClick(folders, Qt::Key_Return); // opens the folder
+            MainWindowFixture::clickIn(dialog, "OKButton");
+        });
+        f.click("cmdDestBrowse");
+        QCOMPARE(state().DestDir, source);
+        QCOMPARE(f.host.recorder.messages.size(), 1);
+    }
+
+    // The new default takes effect later; the palette in use stays.
+    void browseDefaultPalette()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        QDir().mkpath(f.path("pals"));
+        writeFile(f.path("pals/other.pal"), otherPalette());
+        f.box("lstDefault")->setEditText(f.path("pals/other.pal"));
+        const QString inUse = state().PalettePath;
+        QString title;
+        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            auto* files = dialog->findChild<QListView*>("File1");
+            const QModelIndexList found =
+                files->model()->match(files->model()->index(0, 0), Qt::DisplayRole, "other.pal");
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                              files->visualRect(found.first()).center());
+            MainWindowFixture::clickIn(dialog, "cmdOK");
+        });
+        f.click("cmdBrowseDefault");
+        QCOMPARE(title, QString("Browse for Palette File"));
+        QCOMPARE(state().DefaultPalette, f.path("pals/other.pal"));
+        QCOMPARE(f.box("lstDefault")->count(), 2);
+        QCOMPARE(state().PalettePath, inUse);
+        QCOMPARE(state().BrowsePattern, QString("*.pal"));
+
+        MainWindowFixture::whenModalShows(
+            [](QWidget* dialog) { MainWindowFixture::clickIn(dialog, "cmdCancel"); });
+        f.box("lstDefault")->setCurrentIndex(0);
+        f.click("cmdBrowseDefault");
+        QCOMPARE(state().DefaultPalette, f.path("pals/other.pal"));
+        QCOMPARE(f.box("lstDefault")->count(), 2);
+    }
+};
+
+QTEST_MAIN(MainWindowSelectionTest)
+#include "main_window_selection_test.moc"
