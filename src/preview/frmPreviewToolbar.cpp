@@ -33,6 +33,8 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
     setWindowTitle(tr("Preview"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
     resize(twipsToPixels(kInnerWidthTwips, m_twips.x), twipsToPixels(kInnerHeightTwips, m_twips.y));
+    // A hidden window gets its resize events when shown; Picture1 fills it from the start.
+    m_picture->setGeometry(rect());
 }
 
 void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)

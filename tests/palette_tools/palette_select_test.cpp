@@ -154,7 +154,8 @@ private slots:
         QTest::addColumn<QRgb>("colour");
         QTest::newRow("OK on one after previewing the other")
             << true << "cmdOK" << "pal/12.pal" << kFolderColour;
-        QTest::newRow("Default at once") << false << "cmdDefault" << "default.pal" << kDefaultColour;
+        QTest::newRow("Default at once")
+            << false << "cmdDefault" << "default.pal" << kDefaultColour;
         QTest::newRow("Default after a preview")
             << true << "cmdDefault" << "default.pal" << kDefaultColour;
         QTest::newRow("title bar after a preview")

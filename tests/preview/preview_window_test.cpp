@@ -58,7 +58,10 @@ struct PreviewFixture : EngineFixture {
     }
 
     // Resizes the window so that Picture1's inner area has this size.
-    void resizeBox(QSize inner) { window.resize(inner + window.size() - box()->contentsRect().size()); }
+    void resizeBox(QSize inner)
+    {
+        window.resize(inner + window.size() - box()->contentsRect().size());
+    }
 
     QFrame* box() const { return window.findChild<QFrame*>("Picture1"); }
     QImage drawn() const { return box()->grab().toImage().copy(box()->contentsRect()); }
@@ -192,6 +195,20 @@ private slots:
         f.resizeBox({40, 20});
         QVERIFY(f.host.calls.isEmpty());
         QVERIFY(f.window.previewImage().isNull());
+    }
+
+    void hiddenWindowDrawsIntoItsInitialBox()
+    {
+        EngineFixture f;
+        frmPreviewToolbar hidden(f.s(), f.host);
+        f.s().TempBitmapPath = tempBitmapPath(f.s());
+        writeFile(f.s().TempBitmapPath, bitmapOf(4, 2, indexAt));
+
+        ShowPreview(f.s(), f.host, hidden);
+        QVERIFY(!hidden.isVisible());
+        // Picture1 fills the window before any resize event reaches it.
+        QCOMPARE(hidden.previewImage().size(), hidden.size() - QSize(4, 4));
+        QCOMPARE(hidden.pictureBoxPixels(), hidden.previewImage().size());
     }
 
     void manyPreviewsHoldOneImage()
