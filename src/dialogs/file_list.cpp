@@ -48,8 +48,9 @@ void FileList::refill()
     }
     const QStringList filters = m_pattern.isEmpty() ? QStringList{QStringLiteral("*")}
                                                     : m_pattern.split(u';', Qt::SkipEmptyParts);
-    m_names->setStringList(
-        QDir(m_folder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    QStringList names = QDir(m_folder).entryList(filters, QDir::Files, QDir::Unsorted);
+    names.sort(Qt::CaseInsensitive); // QDir's own sorting is slow on a large folder
+    m_names->setStringList(names);
 }
 
 } // namespace brantel

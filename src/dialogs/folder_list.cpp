@@ -1,5 +1,7 @@
 #include "folder_list.h"
 
+#include "platform/folder_listing.h"
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QDir>
@@ -67,8 +69,8 @@ public:
         beginResetModel();
         m_folder = folder;
         m_above = foldersDownTo(folder);
-        m_below = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                         QDir::Name | QDir::IgnoreCase);
+        m_below = subFolderNames(folder);
+        m_below.sort(Qt::CaseInsensitive);
         endResetModel();
     }
 
