@@ -1,0 +1,264 @@
+// The convert and batch commands through the real conversion dialog, the menu items
+// that repeat the commands, and the option check boxes with their enabling rules.
+
+#include "main_window_fixture.h"
+
+#include "conversion/frmConvert.h"
+#include "preview/frmPreviewToolbar.h"
+
+#include <QImage>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+class MainWindowCommandsTest : public QObject {
+    Q_OBJECT
+
+    // A started window on a folder of two pictures, converting into an empty folder.
+    struct Conversion {
+        QString source;
+        QString destination;
+    };
+    static Conversion startConversion(MainWindowFixture& f)
+    {
+        Conversion c{f.folderWith("pictures", {"a.bmp", "b.bmp"}), f.path("out")};
+        QDir().mkpath(c.destination);
+        f.storeSetting("Source", c.source);
+        f.storeSetting("Dest", c.destination);
+        f.start();
+        return c;
+    }
+    static void selectBoth(MainWindowFixture& f)
+    {
+        f.clickPicture("a.bmp");
+        f.clickPicture("b.bmp", Qt::ControlModifier);
+    }
+    static QStringList filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    static void answerConversion(const QString& button)
+    {
+        MainWindowFixture::whenModalShows(
+            [button](QWidget* dialog) { MainWindowFixture::clickIn(dialog, button); });
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Each written file is the picture in the default palette's colours, top row first.
+    void batchConvertsTheSelection()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        selectBoth(f);
+        answerConversion("cmdYes");
+        f.click("cmdBatch");
+
+        QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
+        for (const char* name : {"a.bmp", "b.bmp"}) {
+            const QImage written(c.destination + "/" + name);
+            QCOMPARE(written.size(), QSize(4, 2));
+            QCOMPARE(written.pixel(0, 0), gradientColour(0));
+            QCOMPARE(written.pixel(3, 1), gradientColour(19));
+        }
+        QVERIFY(f.host.sinkSeen); // the dialog's bars followed the run
+        QVERIFY(!f.window().convertWindow().isVisible());
+        QVERIFY(!f.find("cmdBatch")->isEnabled());
+        QVERIFY(!f.action("mnuBatch")->isEnabled());
+        QVERIFY(!f.find("cmdOpen")->isEnabled());
+        QVERIFY(!f.find("cmdConvert")->isEnabled());
+        QVERIFY(state().PictureFile.isEmpty());
+        QVERIFY(f.host.recorder.messages.isEmpty());
+    }
+
+    void convertMenuConvertsOnePicture()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        f.clickPicture("b.bmp");
+        answerConversion("cmdYes");
+        f.action("mnuConvert")->trigger();
+        QCOMPARE(filesIn(c.destination), QStringList{"b.bmp"});
+        QVERIFY(!f.find("cmdConvert")->isEnabled());
+        QVERIFY(!f.action("mnuOpen")->isEnabled());
+    }
+
+    void batchMenuRunsTheBatch()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        selectBoth(f);
+        answerConversion("cmdYes");
+        f.action("mnuBatch")->trigger();
+        QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
+    }
+
+    void declinedConversionTouchesNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("No") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void declinedConversionTouchesNothing()
+    {
+        QFETCH(bool, escape);
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        selectBoth(f);
+        MainWindowFixture::whenModalShows([escape](QWidget* dialog) {
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                MainWindowFixture::clickIn(dialog, "cmdNo");
+        });
+        f.click("cmdBatch");
+        QVERIFY(filesIn(c.destination).isEmpty());
+        QVERIFY(!f.window().convertWindow().isVisible());
+        QVERIFY(f.host.recorder.messages.isEmpty());
+    }
+
+    // Warned of at once; the run itself then refuses to write over its own pictures.
+    void conversionIntoTheSourceFolderIsRefused()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        f.box("lstDest")->setEditText(c.source);
+        const QByteArray original = readFile(c.source + "/a.bmp");
+        selectBoth(f);
+        answerConversion("cmdYes");
+        f.click("cmdBatch");
+        const QString different = "The source and destination directories must be different.";
+        QCOMPARE(f.messageTexts(), QStringList({different, different}));
+        QCOMPARE(filesIn(c.source), QStringList({"a.bmp", "b.bmp"}));
+        QCOMPARE(readFile(c.source + "/a.bmp"), original);
+    }
+
+    // The name of the first file is taken by a folder, so it cannot be written; the
+    // second still is.
+    void failedWriteIsReported()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        QDir().mkpath(c.destination + "/a.bmp");
+        selectBoth(f);
+        answerConversion("cmdYes");
+        f.click("cmdBatch");
+        QCOMPARE(f.host.recorder.messages.size(), 1);
+        const RecordedMessage& report = f.host.recorder.messages.first();
+        QVERIFY2(report.text.contains(c.destination + "/a.bmp"), qPrintable(report.text));
+        QVERIFY2(!report.text.contains("b.bmp"), qPrintable(report.text));
+        QVERIFY(QFileInfo(c.destination + "/a.bmp").isDir());
+        QVERIFY(QFileInfo(c.destination + "/b.bmp").isFile());
+    }
+
+    void previewMenuAndShortcut_data()
+    {
+        QTest::addColumn<bool>("shortcut");
+        QTest::newRow("menu item") << false;
+        QTest::newRow("Ctrl+O") << true;
+    }
+    void previewMenuAndShortcut()
+    {
+        QFETCH(bool, shortcut);
+        MainWindowFixture f;
+        startConversion(f);
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        f.clickPicture("a.bmp");
+        if (shortcut)
+            QTest::keyClick(f.fileList(), Qt::Key_O, Qt::ControlModifier);
+        else
+            f.action("mnuOpen")->trigger();
+        QCOMPARE(state().PictureFile, QString("a.bmp"));
+    }
+
+    // Dependent boxes are disabled, never unchecked, and keep their flags.
+    void showPreviewBox()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        f.check("chkAutoPrev")->click();
+        f.check("chkPrev")->click();
+        QVERIFY(!state().ShowPrev);
+        QVERIFY(!w.previewWindow().isVisible());
+        QVERIFY(!f.find("cmdOpen")->isEnabled());
+        for (const char* dependent : {"chkAutoPrev", "chkResize"}) {
+            QVERIFY(!f.check(dependent)->isEnabled());
+            QVERIFY(f.check(dependent)->isChecked());
+        }
+        QVERIFY(state().AutoPrev);
+        QVERIFY(state().ResizeFit);
+
+        f.check("chkPrev")->click(); // nothing is selected, yet the preview button comes on
+        QVERIFY(w.previewWindow().isVisible());
+        QVERIFY(f.find("cmdOpen")->isEnabled());
+        QVERIFY(!f.action("mnuOpen")->isEnabled());
+        QVERIFY(f.check("chkAutoPrev")->isEnabled());
+        QVERIFY(f.check("chkResize")->isEnabled());
+    }
+
+    void autoPaletteBox()
+    {
+        MainWindowFixture f;
+        f.start();
+        f.check("chkAutoPal")->click();
+        QVERIFY(!state().AutoPal);
+        QVERIFY(!f.check("chkSearch")->isEnabled());
+        QVERIFY(f.check("chkSearch")->isChecked());
+        QVERIFY(state().Search);
+        f.check("chkAutoPal")->click();
+        QVERIFY(state().AutoPal);
+        QVERIFY(f.check("chkSearch")->isEnabled());
+    }
+
+    void boxesSetTheirFlags_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("chkPal") << "chkPal" << 0;
+        QTest::newRow("chkAutoPrev") << "chkAutoPrev" << 1;
+        QTest::newRow("chkResize") << "chkResize" << 2;
+        QTest::newRow("chkSearch") << "chkSearch" << 3;
+    }
+    void boxesSetTheirFlags()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, flag);
+        MainWindowFixture f;
+        f.start();
+        const bool State::*flags[] = {&State::ShowPal, &State::AutoPrev, &State::ResizeFit,
+                                      &State::Search};
+        for (int click = 0; click < 2; ++click) {
+            f.check(box)->click();
+            QCOMPARE(state().*flags[flag], f.check(box)->isChecked());
+        }
+    }
+
+    // The window is fitted to the open picture at once, and not while none is open.
+    void resizeToFitBox()
+    {
+        MainWindowFixture f;
+        const QString source = f.path("pictures");
+        QDir().mkpath(source);
+        writeFile(source + "/wide.bmp", MainWindowFixture::picture(64, 32));
+        f.storeSetting("Source", source);
+        frmMain& w = f.start();
+        w.previewWindow().setTwipsPerPixel({15, 15});
+        f.check("chkResize")->click();
+        const QSize unfitted(300, 200);
+        w.previewWindow().resize(unfitted);
+        f.check("chkResize")->click();
+        QCOMPARE(w.previewWindow().size(), unfitted);
+
+        f.check("chkResize")->click();
+        f.clickPicture("wide.bmp");
+        f.click("cmdOpen");
+        w.previewWindow().resize(unfitted);
+        f.check("chkResize")->click();
+        QCOMPARE(w.previewWindow().frameGeometry().size(), QSize(1140 / 15, 900 / 15));
+    }
+};
+
+QTEST_MAIN(MainWindowCommandsTest)
+#include "main_window_commands_test.moc"
