@@ -102,8 +102,7 @@ void frmConvert::convertSelection()
     const QString destination = m_destinationFolder();
     if (m_state.SelectedCount <= 0 || canConvertInto(source, destination)) {
         const QStringList failures = convertAll(source, destination);
-        m_state.PictureFile.clear(); // the next preview or conversion reads its file again
-        m_state.PictureFolder.clear();
+        forgetPicture(); // the next preview or conversion reads its file again
         if (!failures.isEmpty())
             warn(notConverted(failures), MessageIcon::Critical);
     }
@@ -128,8 +127,8 @@ bool frmConvert::canConvertInto(const QString& source, const QString& destinatio
 
 QStringList frmConvert::convertAll(const QString& source, const QString& destination)
 {
-    const qsizetype count = std::min<qsizetype>(m_state.SelectedCount, m_state.SelectedFiles.size());
-    const QStringList names = m_state.SelectedFiles.mid(0, count);
+    const QStringList names =
+        m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     QStringList failures;
     m_converting = true;
     holdBarPainting(true);

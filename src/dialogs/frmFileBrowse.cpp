@@ -26,7 +26,8 @@ frmFileBrowse::frmFileBrowse(State& s, QWidget* parent)
     linkDriveToFolders(m_ui->Drive1, m_ui->Dir1);
     connect(m_ui->Dir1, &FolderList::folderOpened, m_ui->File1, &FileList::setFolder);
     m_ui->Dir1->openFolder(QDir::currentPath());
-    connect(m_ui->File1, &FileList::fileChosen, m_ui->cmdOK, [this] { m_ui->cmdOK->setEnabled(true); });
+    connect(m_ui->File1, &FileList::fileChosen, m_ui->cmdOK,
+            [this] { m_ui->cmdOK->setEnabled(true); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmFileBrowse::handBackFile);
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmFileBrowse::reject);
 }

@@ -296,8 +296,8 @@ private slots:
         QCOMPARE(f.converting.messages[0].text, QString("This file is not a valid bitmap file."));
         const RecordedMessage& last = f.converting.messages[1];
         QVERIFY2(last.text.contains(f.inSource("bad.bmp")), qPrintable(last.text));
-        QVERIFY2(last.text.contains(f.inDest("blocked.bmp") + QStringLiteral(" could not be written: ")),
-                 qPrintable(last.text));
+        const QString blocked = f.inDest("blocked.bmp") + QStringLiteral(" could not be written: ");
+        QVERIFY2(last.text.contains(blocked), qPrintable(last.text));
         QVERIFY2(!last.text.contains(QStringLiteral("good.bmp")), qPrintable(last.text));
         QCOMPARE(last.title, QString("Warning!"));
         QCOMPARE(f.converting.calls.last(), QStringLiteral("messageBox:") + last.text);

@@ -73,8 +73,9 @@ void click(QDialog& dialog, const char* button)
 
 void doubleClickEntry(QListView* list, const QString& text)
 {
+    QAbstractItemModel* model = list->model();
     const QModelIndexList found =
-        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+        model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     const QPoint centre = list->visualRect(found.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
@@ -157,7 +158,8 @@ private slots:
         auto* folders = child<FolderList>(dialog, "Dir1");
         state().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
-            QCOMPARE(entries(folders).mid(entries(folders).size() - 3), (QStringList{"Games", "data", "empty"}));
+            const QStringList shown = entries(folders);
+            QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"Games", "data", "empty"}));
             doubleClickEntry(folders, "data");
             QCOMPARE(entries(folders).last(), QString("data")); // no sub-folders
             click(dialog, "OKButton");
