@@ -11,11 +11,13 @@ constexpr qint64 kRedrawMilliseconds = 100;
 } // namespace
 
 BatchProgress::BatchProgress(Console& console, qsizetype fileCount)
-    : m_console(console), m_fileCount(fileCount) {
+    : m_console(console), m_fileCount(fileCount)
+{
     m_clock.start();
 }
 
-void BatchProgress::fileDone() {
+void BatchProgress::fileDone()
+{
     ++m_filesDone;
     const qint64 now = m_clock.elapsed();
     if (m_filesDone < m_fileCount && m_lastDrawn >= 0 && now - m_lastDrawn < kRedrawMilliseconds)

@@ -6,14 +6,17 @@
 
 namespace brantel::cli::messages {
 
-inline QString tr(const char* text) {
+inline QString tr(const char* text)
+{
     return QCoreApplication::translate("Cli", text);
 }
 
-inline QString destinationMissing() {
+inline QString destinationMissing()
+{
     return tr("The destination directory does not exist.");
 }
-inline QString sameFolders() {
+inline QString sameFolders()
+{
     return tr("The source and destination directories must be different.");
 }
 

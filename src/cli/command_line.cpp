@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -15,15 +16,18 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("CommandLine", text);
 }
 
-QCommandLineOption helpOption() {
+QCommandLineOption helpOption()
+{
     return {{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help.")};
 }
 
-QCommandLineOption outDirOption(const QString& what) {
+QCommandLineOption outDirOption(const QString& what)
+{
     return {{QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("OUTDIR")};
 }
 
@@ -36,12 +40,14 @@ struct Command {
     std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
 };
 
-void write(FILE* stream, const QString& text) {
+void write(FILE* stream, const QString& text)
+{
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-void declareConvert(QCommandLineParser& p) {
+void declareConvert(QCommandLineParser& p)
+{
     p.setApplicationDescription(
         tr("Converts pictures into 8-bit Windows bitmaps of the same file names in OUTDIR."));
     p.addOption(outDirOption(tr("The folder the bitmaps are written to (required; it must exist "
@@ -68,7 +74,8 @@ void declareConvert(QCommandLineParser& p) {
                             QStringLiteral("FILE..."));
 }
 
-std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p) {
+std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p)
+{
     if (!p.isSet(QStringLiteral("on-several")))
         return OnSeveral::NotGiven;
     const QString value = p.value(QStringLiteral("on-several"));
@@ -79,7 +86,8 @@ std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p) {
     return std::nullopt;
 }
 
-std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error) {
+std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
+{
     ConvertOptions o;
     o.outDir = p.value(QStringLiteral("output"));
     o.palette = p.value(QStringLiteral("palette"));
@@ -104,7 +112,8 @@ std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error) {
     return runConvert(o);
 }
 
-void declareInfo(QCommandLineParser& p) {
+void declareInfo(QCommandLineParser& p)
+{
     p.setApplicationDescription(tr("Shows what the information window shows about each picture: "
                                    "its format, dimensions, file name, size and palette index."));
     p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
@@ -113,7 +122,8 @@ void declareInfo(QCommandLineParser& p) {
                             QStringLiteral("FILE..."));
 }
 
-std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error) {
+std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error)
+{
     InfoOptions o;
     o.json = p.isSet(QStringLiteral("json"));
     o.files = p.positionalArguments();
@@ -124,7 +134,8 @@ std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error) {
     return runInfo(o);
 }
 
-void declareExtract(QCommandLineParser& p) {
+void declareExtract(QCommandLineParser& p)
+{
     p.setApplicationDescription(tr("Writes every palette of a palette list as <index>.pal in "
                                    "OUTDIR."));
     p.addOption(outDirOption(tr("The folder the palette files are written to (required; it must "
@@ -139,7 +150,8 @@ void declareExtract(QCommandLineParser& p) {
                             QStringLiteral("LIST.vpl"));
 }
 
-std::optional<int> runExtractWith(const QCommandLineParser& p, QString& error) {
+std::optional<int> runExtractWith(const QCommandLineParser& p, QString& error)
+{
     ExtractOptions o;
     o.outDir = p.value(QStringLiteral("output"));
     o.addListName = p.isSet(QStringLiteral("add-list-name"));
@@ -155,7 +167,8 @@ std::optional<int> runExtractWith(const QCommandLineParser& p, QString& error) {
     return runExtract(o);
 }
 
-const QList<Command>& commands() {
+const QList<Command>& commands()
+{
     static const QList<Command> list{
         {QStringLiteral("convert"), tr("converts pictures into Windows bitmaps"), declareConvert,
          runConvertWith},
@@ -166,19 +179,19 @@ const QList<Command>& commands() {
     return list;
 }
 
-QString commandHelp(const Command& command) {
+QString commandHelp(const Command& command)
+{
     QCommandLineParser parser;
     parser.addOption(helpOption());
     command.declare(parser);
-    // The usage line names the program; the command goes after it.
-    QString help = parser.helpText();
-    const QString program = QCoreApplication::applicationName();
-    help.replace(program + QStringLiteral(" [options]"),
-                 program + u' ' + command.name + QStringLiteral(" [options]"));
-    return help;
+    // The parser's usage line names the program as it was started; the command goes after it.
+    static const QRegularExpression usage(QStringLiteral("^Usage: \\S+ \\[options\\]"));
+    return parser.helpText().replace(
+        usage, QStringLiteral("Usage: brantel-cli %1 [options]").arg(command.name));
 }
 
-QString overallHelp() {
+QString overallHelp()
+{
     QString help = tr("Usage: brantel-cli COMMAND [options] ...\n"
                       "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
                       "engine of the desktop program.\n\nCommands:\n");
@@ -191,13 +204,15 @@ QString overallHelp() {
     return help;
 }
 
-int usageError(const QString& text) {
+int usageError(const QString& text)
+{
     write(stderr,
           QStringLiteral("brantel-cli: %1\n").arg(text) + tr("Try 'brantel-cli --help'.\n"));
     return kUsageError;
 }
 
-int runCommand(const Command& command, const QStringList& arguments) {
+int runCommand(const Command& command, const QStringList& arguments)
+{
     QCommandLineParser parser;
     parser.addOption(helpOption());
     command.declare(parser);
@@ -214,7 +229,8 @@ int runCommand(const Command& command, const QStringList& arguments) {
 
 } // namespace
 
-int runCommandLine(const QStringList& arguments) {
+int runCommandLine(const QStringList& arguments)
+{
     const QString name = arguments.value(1);
     if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
         write(stdout, overallHelp());

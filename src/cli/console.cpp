@@ -14,32 +14,37 @@ constexpr char kEraseLine[] = "\r\033[K";
 
 Console::Console(bool statusWanted) : m_statusShown(statusWanted && ::isatty(STDERR_FILENO)) {}
 
-Console::~Console() {
+Console::~Console()
+{
     clearStatus();
 }
 
-void Console::problem(const QString& subject, const QString& text) {
+void Console::problem(const QString& subject, const QString& text)
+{
     clearStatus();
     QString line = subject + QStringLiteral(": ") + text;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     write(line + u'\n');
 }
 
-void Console::status(const QString& text) {
+void Console::status(const QString& text)
+{
     if (!m_statusShown)
         return;
     write(kEraseLine + text);
     m_statusOnScreen = true;
 }
 
-void Console::clearStatus() {
+void Console::clearStatus()
+{
     if (!m_statusOnScreen)
         return;
     write(kEraseLine);
     m_statusOnScreen = false;
 }
 
-void Console::write(const QString& text) {
+void Console::write(const QString& text)
+{
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }

@@ -6,22 +6,27 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("ConsoleHost", text);
 }
 
 } // namespace
 
 ConsoleHost::ConsoleHost(State& s, Console& console, HostAnswers answers)
-    : m_state(s), m_console(console), m_answers(answers) {}
+    : m_state(s), m_console(console), m_answers(answers)
+{
+}
 
-void ConsoleHost::setSubject(const QString& file) {
+void ConsoleHost::setSubject(const QString& file)
+{
     m_file = file;
     m_subject = file;
 }
 
 MessageAnswer ConsoleHost::messageBox(const QString& text, const QString&, MessageButtons buttons,
-                                      MessageIcon) {
+                                      MessageIcon)
+{
     if (buttons == MessageButtons::YesNo)
         return answer(text);
     m_console.problem(m_subject, text);
@@ -29,7 +34,8 @@ MessageAnswer ConsoleHost::messageBox(const QString& text, const QString&, Messa
 }
 
 // The one question the engine asks is whether to open a Windows bitmap; the flag answers it.
-MessageAnswer ConsoleHost::answer(const QString& question) {
+MessageAnswer ConsoleHost::answer(const QString& question)
+{
     if (question != messages::askOpenWindowsBitmap()) {
         m_console.problem(m_subject, question);
         return MessageAnswer::No;
@@ -42,11 +48,13 @@ MessageAnswer ConsoleHost::answer(const QString& question) {
 }
 
 // Palette messages that follow are about this palette file as well as the picture.
-void ConsoleHost::setPaletteLabel(const QString& path) {
+void ConsoleHost::setPaletteLabel(const QString& path)
+{
     m_subject = tr("%1 (palette %2)").arg(m_file, path);
 }
 
-void ConsoleHost::choosePalette(const QStringList& matches) {
+void ConsoleHost::choosePalette(const QStringList& matches)
+{
     if (m_answers.onSeveral == OnSeveral::Default) {
         m_state.PalettePath = m_state.DefaultPalette;
         return;

@@ -21,23 +21,27 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("Convert", text);
 }
 
-QString folderOf(const QString& path) {
+QString folderOf(const QString& path)
+{
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
 }
 
-QString fileNameOf(const QString& path) {
+QString fileNameOf(const QString& path)
+{
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 // The first file whose folder is the output folder once links and relative paths are
 // resolved; empty when there is none. A batch mostly shares one folder, so each folder
 // is resolved once.
-QString fileInOutputFolder(const QStringList& files, const QString& outDir) {
+QString fileInOutputFolder(const QStringList& files, const QString& outDir)
+{
     const QString output = QFileInfo(outDir).canonicalFilePath();
     QHash<QString, bool> isOutput;
     for (const QString& file : files) {
@@ -52,7 +56,8 @@ QString fileInOutputFolder(const QStringList& files, const QString& outDir) {
 }
 
 // The desktop program's default palette setting.
-QString defaultPaletteSetting() {
+QString defaultPaletteSetting()
+{
     const QSettings settings(QStringLiteral("Brantel"), QStringLiteral("Brantel"));
     return settings.value(QStringLiteral("Settings/Palette")).toString();
 }
@@ -64,7 +69,8 @@ struct RunPalette {
     QByteArray header;
     Palette table{};
 
-    void restore(State& s) const {
+    void restore(State& s) const
+    {
         s.PalettePath = path;
         s.PaletteHeader = header;
         s.PaletteTable = table;
@@ -74,12 +80,17 @@ struct RunPalette {
 class Batch {
 public:
     Batch(State& s, ConsoleHost& host, Console& console, const ConvertOptions& options)
-        : m_state(s), m_host(host), m_console(console), m_options(options) {}
+        : m_state(s), m_host(host), m_console(console), m_options(options)
+    {
+    }
+
+    void expect(qsizetype fileCount) { m_written.reserve(fileCount); }
 
     bool choosesPalettes() const { return !m_options.paletteDir.isEmpty(); }
 
     // Loads the palette that colours every picture of the run.
-    bool loadRunPalette() {
+    bool loadRunPalette()
+    {
         m_host.setSubject(m_state.DefaultPalette);
         m_state.PalettePath = m_state.DefaultPalette;
         if (!LoadPalette(m_state, m_host))
@@ -89,7 +100,8 @@ public:
     }
 
     // Returns whether the bitmap was written.
-    bool convert(const QString& file) {
+    bool convert(const QString& file)
+    {
         m_host.setSubject(file);
         const QString name = fileNameOf(file);
         if (const auto earlier = m_written.constFind(name); earlier != m_written.cend()) {
@@ -107,6 +119,8 @@ public:
             return false;
         const FileWriteResult written =
             WriteBitmap(m_state, m_host, m_options.outDir + u'/' + name);
+        // The picture is not needed again; freed now, its memory serves the next one.
+        m_state.BitmapHeader.PixelData.clear();
         if (!written.ok) {
             brantel::messages::reportWriteFailure(m_host, written);
             return false;
@@ -125,7 +139,8 @@ private:
 };
 
 // What makes the run impossible before any file is touched; false when it cannot run.
-bool checkRun(const ConvertOptions& o, const QString& defaultPalette, Console& console) {
+bool checkRun(const ConvertOptions& o, const QString& defaultPalette, Console& console)
+{
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());
         return false;
@@ -145,7 +160,8 @@ bool checkRun(const ConvertOptions& o, const QString& defaultPalette, Console& c
 
 } // namespace
 
-int runConvert(const ConvertOptions& o) {
+int runConvert(const ConvertOptions& o)
+{
     Console console(!o.quiet);
     const QString defaultPalette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
     if (!checkRun(o, defaultPalette, console))
@@ -172,6 +188,7 @@ int runConvert(const ConvertOptions& o) {
         progress.emplace(console, o.files.size());
         host.setProgress(&*progress);
     }
+    batch.expect(o.files.size());
     qsizetype failed = 0;
     for (const QString& file : o.files) {
         if (!batch.convert(file))

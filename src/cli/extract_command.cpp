@@ -15,12 +15,14 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("Extract", text);
 }
 
 // OUTDIR, or its sub-folder named after the list, made when nothing of that name exists.
-std::optional<QString> extractionFolder(const ExtractOptions& o, Console& console) {
+std::optional<QString> extractionFolder(const ExtractOptions& o, Console& console)
+{
     if (!o.addListName)
         return o.outDir;
     const QString folder = o.outDir + u'/' + listName(o.listFile);
@@ -33,7 +35,8 @@ std::optional<QString> extractionFolder(const ExtractOptions& o, Console& consol
 
 } // namespace
 
-int runExtract(const ExtractOptions& o) {
+int runExtract(const ExtractOptions& o)
+{
     Console console;
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());

@@ -18,19 +18,22 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("Info", text);
 }
 
 // The rows of the information window, under its captions.
-QString factsBlock(const PictureFacts& facts) {
+QString factsBlock(const PictureFacts& facts)
+{
     return tr("File Name:") + u' ' + facts.name + u'\n' + tr("File Size:") + u' ' + facts.size +
            u'\n' + tr("Dimensions:") + u' ' + facts.dimensions + u'\n' + tr("Picture Format:") +
            u' ' + facts.format + u'\n' + tr("Palette Index:") + u' ' + facts.index + u'\n';
 }
 
 // The same facts as numbers; a Windows bitmap carries no palette index.
-QJsonObject factsObject(const State& s, const QString& path) {
+QJsonObject factsObject(const State& s, const QString& path)
+{
     const PictureRecord& picture = s.BitmapHeader;
     return {
         {QStringLiteral("path"), path},
@@ -44,13 +47,15 @@ QJsonObject factsObject(const State& s, const QString& path) {
     };
 }
 
-void print(const QByteArray& bytes) {
+void print(const QByteArray& bytes)
+{
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
 } // namespace
 
-int runInfo(const InfoOptions& o) {
+int runInfo(const InfoOptions& o)
+{
     Console console;
     // Opening a Windows bitmap keeps its colours in the temporary palette file.
     const PrivateTempFolder temp;

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint8_t kRedFirstFlags = 255;
 
-PaletteEntry readListEntry(LittleEndianReader& in) {
+PaletteEntry readListEntry(LittleEndianReader& in)
+{
     const auto p0 = in.read<std::uint8_t>();
     const auto p1 = in.read<std::uint8_t>();
     const auto p2 = in.read<std::uint8_t>();
@@ -23,7 +24,8 @@ PaletteEntry readListEntry(LittleEndianReader& in) {
     return {p2, p1, p0, p3};
 }
 
-ListPalette readListPalette(LittleEndianReader& in) {
+ListPalette readListPalette(LittleEndianReader& in)
+{
     ListPalette palette;
     for (PaletteEntry& entry : palette.Entries)
         entry = readListEntry(in);
@@ -32,7 +34,8 @@ ListPalette readListPalette(LittleEndianReader& in) {
     return palette;
 }
 
-QString problemText(PaletteListProblem problem, const QString& listFile) {
+QString problemText(PaletteListProblem problem, const QString& listFile)
+{
     switch (problem) {
     case PaletteListProblem::TooShort:
         return messages::tr("The palette list file %1 is not valid: it is too short to hold a "
@@ -48,7 +51,8 @@ QString problemText(PaletteListProblem problem, const QString& listFile) {
 
 } // namespace
 
-std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArrayView bytes) {
+std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArrayView bytes)
+{
     if (bytes.size() < kPaletteListHeaderSize)
         return PaletteListProblem::TooShort;
     LittleEndianReader in(bytes, 4);
@@ -65,7 +69,8 @@ std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArra
     return palettes;
 }
 
-std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile) {
+std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile)
+{
     if (!isOrdinaryFile(listFile))
         return messages::tr("The palette list file %1 does not exist.").arg(listFile);
     constexpr qint64 largestList =
@@ -81,16 +86,19 @@ std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFil
     return std::get<QList<ListPalette>>(std::move(decoded));
 }
 
-QString listPaletteFileName(std::int32_t index) {
+QString listPaletteFileName(std::int32_t index)
+{
     return QString::number(index) + QStringLiteral(".pal");
 }
 
-QString listName(const QString& listFile) {
+QString listName(const QString& listFile)
+{
     const QString fileName = listFile.mid(listFile.lastIndexOf(u'/') + 1);
     return fileName.chopped(std::min<qsizetype>(4, fileName.size())); // ".vpl"
 }
 
-FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder) {
+FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder)
+{
     const QByteArray bytes =
         encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), palette.Entries);
     return writeWholeFile(folder + u'/' + listPaletteFileName(palette.Index), bytes);

@@ -10,28 +10,33 @@
 
 namespace brantel::testing {
 
-CliFixture::CliFixture() {
+CliFixture::CliFixture()
+{
     QDir().mkpath(path(QStringLiteral("config")));
 }
 
-QString CliFixture::folder(const QString& name) const {
+QString CliFixture::folder(const QString& name) const
+{
     QDir().mkpath(path(name));
     return path(name);
 }
 
-void CliFixture::write(const QString& name, const QByteArray& bytes) const {
+void CliFixture::write(const QString& name, const QByteArray& bytes) const
+{
     QDir().mkpath(QFileInfo(path(name)).path());
     writeFile(path(name), bytes);
 }
 
-void CliFixture::setDefaultPaletteSetting(const QString& palettePath) const {
+void CliFixture::setDefaultPaletteSetting(const QString& palettePath) const
+{
     QDir().mkpath(path(QStringLiteral("config/Brantel")));
     QFile conf(path(QStringLiteral("config/Brantel/Brantel.conf")));
     QVERIFY(conf.open(QIODevice::WriteOnly));
     conf.write("[Settings]\nPalette=" + palettePath.toUtf8() + "\n");
 }
 
-CliResult CliFixture::run(const QStringList& arguments) const {
+CliResult CliFixture::run(const QStringList& arguments) const
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));

@@ -20,12 +20,14 @@ namespace {
 const QByteArray kPalette = paletteFileBytes(QByteArray(24, 'P'), 1);
 
 // The colour table a written bitmap carries, as the palette file it came from stores it.
-QByteArray colourTable(const QByteArray& bitmap) {
+QByteArray colourTable(const QByteArray& bitmap)
+{
     return bitmap.mid(54, 1024);
 }
 
 // What the engine itself writes for this picture and palette.
-QByteArray engineBitmap(const QString& picture, const QString& palette) {
+QByteArray engineBitmap(const QString& picture, const QString& palette)
+{
     EngineFixture f;
     f.s().PalettePath = palette;
     const QString out = f.path("expected.bmp");
@@ -35,7 +37,8 @@ QByteArray engineBitmap(const QString& picture, const QString& palette) {
     return readFile(out);
 }
 
-QByteArray someWindowsBitmap() {
+QByteArray someWindowsBitmap()
+{
     BitmapFields fields;
     return windowsBitmapFile(fields, bytesOf({1, 2, 3, 4, 5, 6, 7, 8}), gradientPalette(9));
 }
@@ -46,7 +49,8 @@ class ConvertTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesWhatTheEngineWritesUnderTheSameNames() {
+    void writesWhatTheEngineWritesUnderTheSameNames()
+    {
         CliFixture f;
         f.write("in/a.bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6})));
         f.write("in/b.BMP", vantorFile(30, 10, QByteArray(320, 'b'), 12));
@@ -65,7 +69,8 @@ private slots:
         QCOMPARE(QDir(f.path("out")).count(), 4); // ".", "..", and no temporary file left
     }
 
-    void aFailingFileIsReportedAndTheOthersAreStillWritten() {
+    void aFailingFileIsReportedAndTheOthersAreStillWritten()
+    {
         CliFixture f;
         f.write("in/good1.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("in/notapicture.bmp", "Bm this is no bitmap");
@@ -92,7 +97,8 @@ private slots:
         QCOMPARE(readFile(f.path("out/short.bmp")), QByteArray("an older file that must stay"));
     }
 
-    void aFolderThatCannotBeWrittenFailsEachFile() {
+    void aFolderThatCannotBeWrittenFailsEachFile()
+    {
         CliFixture f;
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("p.pal", kPalette);
@@ -104,7 +110,8 @@ private slots:
         QVERIFY(r.errorLines[0].contains("out/a.bmp could not be written"));
     }
 
-    void thePaletteSettingIsTheDefaultPalette() {
+    void thePaletteSettingIsTheDefaultPalette()
+    {
         CliFixture f;
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("setting.pal", paletteFileBytes(QByteArray(24, 'S'), 2));
@@ -121,12 +128,14 @@ private slots:
     }
 
     // Nobody would see the message box: nothing may be written in other colours.
-    void aPaletteThatCannotBeLoadedConvertsNothing_data() {
+    void aPaletteThatCannotBeLoadedConvertsNothing_data()
+    {
         QTest::addColumn<QByteArray>("palette");
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("short") << kPalette.first(1000);
     }
-    void aPaletteThatCannotBeLoadedConvertsNothing() {
+    void aPaletteThatCannotBeLoadedConvertsNothing()
+    {
         QFETCH(QByteArray, palette);
         CliFixture f;
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
@@ -141,7 +150,8 @@ private slots:
         QVERIFY(!QFile::exists(f.path("out/a.bmp")));
     }
 
-    void windowsBitmapsAreConvertedOnlyWhenAllowed() {
+    void windowsBitmapsAreConvertedOnlyWhenAllowed()
+    {
         CliFixture f;
         f.write("in/win.bmp", someWindowsBitmap());
         f.write("in/game.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
@@ -169,7 +179,8 @@ private slots:
         QCOMPARE(colourTable(readFile(f.path("out/game.bmp"))), kPalette.mid(24));
     }
 
-    void aSecondFileOfTheSameNameIsNotWrittenOverTheFirst() {
+    void aSecondFileOfTheSameNameIsNotWrittenOverTheFirst()
+    {
         CliFixture f;
         f.write("one/x.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("two/x.bmp", vantorFile(2, 2, bytesOf({9, 9, 9, 9})));
@@ -185,14 +196,16 @@ private slots:
         QCOMPARE(readFile(f.path("out/x.bmp")), engineBitmap(f.path("one/x.bmp"), f.path("p.pal")));
     }
 
-    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data() {
+    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data()
+    {
         QTest::addColumn<QString>("outDir");
         QTest::newRow("same text") << "in";
         QTest::newRow("through ..") << "out/../in";
         QTest::newRow("through a link") << "link";
         QTest::newRow("absolute") << "";
     }
-    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched() {
+    void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched()
+    {
         QFETCH(QString, outDir);
         CliFixture f;
         f.folder("out");

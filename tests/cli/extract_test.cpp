@@ -15,7 +15,8 @@ using namespace brantel::testing;
 namespace {
 
 // Palettes with indices 12 and -1; entry 0 of the second ends in 255 (stored red first).
-QByteArray demoList() {
+QByteArray demoList()
+{
     QByteArray file(52, 'v');
     qToLittleEndian(std::uint32_t(2), file.data() + 4);
     for (const std::int32_t index : {12, -1}) {
@@ -31,7 +32,8 @@ QByteArray demoList() {
 }
 
 // The palette file the extraction window writes for that list entry.
-QByteArray savedPalette(const QByteArray& header, std::int32_t index) {
+QByteArray savedPalette(const QByteArray& header, std::int32_t index)
+{
     QByteArray file = header;
     for (int i = 0; i < 256; ++i)
         file.append(index == -1 && i == 0 ? bytesOf({30, 20, 10, 255})
@@ -45,7 +47,8 @@ class ExtractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesEveryPaletteNamedByItsIndex() {
+    void writesEveryPaletteNamedByItsIndex()
+    {
         CliFixture f;
         f.write("lists/lush.vpl", demoList());
         f.folder("out");
@@ -57,7 +60,8 @@ private slots:
         QCOMPARE(readFile(f.path("out/-1.pal")), savedPalette(standard, -1));
     }
 
-    void addListNameWritesIntoAFolderNamedAfterTheList() {
+    void addListNameWritesIntoAFolderNamedAfterTheList()
+    {
         CliFixture f;
         f.write("lists/lush.vpl", demoList());
         f.write("header.pal", paletteFileBytes(QByteArray("a header of 24 bytes....")));
@@ -74,7 +78,8 @@ private slots:
                  savedPalette(paletteHeaderForWriting({}), -1));
     }
 
-    void aBrokenListWritesNothing_data() {
+    void aBrokenListWritesNothing_data()
+    {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QString>("reason");
         QTest::newRow("count past the end")
@@ -82,7 +87,8 @@ private slots:
         QTest::newRow("header cut") << demoList().first(40) << "too short";
         QTest::newRow("missing") << QByteArray() << "does not exist";
     }
-    void aBrokenListWritesNothing() {
+    void aBrokenListWritesNothing()
+    {
         QFETCH(QByteArray, list);
         QFETCH(QString, reason);
         CliFixture f;
@@ -97,7 +103,8 @@ private slots:
         QVERIFY(QDir(f.path("out")).isEmpty());
     }
 
-    void aFileBearingTheListNameFailsEveryPalette() {
+    void aFileBearingTheListNameFailsEveryPalette()
+    {
         CliFixture f;
         f.write("lush.vpl", demoList());
         f.write("out/lush", "a file, not a folder");

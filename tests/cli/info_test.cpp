@@ -16,7 +16,8 @@ class InfoTest : public QObject {
 
 private:
     // A game picture 640 x 480 with index 0, a Windows bitmap 4 x -2, and a bad file.
-    static void writePictures(const CliFixture& f) {
+    static void writePictures(const CliFixture& f)
+    {
         f.write("in/wide.bmp", vantorFile(640, 480, QByteArray(640 * 480, 'w'), 0));
         BitmapFields fields;
         fields.height = -2;
@@ -25,7 +26,8 @@ private:
     }
 
 private slots:
-    void showsOneBlockAPicture() {
+    void showsOneBlockAPicture()
+    {
         CliFixture f;
         writePictures(f);
         const CliResult r = f.run({"info", "in/wide.bmp", "in/bad.bmp", "in/win.bmp"});
@@ -44,7 +46,8 @@ private slots:
                                                           "Palette Index: N/A\n"));
     }
 
-    void jsonHoldsTheSameFactsAsNumbers() {
+    void jsonHoldsTheSameFactsAsNumbers()
+    {
         CliFixture f;
         writePictures(f);
         const CliResult r = f.run({"info", "--json", "in/wide.bmp", "in/win.bmp"});

@@ -13,16 +13,19 @@ using namespace brantel::testing;
 namespace {
 
 // Palettes told apart by the flags byte of their entries.
-QByteArray palette(std::uint8_t flags) {
+QByteArray palette(std::uint8_t flags)
+{
     return paletteFileBytes(QByteArray(24, 'H'), flags);
 }
 
-QByteArray colourTable(const QString& bitmap) {
+QByteArray colourTable(const QString& bitmap)
+{
     return readFile(bitmap).mid(54, 1024);
 }
 
 // pals/12.pal, pals/night/12.pal, pals/7.pal, and default.pal beside them.
-void writePalettes(const CliFixture& f) {
+void writePalettes(const CliFixture& f)
+{
     f.write("pals/12.pal", palette(12));
     f.write("pals/night/12.pal", palette(112));
     f.write("pals/7.pal", palette(7));
@@ -35,7 +38,8 @@ class PaletteDirTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachPictureGetsThePaletteOfItsIndex() {
+    void eachPictureGetsThePaletteOfItsIndex()
+    {
         CliFixture f;
         writePalettes(f);
         f.write("in/seven.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7));
@@ -52,7 +56,8 @@ private slots:
         QCOMPARE(colourTable(f.path("out/none.bmp")), palette(99).mid(24));
     }
 
-    void severalMatchesAreAnsweredByOnSeveral_data() {
+    void severalMatchesAreAnsweredByOnSeveral_data()
+    {
         QTest::addColumn<QStringList>("flags");
         QTest::addColumn<int>("paletteFlags");
         QTest::addColumn<bool>("noted");
@@ -60,7 +65,8 @@ private slots:
         QTest::newRow("first") << QStringList{"--on-several", "first"} << 12 << false;
         QTest::newRow("default") << QStringList{"--on-several", "default"} << 99 << false;
     }
-    void severalMatchesAreAnsweredByOnSeveral() {
+    void severalMatchesAreAnsweredByOnSeveral()
+    {
         QFETCH(QStringList, flags);
         QFETCH(int, paletteFlags);
         QFETCH(bool, noted);
@@ -88,7 +94,8 @@ private slots:
     }
 
     // The picture would otherwise be written in the colours of the picture before.
-    void aPictureWhosePaletteCannotBeLoadedIsNotWritten() {
+    void aPictureWhosePaletteCannotBeLoadedIsNotWritten()
+    {
         CliFixture f;
         writePalettes(f);
         f.write("pals/5.pal", palette(5).first(100));
@@ -109,7 +116,8 @@ private slots:
         QVERIFY(!QFile::exists(f.path("out/none.bmp")));
     }
 
-    void aWindowsBitmapKeepsItsOwnColours() {
+    void aWindowsBitmapKeepsItsOwnColours()
+    {
         CliFixture f;
         writePalettes(f);
         const QByteArray bitmap = windowsBitmapFile(

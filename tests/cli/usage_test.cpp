@@ -13,7 +13,8 @@ class UsageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void helpDocumentsEveryOption() {
+    void helpDocumentsEveryOption()
+    {
         CliFixture f;
         const CliResult r = f.run({"--help"});
         QCOMPARE(r.exitCode, 0);
@@ -30,7 +31,8 @@ private slots:
         QVERIFY(!convert.out.contains("--json"));
     }
 
-    void usageErrorsExitWith2AndTouchNothing_data() {
+    void usageErrorsExitWith2AndTouchNothing_data()
+    {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no command") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"transmogrify", "a.bmp"};
@@ -55,7 +57,8 @@ private slots:
         QTest::newRow("extract into a missing folder")
             << QStringList{"extract", "lush.vpl", "-o", "nowhere"};
     }
-    void usageErrorsExitWith2AndTouchNothing() {
+    void usageErrorsExitWith2AndTouchNothing()
+    {
         QFETCH(QStringList, arguments);
         CliFixture f;
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));

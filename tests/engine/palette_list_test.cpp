@@ -19,7 +19,8 @@ namespace {
 // entry i the bytes (i, k, 255 - i, flags(i)).
 QByteArray listFile(
     std::uint32_t count, const QList<std::int32_t>& indices,
-    const std::function<int(int)>& flags = [](int) { return 0; }) {
+    const std::function<int(int)>& flags = [](int) { return 0; })
+{
     QByteArray file(52, 'x');
     qToLittleEndian(count, file.data() + 4);
     for (qsizetype k = 0; k < indices.size(); ++k) {
@@ -42,7 +43,8 @@ class PaletteListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void recordsAreReadInFileOrder() {
+    void recordsAreReadInFileOrder()
+    {
         const Decoded decoded = decodePaletteList(listFile(3, {12, -1, 12}) + "trailing");
         const auto& palettes = std::get<QList<ListPalette>>(decoded);
         QCOMPARE(palettes.size(), 3);
@@ -53,7 +55,8 @@ private slots:
         QCOMPARE(palettes[1].Entries[10], (PaletteEntry{245, 1, 10, 0}));
     }
 
-    void anEntryWhoseFourthByteIs255IsStoredRedFirst_data() {
+    void anEntryWhoseFourthByteIs255IsStoredRedFirst_data()
+    {
         QTest::addColumn<int>("flags");
         QTest::addColumn<PaletteEntry>("expected");
         // The list bytes of entry 10 of palette 0 are (10, 0, 245, flags).
@@ -61,7 +64,8 @@ private slots:
         QTest::newRow("254: blue first") << 254 << PaletteEntry{245, 0, 10, 254};
         QTest::newRow("0: blue first") << 0 << PaletteEntry{245, 0, 10, 0};
     }
-    void anEntryWhoseFourthByteIs255IsStoredRedFirst() {
+    void anEntryWhoseFourthByteIs255IsStoredRedFirst()
+    {
         QFETCH(int, flags);
         QFETCH(PaletteEntry, expected);
         const Decoded decoded =
@@ -69,7 +73,8 @@ private slots:
         QCOMPARE(std::get<QList<ListPalette>>(decoded).first().Entries[10], expected);
     }
 
-    void shortOrOverdeclaredListsAreRefused_data() {
+    void shortOrOverdeclaredListsAreRefused_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("problem");
         const QByteArray two = listFile(2, {1, 2});
@@ -88,7 +93,8 @@ private slots:
         QTest::newRow("largest count")
             << listFile(0xFFFFFFFF, {1}) << int(PaletteListProblem::CountPastEnd);
     }
-    void shortOrOverdeclaredListsAreRefused() {
+    void shortOrOverdeclaredListsAreRefused()
+    {
         QFETCH(QByteArray, bytes);
         QFETCH(int, problem);
         // A copy of exactly that size, so that the sanitizer sees any read past the end.
@@ -99,12 +105,14 @@ private slots:
         QCOMPARE(int(std::get<PaletteListProblem>(decoded)), problem);
     }
 
-    void aCountOfZeroIsAnEmptyList() {
+    void aCountOfZeroIsAnEmptyList()
+    {
         const Decoded decoded = decodePaletteList(listFile(0, {}));
         QVERIFY(std::get<QList<ListPalette>>(decoded).isEmpty());
     }
 
-    void readingNamesTheFileThatFailed() {
+    void readingNamesTheFileThatFailed()
+    {
         EngineFixture f;
         writeFile(f.path("cut.vpl"), listFile(2, {1}));
         const auto cut = readPaletteList(f.path("cut.vpl"));
@@ -115,7 +123,8 @@ private slots:
 
     // The 255 rule round trip: such an entry is saved with its first and third bytes
     // exchanged, every other entry exactly as it stood in the list.
-    void savedPalettesCarryTheHeaderReadLast() {
+    void savedPalettesCarryTheHeaderReadLast()
+    {
         EngineFixture f;
         const Decoded decoded =
             decodePaletteList(listFile(1, {-1}, [](int i) { return i == 0 ? 255 : i; }));
@@ -133,7 +142,8 @@ private slots:
         QCOMPARE(readFile(f.path("-1.pal")).first(24), QByteArray(24, 'H'));
     }
 
-    void namesComeFromTheIndexAndTheListFile_data() {
+    void namesComeFromTheIndexAndTheListFile_data()
+    {
         QTest::addColumn<QString>("listFile");
         QTest::addColumn<QString>("name");
         QTest::newRow("with folder") << "/x/lush.vpl"
@@ -143,7 +153,8 @@ private slots:
         QTest::newRow("two dots") << "/x/a.b.vpl"
                                   << "a.b";
     }
-    void namesComeFromTheIndexAndTheListFile() {
+    void namesComeFromTheIndexAndTheListFile()
+    {
         QFETCH(QString, listFile);
         QFETCH(QString, name);
         QCOMPARE(listName(listFile), name);

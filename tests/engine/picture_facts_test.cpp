@@ -10,7 +10,8 @@ class PictureFactsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dimensionsKeepAPlaceForTheSign_data() {
+    void dimensionsKeepAPlaceForTheSign_data()
+    {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("text");
@@ -21,14 +22,16 @@ private slots:
         QTest::newRow("largest") << 2147483647 << -2147483647 - 1
                                  << " 2147483647 x-2147483648 pixels";
     }
-    void dimensionsKeepAPlaceForTheSign() {
+    void dimensionsKeepAPlaceForTheSign()
+    {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, text);
         QCOMPARE(dimensionsText(width, height), text);
     }
 
-    void formatAndIndexFollowTheKindOfPicture_data() {
+    void formatAndIndexFollowTheKindOfPicture_data()
+    {
         QTest::addColumn<bool>("isWindowsBitmap");
         QTest::addColumn<int>("paletteIndex");
         QTest::addColumn<QString>("format");
@@ -44,7 +47,8 @@ private slots:
         QTest::newRow("Windows bitmap, stale index") << true << 7 << "Windows Bitmap"
                                                      << "N/A";
     }
-    void formatAndIndexFollowTheKindOfPicture() {
+    void formatAndIndexFollowTheKindOfPicture()
+    {
         QFETCH(bool, isWindowsBitmap);
         QFETCH(int, paletteIndex);
         QFETCH(QString, format);
@@ -57,7 +61,8 @@ private slots:
         QCOMPARE(facts.index, index);
     }
 
-    void nameAndSizeAreShownAsRecorded() {
+    void nameAndSizeAreShownAsRecorded()
+    {
         State s;
         s.PictureFile = QStringLiteral("meadow.bmp");
         s.PictureFolder = QStringLiteral("/games/corvane");
