@@ -7,7 +7,7 @@ namespace brantel {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
-    fill();
+    setVolumes(mountedVolumeRoots());
     connect(this, &QComboBox::activated, this, &DriveList::pick);
 }
 
@@ -23,14 +23,14 @@ void DriveList::followFolder(const QString& folder)
 
 void DriveList::showPopup()
 {
-    fill(); // volumes come and go while the program runs
+    setVolumes(mountedVolumeRoots()); // volumes come and go while the program runs
     QComboBox::showPopup();
 }
 
-void DriveList::fill()
+void DriveList::setVolumes(const QStringList& roots)
 {
     clear();
-    addItems(mountedVolumeRoots());
+    addItems(roots);
     setCurrentIndex(findText(m_shownRoot));
 }
 

@@ -15,6 +15,9 @@ class DriveList : public QComboBox {
 public:
     explicit DriveList(QWidget* parent = nullptr);
 
+    // Lists these volume roots; the list starts with the mounted volumes and reads them
+    // again whenever it drops down.
+    void setVolumes(const QStringList& roots);
     // Shows the volume that holds `folder` and makes `folder` its current folder.
     void followFolder(const QString& folder);
 
@@ -26,7 +29,6 @@ protected:
     void showPopup() override;
 
 private:
-    void fill();
     void pick(int index);
 
     QHash<QString, QString> m_currentFolders;

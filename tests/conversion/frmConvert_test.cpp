@@ -174,6 +174,28 @@ private slots:
         QVERIFY(!f.dialog.isConverting());
     }
 
+    void aRunCannotBeInterruptedFromTheDialog()
+    {
+        ConvertFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
+        f.select({"a.bmp", "b.bmp"});
+        QList<bool> shownWithButtonsOff; // at every read and write
+        f.converting.onEngineStep = [&] {
+            shownWithButtonsOff << (f.dialog.isVisible() && !f.button("cmdYes")->isEnabled()
+                                    && !f.button("cmdNo")->isEnabled());
+            QTest::keyClick(&f.dialog, Qt::Key_Escape);
+            f.dialog.close(); // the title bar
+        };
+
+        f.clickYes();
+
+        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "b.bmp"}));
+        QCOMPARE(shownWithButtonsOff, QList<bool>(4, true));
+        QVERIFY(!f.dialog.isVisible());
+        QVERIFY(f.button("cmdYes")->isEnabled() && f.button("cmdNo")->isEnabled());
+    }
+
     void thePictureInMemoryIsWrittenWithoutReadingItAgain()
     {
         ConvertFixture f;

@@ -171,6 +171,32 @@ private slots:
         QCOMPARE(state().BrowsePath, f.at("Games/data"));
     }
 
+    void pickingADriveOpensTheFolderLastOpenOnIt()
+    {
+        BrowseFixture f;
+        frmBrowse dialog(state());
+        auto* drives = child<DriveList>(dialog, "Drive1");
+        auto* folders = child<FolderList>(dialog, "Dir1");
+        const QString unmounted = f.at("unmounted"); // a drive that is not ready
+        drives->setVolumes({"/", f.base(), unmounted});
+        const QString elsewhere = QDir::cleanPath(QDir::tempPath()); // on "/", outside base
+        state().BrowsePath = elsewhere;
+        runModal(dialog, [&] { click(dialog, "OKButton"); });
+        state().BrowsePath = f.at("Games/data");
+        runModal(dialog, [&] {
+            QCOMPARE(drives->currentText(), f.base());
+            QTest::keyClick(drives, Qt::Key_Up);
+            QCOMPARE(folders->folder(), elsewhere);
+            QTest::keyClick(drives, Qt::Key_Down);
+            QCOMPARE(folders->folder(), f.at("Games/data"));
+            QTest::keyClick(drives, Qt::Key_Down);
+            QCOMPARE(drives->currentText(), f.base()); // refused, and still usable
+            QCOMPARE(folders->folder(), f.at("Games/data"));
+            click(dialog, "OKButton");
+        });
+        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+    }
+
     void folderBrowseCancelEscapeAndTitleBar_data()
     {
         QTest::addColumn<QString>("how");
