@@ -198,36 +198,45 @@ private slots:
     {
         QTest::addColumn<QString>("showPreview");
         QTest::addColumn<bool>("openFirst");
+        QTest::addColumn<QString>("answer"); // to the conversion dialog, if it is offered
         QTest::addColumn<QString>("pictureAfter");
-        QTest::addColumn<bool>("conversionOffered");
-        QTest::newRow("a picture not open is previewed") << "True" << false << "a.bmp" << false;
+        QTest::addColumn<QStringList>("converted");
+        QTest::newRow("a picture not open is previewed")
+            << "True" << false << "" << "a.bmp" << QStringList();
         QTest::newRow("the open picture is offered for conversion")
-            << "True" << true << "a.bmp" << true;
-        QTest::newRow("preview off: nothing") << "False" << false << "" << false;
+            << "True" << true << "cmdNo" << "a.bmp" << QStringList();
+        // The run forgets the picture, so the double click previews it again.
+        QTest::newRow("converted, then previewed again")
+            << "True" << true << "cmdYes" << "a.bmp" << QStringList{"a.bmp"};
+        QTest::newRow("preview off: nothing") << "False" << false << "" << "" << QStringList();
     }
     void doubleClick()
     {
         QFETCH(QString, showPreview);
         QFETCH(bool, openFirst);
+        QFETCH(QString, answer);
         QFETCH(QString, pictureAfter);
-        QFETCH(bool, conversionOffered);
+        QFETCH(QStringList, converted);
         MainWindowFixture f;
         f.storeSetting("ShowPrev", showPreview);
+        f.storeSetting("Dest", f.path("out"));
+        QDir().mkpath(f.path("out"));
         startWithPictures(f);
         if (openFirst) {
             f.clickPicture("a.bmp");
             f.click("cmdOpen");
         }
         bool offered = false;
-        if (conversionOffered) {
+        if (!answer.isEmpty()) {
             MainWindowFixture::whenModalShows([&](QWidget* dialog) {
                 offered = dialog == &f.window().convertWindow();
-                MainWindowFixture::clickIn(dialog, "cmdNo");
+                MainWindowFixture::clickIn(dialog, answer);
             });
         }
         f.doubleClickPicture("a.bmp");
-        QCOMPARE(offered, conversionOffered);
+        QCOMPARE(offered, !answer.isEmpty());
         QCOMPARE(state().PictureFile, pictureAfter);
+        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files), converted);
         QVERIFY(f.host.recorder.messages.isEmpty());
         QCOMPARE(f.host.recorder.busyDepth, 0);
     }
