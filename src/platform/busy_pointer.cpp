@@ -35,11 +35,6 @@ void setBusyPointer(bool busy)
     applyPointer();
 }
 
-bool isBusyPointerShown()
-{
-    return cursorShown;
-}
-
 NormalPointerScope::NormalPointerScope()
 {
     ++normalScopes;

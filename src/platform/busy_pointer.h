@@ -5,7 +5,6 @@
 namespace brantel {
 
 void setBusyPointer(bool busy);
-bool isBusyPointerShown();
 
 // The normal pointer for one scope, whatever the nesting, e.g. while a message box waits
 // for an answer; the hourglass returns afterwards if it is still asked for.

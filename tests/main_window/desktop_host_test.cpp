@@ -4,7 +4,6 @@
 #include "main_window_fixture.h"
 
 #include "palette_tools/frmPalToolbar.h"
-#include "platform/busy_pointer.h"
 #include "preview/frmPreviewToolbar.h"
 
 #include <QMessageBox>
@@ -103,7 +102,7 @@ private slots:
         host.setBusy(true);
         QVERIFY(QApplication::overrideCursor());
         host.setBusy(false);
-        QVERIFY(!isBusyPointerShown());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void windowsOfTheMainWindow()
