@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <optional>
 
@@ -26,10 +27,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("Convert", text);
 }
 
-QString folderOf(const QString& path)
+QStringView folderOf(QStringView path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
+    return slash < 0 ? QStringView(u".") : path.first(std::max<qsizetype>(slash, 1));
 }
 
 QString fileNameOf(const QString& path)
@@ -37,22 +38,35 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-// The first file whose folder is the output folder once links and relative paths are
-// resolved; empty when there is none. A batch mostly shares one folder, so each folder
-// is resolved once.
-QString fileInOutputFolder(const QStringList& files, const QString& outDir)
+// Where the files come from, as far as the run cares.
+struct InputFolders {
+    QString fileInOutput; // the first file whose folder, resolved, is the output folder
+    bool several = false; // more than one folder as given, so file names may repeat
+};
+
+// Each folder is resolved once, and a batch mostly lists the files of one folder together.
+InputFolders inspectFolders(const QStringList& files, const QString& outDir)
 {
     const QString output = QFileInfo(outDir).canonicalFilePath();
+    InputFolders result;
     QHash<QString, bool> isOutput;
+    QStringView previous;
     for (const QString& file : files) {
-        const QString folder = folderOf(file);
-        auto known = isOutput.constFind(folder);
+        const QStringView folder = folderOf(file);
+        if (!previous.isNull() && folder == previous)
+            continue;
+        result.several = result.several || !previous.isNull();
+        previous = folder;
+        const QString key = folder.toString();
+        auto known = isOutput.constFind(key);
         if (known == isOutput.cend())
-            known = isOutput.insert(folder, QFileInfo(folder).canonicalFilePath() == output);
-        if (*known)
-            return file;
+            known = isOutput.insert(key, QFileInfo(key).canonicalFilePath() == output);
+        if (*known) {
+            result.fileInOutput = file;
+            break;
+        }
     }
-    return {};
+    return result;
 }
 
 // The desktop program's default palette setting.
@@ -63,7 +77,7 @@ QString defaultPaletteSetting()
 }
 
 // The palette of a run without automatic selection. A Windows bitmap brings its own
-// colours into the palette table, so every picture starts from this palette again.
+// colours into the palette table; the pictures after it get this palette again.
 struct RunPalette {
     QString path;
     QByteArray header;
@@ -79,12 +93,12 @@ struct RunPalette {
 
 class Batch {
 public:
-    Batch(State& s, ConsoleHost& host, Console& console, const ConvertOptions& options)
-        : m_state(s), m_host(host), m_console(console), m_options(options)
+    Batch(State& s, ConsoleHost& host, Console& console, const ConvertOptions& options,
+          bool namesMayRepeat)
+        : m_state(s), m_host(host), m_console(console), m_options(options),
+          m_namesMayRepeat(namesMayRepeat)
     {
     }
-
-    void expect(qsizetype fileCount) { m_written.reserve(fileCount); }
 
     bool choosesPalettes() const { return !m_options.paletteDir.isEmpty(); }
 
@@ -104,58 +118,88 @@ public:
     {
         m_host.setSubject(file);
         const QString name = fileNameOf(file);
-        if (const auto earlier = m_written.constFind(name); earlier != m_written.cend()) {
-            m_console.problem(file, tr("Not converted: %1/%2 was already written from %3.")
-                                        .arg(m_options.outDir, name, *earlier));
+        if (m_namesMayRepeat && !claimName(name)) {
+            m_console.problem(file, tr("Not converted: the earlier %1 already goes to %2/%3.")
+                                        .arg(firstWithName(name), m_options.outDir, name));
             return false;
         }
-        if (m_runPalette)
-            m_runPalette->restore(m_state);
         if (!OpenPicture(m_state, m_host, file))
             return false;
+        const bool written = writePicture(name);
+        forgetPicture();
+        return written;
+    }
+
+private:
+    bool writePicture(const QString& name)
+    {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
         if (choosesPalettes() && !FindPalette(m_state, m_host))
             return false;
         const FileWriteResult written =
             WriteBitmap(m_state, m_host, m_options.outDir + u'/' + name);
-        // The picture is not needed again; freed now, its memory serves the next one.
-        m_state.BitmapHeader.PixelData.clear();
-        if (!written.ok) {
+        if (!written.ok)
             brantel::messages::reportWriteFailure(m_host, written);
-            return false;
-        }
-        m_written.insert(name, file);
-        return true;
+        return written.ok;
     }
 
-private:
+    // Its memory serves the next picture, and the colours a Windows bitmap brought give
+    // way to the run's palette again.
+    void forgetPicture()
+    {
+        m_state.BitmapHeader.PixelData.clear();
+        if (m_runPalette && m_state.IsWindowsBitmap)
+            m_runPalette->restore(m_state);
+    }
+
+    // Each output name belongs to the first file that has it, so that no bitmap of the
+    // run is replaced by another one of the same name. Files of one folder cannot repeat a name.
+    bool claimName(const QString& name)
+    {
+        const qsizetype before = m_names.size();
+        m_names.insert(name);
+        return m_names.size() > before;
+    }
+
+    QString firstWithName(const QString& name) const
+    {
+        for (const QString& file : m_options.files) {
+            if (fileNameOf(file) == name)
+                return file;
+        }
+        return {};
+    }
+
     State& m_state;
     ConsoleHost& m_host;
     Console& m_console;
     const ConvertOptions& m_options;
     std::optional<RunPalette> m_runPalette;
-    QHash<QString, QString> m_written; // output name: the file it was written from
+    const bool m_namesMayRepeat;
+    QSet<QString> m_names; // the output names taken so far
 };
 
-// What makes the run impossible before any file is touched; false when it cannot run.
-bool checkRun(const ConvertOptions& o, const QString& defaultPalette, Console& console)
+// What makes the run impossible before any file is touched; nothing when it cannot run.
+std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& defaultPalette,
+                                     Console& console)
 {
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());
-        return false;
+        return std::nullopt;
     }
-    if (const QString file = fileInOutputFolder(o.files, o.outDir); !file.isEmpty()) {
-        console.problem(file, messages::sameFolders());
-        return false;
+    InputFolders folders = inspectFolders(o.files, o.outDir);
+    if (!folders.fileInOutput.isEmpty()) {
+        console.problem(folders.fileInOutput, messages::sameFolders());
+        return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
         console.problem(QStringLiteral("brantel-cli"),
                         tr("No palette: give --palette FILE or --palette-dir DIR, or choose a "
                            "default palette in the desktop program."));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return folders;
 }
 
 } // namespace
@@ -164,7 +208,8 @@ int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
     const QString defaultPalette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
-    if (!checkRun(o, defaultPalette, console))
+    const std::optional<InputFolders> folders = checkRun(o, defaultPalette, console);
+    if (!folders)
         return kUsageError;
 
     // A Windows bitmap's colours are kept in the temporary palette file.
@@ -179,7 +224,7 @@ int runConvert(const ConvertOptions& o)
     s.PaletteDir = o.paletteDir;
     s.Search = o.searchSubfolders;
     ConsoleHost host(s, console, {o.allowWindowsBitmaps, o.onSeveral});
-    Batch batch(s, host, console, o);
+    Batch batch(s, host, console, o, folders->several);
     if (!batch.choosesPalettes() && !batch.loadRunPalette())
         return kSomeFilesFailed;
 
@@ -188,7 +233,6 @@ int runConvert(const ConvertOptions& o)
         progress.emplace(console, o.files.size());
         host.setProgress(&*progress);
     }
-    batch.expect(o.files.size());
     qsizetype failed = 0;
     for (const QString& file : o.files) {
         if (!batch.convert(file))

@@ -191,8 +191,9 @@ private slots:
             f.run({"convert", "-o", "out", "--palette", "p.pal", "one/x.bmp", "two/x.bmp"});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.errorLines.size(), 1);
-        QVERIFY(r.errorLines[0].startsWith("two/x.bmp: Not converted: out/x.bmp was already "
-                                           "written from one/x.bmp."));
+        QVERIFY(
+            r.errorLines[0].startsWith("two/x.bmp: Not converted: the earlier one/x.bmp already "
+                                       "goes to out/x.bmp."));
         QCOMPARE(readFile(f.path("out/x.bmp")), engineBitmap(f.path("one/x.bmp"), f.path("p.pal")));
     }
 
