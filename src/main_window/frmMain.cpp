@@ -41,7 +41,8 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
       m_folders(std::move(folders))
 {
     m_ui->setupUi(this);
-    m_ui->mnuFile->insertSeparator(m_ui->mnuExit)->setObjectName(QStringLiteral("mnuFileSeperator"));
+    QAction* separator = m_ui->mnuFile->insertSeparator(m_ui->mnuExit);
+    separator->setObjectName(QStringLiteral("mnuFileSeperator"));
     // The conversion dialog and the tool windows live, hidden when not wanted, until shut-down.
     m_convert = new frmConvert(
         m_state, m_host, [this] { return m_ui->filSource->folder(); },

@@ -105,8 +105,9 @@ void frmMain::fileListClicked()
 {
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
     // The count is 16 bits wide; a larger selection must not wrap round to "none".
-    m_state.SelectedCount = std::int16_t(
-        std::min<qsizetype>(m_state.SelectedFiles.size(), std::numeric_limits<std::int16_t>::max()));
+    constexpr qsizetype largestCount = std::numeric_limits<std::int16_t>::max();
+    m_state.SelectedCount =
+        std::int16_t(std::min(m_state.SelectedFiles.size(), largestCount));
     if (m_state.SelectedCount == 0) {
         enablePreviewCommands(false);
         enableConvertCommands(false);

@@ -227,7 +227,8 @@ private slots:
         f.start();
         QCOMPARE(f.host.recorder.messages.size(), 1);
         const RecordedMessage& warning = f.host.recorder.messages.first();
-        QCOMPARE(warning.text, QString("The source and destination directories must be different."));
+        QCOMPARE(warning.text,
+                 QString("The source and destination directories must be different."));
         QCOMPARE(warning.title, QString("Warning!"));
         QCOMPARE(warning.buttons, MessageButtons::Ok);
         QCOMPARE(warning.icon, MessageIcon::Information);

@@ -17,7 +17,8 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         for (int i = 0; i < 20000; ++i) {
-            QFile file(m_folder.path() + QStringLiteral("/picture%1.bmp").arg(i, 5, 10, QChar('0')));
+            const QString name = QStringLiteral("/picture%1.bmp").arg(i, 5, 10, QChar('0'));
+            QFile file(m_folder.path() + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
     }
