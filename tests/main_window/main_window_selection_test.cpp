@@ -124,6 +124,21 @@ private slots:
         compareCommands(f, {false, true, false, true});
     }
 
+    // With Ctrl the focus can rest on an entry that is not selected: the preview takes
+    // that entry, the conversion the selection.
+    void previewTakesTheCurrentItemNotTheSelection()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        f.clickPicture("a.bmp");
+        f.clickPicture("c.bmp", Qt::ControlModifier);
+        f.clickPicture("c.bmp", Qt::ControlModifier);
+        QCOMPARE(state().SelectedFiles, QStringList{"a.bmp"});
+        compareCommands(f, {true, true, false, false});
+        f.click("cmdOpen");
+        QCOMPARE(state().PictureFile, QString("c.bmp"));
+    }
+
     void openPictureCommands_data()
     {
         QTest::addColumn<bool>("windowsBitmap");
