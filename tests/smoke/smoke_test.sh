@@ -29,17 +29,21 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | hea
 sleep 1 # let the windows paint
 import -window root "$shots/brantel.png" || fail "no screenshot"
 
-# File > Exit, by its access keys.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key --clearmodifiers e
-
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
+# File > Exit, by its access keys; tried again should the menu open too late for the "e".
+exited() { ! kill -0 "$pid" 2>/dev/null; }
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key --clearmodifiers e
+  for _ in $(seq 25); do
+    exited && break
+    sleep 0.2
+  done
+  exited && break
+  xdotool key --clearmodifiers Escape
 done
-kill -0 "$pid" 2>/dev/null && fail "still running 10 s after File > Exit"
+exited || fail "still running after File > Exit"
 wait "$pid" || fail "the program ended with status $?"
 grep -q '^ShowPal=True$' "$XDG_CONFIG_HOME/Brantel/Brantel.conf" \
   || fail "no settings written on Exit"
