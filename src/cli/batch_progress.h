@@ -6,6 +6,7 @@
 #include "engine/host.h"
 
 #include <QElapsedTimer>
+
 #include <cstdint>
 
 namespace brantel::cli {

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+
 #include <cstdio>
 #include <functional>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <cstdio>
+
 #include <unistd.h>
 
 namespace brantel::cli {

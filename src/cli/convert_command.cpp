@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSettings>
+
 #include <optional>
 
 namespace brantel::cli {

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+
 #include <cstdio>
 
 namespace brantel::cli {

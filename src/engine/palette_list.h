@@ -17,6 +17,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+
 #include <cstdint>
 #include <variant>
 

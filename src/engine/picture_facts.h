@@ -5,6 +5,7 @@
 #include "state.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace brantel {

@@ -8,6 +8,7 @@
 
 #include <QtEndian>
 #include <QtTest>
+
 #include <functional>
 
 using namespace brantel;
