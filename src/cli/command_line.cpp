@@ -207,8 +207,7 @@ QString overallHelp()
 
 int usageError(const QString& text)
 {
-    write(stderr,
-          QStringLiteral("brantel-cli: %1\n").arg(text) + tr("Try 'brantel-cli --help'.\n"));
+    write(stderr, tr("brantel-cli: %1 See brantel-cli --help.\n").arg(text));
     return kUsageError;
 }
 

@@ -69,7 +69,7 @@ private slots:
 
         const CliResult r = f.run(arguments);
         QCOMPARE(r.exitCode, 2);
-        QVERIFY(!r.errorLines.isEmpty());
+        QCOMPARE(r.errorLines.size(), 1); // one line for the one problem
         QVERIFY(r.out.isEmpty());
         QVERIFY(QDir(f.path("out")).isEmpty());
     }
