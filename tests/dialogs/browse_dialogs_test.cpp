@@ -227,6 +227,7 @@ private slots:
         QTest::newRow("folder without separator") << "%base%/Games/data" << "%base%/Games";
         QTest::newRow("file in the root") << "/base.pal" << "/";
         QTest::newRow("missing folder") << "%base%/gone/base.pal" << "%base%";
+        QTest::newRow("no folder part: where it was") << "base.pal" << QDir::currentPath();
     }
     void fileBrowseOpensAtTheFolderPart()
     {
