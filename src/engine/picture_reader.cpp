@@ -124,17 +124,17 @@ bool readPicture(State& s, Host& host, std::variant<Picture, PictureProblem>&& r
 
 bool OpenPicture(State& s, Host& host, const QString& path)
 {
-    if (!isOrdinaryFile(path)) {
-        warn(host, messages::pictureMissing());
-        return false;
-    }
+    // Hidden files count as missing; so does anything that is not an ordinary file.
     FileReadResult file;
-    {
+    if (!isHiddenName(path.mid(path.lastIndexOf(u'/') + 1))) {
         BusyPointer busy(host);
         file = readWholeFile(path, kLargestPictureFile, kVantorHeaderSize);
+    } else {
+        file.notAFile = true;
     }
     if (!file.ok) {
-        warn(host, messages::pictureUnreadable(path, file.reason));
+        warn(host, file.notAFile ? messages::pictureMissing()
+                                 : messages::pictureUnreadable(path, file.reason));
         return false;
     }
 

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -104,13 +105,13 @@ bool writeFully(int fd, std::span<const QByteArrayView> pieces)
     return true;
 }
 
-QString siblingTempName(const QString& path)
+// A hidden name beside the target, unique within the run; O_EXCL catches the rest.
+QByteArray siblingTempName(const QByteArray& path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = path.left(slash + 1);
-    const QString name = path.mid(slash + 1);
-    return folder + u'.' + name + u'.'
-           + QString::number(QRandomGenerator::global()->generate64(), 36) + u'~';
+    static std::atomic<unsigned> counter{0};
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + QByteArray::number(::getpid())
+           + '-' + QByteArray::number(counter++) + '~';
 }
 
 #endif
@@ -126,20 +127,26 @@ enum class Oversize { Refuse, ReadStart };
 FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
 {
     FileReadResult result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe posing as a picture cannot hang the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
+        result.notAFile = errno == ENOENT || errno == ENOTDIR;
         result.reason = systemReason(errno);
         return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         result.reason = systemReason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.notAFile = true;
+        result.reason = systemReason(EISDIR);
     } else if (info.st_size > limit && oversize == Oversize::Refuse) {
         result.reason = tooLargeReason();
     } else {
         const qint64 size = std::min<qint64>(info.st_size, limit);
-        result.head.resize(qsizetype(std::min<qint64>(size, headSize)));
-        result.bytes.resize(qsizetype(size - result.head.size()));
+        // Sized exactly: a growing resize would reserve up to twice as much.
+        result.head = QByteArray(qsizetype(std::min<qint64>(size, headSize)), Qt::Uninitialized);
+        result.bytes = QByteArray(qsizetype(size - result.head.size()), Qt::Uninitialized);
         preferHugePages(result.bytes);
         const qint64 got = readFully(fd, result.head, result.bytes);
         if (got < 0) {
@@ -161,10 +168,11 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qs
 FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces)
 {
     FileWriteResult result{false, path, {}};
+    const QByteArray target = QFile::encodeName(path);
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        tempName = QFile::encodeName(siblingTempName(path));
+        tempName = siblingTempName(target);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -177,7 +185,7 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
+    if (error == 0 && ::rename(tempName.constData(), target.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(tempName.constData());
@@ -197,6 +205,10 @@ enum class Oversize { Refuse, ReadStart };
 FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
 {
     FileReadResult result;
+    if (!QFileInfo(path).isFile()) {
+        result.notAFile = true;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.reason = file.errorString();

@@ -14,6 +14,7 @@ struct FileReadResult {
     QByteArray head;  // the first bytes, when asked for separately
     QByteArray bytes; // all that follows them
     QString reason;   // why it failed, in the system's words
+    bool notAFile = false; // nothing there, or a folder or device rather than a file
 };
 
 struct FileWriteResult {

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -112,6 +114,7 @@ private slots:
         QTest::newRow("missing") << "gone.bmp";
         QTest::newRow("hidden") << ".secret.bmp";
         QTest::newRow("a folder") << "folder.bmp";
+        QTest::newRow("a named pipe") << "pipe.bmp";
     }
     void aMissingOrHiddenFileChangesNothing()
     {
@@ -119,6 +122,7 @@ private slots:
         EngineFixture f;
         writeFile(f.path(".secret.bmp"), vantorFile(2, 2, counting(4)));
         QDir().mkpath(f.path("folder.bmp"));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.path("pipe.bmp")).constData(), 0600), 0);
         f.s().IsWindowsBitmap = true;
         f.s().PictureFile = "before.bmp";
 
