@@ -9,6 +9,7 @@
 //   python3 scripts/vantor_gen.py corpus CORPUS 2000 96 64
 // Without it the bench makes that corpus itself. Output goes to /dev/shm when present.
 
+#include "bench_host.h"
 #include "conversion/frmConvert.h"
 #include "engine/bitmap_writer.h"
 #include "engine/picture_reader.h"
@@ -31,23 +32,13 @@ namespace {
 
 constexpr int kRuns = 7;
 
-class BenchHost : public Host {
+// Reports progress to the dialog while it converts, as the desktop does.
+class DialogHost : public BenchHost {
 public:
-    MessageAnswer messageBox(const QString& text, const QString&, MessageButtons,
-                             MessageIcon) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return MessageAnswer::Ok;
-    }
-    void setBusy(bool) override {}
     ProgressSink* conversionProgress() override
     {
         return dialog && dialog->isConverting() ? dialog : nullptr;
     }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
-    void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList&) override {}
 
     frmConvert* dialog = nullptr;
 };
@@ -104,7 +95,7 @@ int main(int argc, char* argv[])
         qFatal("%s must hold 1 to 32767 pictures", qPrintable(corpus));
     s.SelectedCount = std::int16_t(s.SelectedFiles.size());
 
-    BenchHost host;
+    DialogHost host;
     frmConvert dialog(s, host, [&] { return corpus; }, [&] { return viaDialog; });
     host.dialog = &dialog;
     dialog.show();

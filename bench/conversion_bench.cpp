@@ -4,6 +4,7 @@
 //
 //   conversion_bench [FOLDER]   (default: /dev/shm when present, else the temp folder)
 
+#include "bench_host.h"
 #include "engine/bitmap_writer.h"
 #include "engine/picture_reader.h"
 
@@ -22,22 +23,6 @@
 using namespace brantel;
 
 namespace {
-
-class SilentHost : public Host {
-public:
-    MessageAnswer messageBox(const QString& text, const QString&, MessageButtons,
-                             MessageIcon) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return MessageAnswer::Ok;
-    }
-    void setBusy(bool) override {}
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
-    void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList&) override {}
-};
 
 QByteArray gamePicture(std::int32_t width, std::int32_t height)
 {
@@ -75,7 +60,7 @@ void measure(const QString& folder, std::int32_t width, std::int32_t height, int
 
     State s;
     s.TempFolder = folder;
-    SilentHost host;
+    BenchHost host;
     const QString converted = folder + QStringLiteral("/converted.bmp");
     const double conversion = medianMilliseconds(runs, [&] {
         if (!OpenPicture(s, host, source) || !WriteBitmap(s, host, converted).ok)
