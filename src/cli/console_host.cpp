@@ -50,7 +50,9 @@ MessageAnswer ConsoleHost::answer(const QString& question)
 // Palette messages that follow are about this palette file as well as the picture.
 void ConsoleHost::setPaletteLabel(const QString& path)
 {
-    m_subject = tr("%1 (palette %2)").arg(m_file, path);
+    m_subject = path.isEmpty()
+                    ? tr("%1 (no palette file matches, and no --palette is given)").arg(m_file)
+                    : tr("%1 (palette %2)").arg(m_file, path);
 }
 
 void ConsoleHost::choosePalette(const QStringList& matches)
