@@ -109,9 +109,10 @@ bool writeFully(int fd, std::span<const QByteArrayView> pieces)
 QByteArray siblingTempName(const QByteArray& path)
 {
     static std::atomic<unsigned> counter{0};
+    static const QByteArray process = QByteArray::number(::getpid());
     const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + QByteArray::number(::getpid())
-           + '-' + QByteArray::number(counter++) + '~';
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + process + '-'
+           + QByteArray::number(counter++) + '~';
 }
 
 #endif
