@@ -1,6 +1,7 @@
 #include "file_list.h"
 
-#include <QDir>
+#include "platform/folder_listing.h"
+
 #include <QStringListModel>
 
 namespace brantel {
@@ -48,9 +49,7 @@ void FileList::refill()
     }
     const QStringList filters = m_pattern.isEmpty() ? QStringList{QStringLiteral("*")}
                                                     : m_pattern.split(u';', Qt::SkipEmptyParts);
-    QStringList names = QDir(m_folder).entryList(filters, QDir::Files, QDir::Unsorted);
-    names.sort(Qt::CaseInsensitive); // QDir's own sorting is slow on a large folder
-    m_names->setStringList(names);
+    m_names->setStringList(fileNamesMatching(m_folder, filters));
 }
 
 } // namespace brantel

@@ -1,5 +1,7 @@
 #include "picture_list.h"
 
+#include "platform/folder_listing.h"
+
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,8 +27,7 @@ void PictureList::showFolder(const QString& folder)
     if (folder.isEmpty() || !dir.exists())
         return;
     m_folder = folder;
-    m_names.setStringList(dir.entryList({QStringLiteral("*.bmp")}, QDir::Files,
-                                        QDir::Name | QDir::IgnoreCase));
+    m_names.setStringList(fileNamesMatching(folder, {QStringLiteral("*.bmp")}));
 }
 
 QString PictureList::currentName() const

@@ -32,4 +32,11 @@ QString fileNameIgnoringCase(const QString& folder, const QString& name)
     return {};
 }
 
+QStringList fileNamesMatching(const QString& folder, const QStringList& patterns)
+{
+    QStringList names = QDir(folder).entryList(patterns, QDir::Files, QDir::Unsorted);
+    names.sort(Qt::CaseInsensitive); // QDir's own sorting is slow on a large folder
+    return names;
+}
+
 } // namespace brantel

@@ -1,5 +1,5 @@
 #pragma once
-// Folder look-ups in the file system's own order, for the palette search.
+// Folder look-ups: in the file system's own order for the palette search, sorted for lists.
 
 #include <QString>
 #include <QStringList>
@@ -12,5 +12,9 @@ QStringList subFolderNames(const QString& folder);
 // The name, as it stands on disk, of the visible ordinary file in `folder` whose name is
 // `name` apart from letter case; empty when there is none. `folder` ends in a separator.
 QString fileNameIgnoringCase(const QString& folder, const QString& name);
+
+// The visible ordinary files of `folder` whose names match one of `patterns` (letter case
+// ignored), sorted by name ignoring case.
+QStringList fileNamesMatching(const QString& folder, const QStringList& patterns);
 
 } // namespace brantel
