@@ -1,6 +1,7 @@
 #include "bitmap_decoder.h"
 
 #include "little_endian.h"
+#include "palette_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,16 +30,6 @@ void readHeaders(LittleEndianReader& in, PictureRecord& r)
     r.biYPelsPerMeter = in.read<std::int32_t>();
     r.biClrUsed = in.read<std::int32_t>();
     r.biClrImportant = in.read<std::int32_t>();
-}
-
-void readColourTable(LittleEndianReader& in, Palette& table)
-{
-    for (PaletteEntry& entry : table) {
-        entry.Blue = in.read<std::uint8_t>();
-        entry.Green = in.read<std::uint8_t>();
-        entry.Red = in.read<std::uint8_t>();
-        entry.Flags = in.read<std::uint8_t>();
-    }
 }
 
 bool isSupportedKind(const PictureRecord& r)
@@ -79,7 +70,7 @@ std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView h
     if (body.size() < headersInBody + stored)
         return PictureProblem::TooShort;
 
-    readColourTable(in, record.ColourTable);
+    readPaletteEntries(in, record.ColourTable);
     // The pixels move to the front of the buffer they were read into.
     std::memmove(body.data(), body.constData() + headersInBody, size_t(stored));
     body.truncate(qsizetype(stored) + 1);

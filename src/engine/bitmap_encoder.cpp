@@ -1,6 +1,7 @@
 #include "bitmap_encoder.h"
 
 #include "little_endian.h"
+#include "palette_file.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
 
@@ -42,16 +43,6 @@ void writeHeaders(LittleEndianWriter& out, const PictureRecord& p, bool isWindow
     out.write(p.biYPelsPerMeter);
     out.write(p.biClrUsed);
     out.write(p.biClrImportant);
-}
-
-void writeColourTable(LittleEndianWriter& out, const Palette& table)
-{
-    for (const PaletteEntry& entry : table) {
-        out.write(entry.Blue);
-        out.write(entry.Green);
-        out.write(entry.Red);
-        out.write(entry.Flags);
-    }
 }
 
 // Collects the pieces of the file; runs of zeros point into one block of zeros.
@@ -122,7 +113,7 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
     encoded.head = QByteArray(kBitmapPixelOffset, Qt::Uninitialized);
     LittleEndianWriter out(encoded.head.data());
     writeHeaders(out, picture, isWindowsBitmap);
-    writeColourTable(out, picture.ColourTable);
+    writePaletteEntries(out, picture.ColourTable);
 
     Pieces pieces(encoded);
     pieces.add(encoded.head);

@@ -17,7 +17,6 @@ public:
     explicit LittleEndianReader(QByteArrayView bytes, qsizetype offset = 0)
         : m_bytes(bytes), m_offset(offset) {}
 
-    qsizetype offset() const { return m_offset; }
     qsizetype remaining() const { return m_bytes.size() - m_offset; }
     void skip(qsizetype count) { m_offset += count; }
 
@@ -54,7 +53,6 @@ public:
         std::copy(bytes.begin(), bytes.end(), m_out);
         m_out += bytes.size();
     }
-    char* position() const { return m_out; }
 
 private:
     char* m_out;

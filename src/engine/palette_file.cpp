@@ -7,6 +7,26 @@
 
 namespace brantel {
 
+void readPaletteEntries(LittleEndianReader& in, Palette& entries)
+{
+    for (PaletteEntry& entry : entries) {
+        entry.Blue = in.read<std::uint8_t>();
+        entry.Green = in.read<std::uint8_t>();
+        entry.Red = in.read<std::uint8_t>();
+        entry.Flags = in.read<std::uint8_t>();
+    }
+}
+
+void writePaletteEntries(LittleEndianWriter& out, const Palette& entries)
+{
+    for (const PaletteEntry& entry : entries) {
+        out.write(entry.Blue);
+        out.write(entry.Green);
+        out.write(entry.Red);
+        out.write(entry.Flags);
+    }
+}
+
 std::optional<PaletteFileContents> decodePaletteFile(QByteArrayView bytes)
 {
     if (bytes.size() < kPaletteFileSize)
@@ -14,12 +34,7 @@ std::optional<PaletteFileContents> decodePaletteFile(QByteArrayView bytes)
     PaletteFileContents contents;
     contents.header = bytes.first(kPaletteHeaderSize).toByteArray();
     LittleEndianReader in(bytes, kPaletteHeaderSize);
-    for (PaletteEntry& entry : contents.entries) {
-        entry.Blue = in.read<std::uint8_t>();
-        entry.Green = in.read<std::uint8_t>();
-        entry.Red = in.read<std::uint8_t>();
-        entry.Flags = in.read<std::uint8_t>();
-    }
+    readPaletteEntries(in, contents.entries);
     return contents;
 }
 
@@ -28,12 +43,7 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries)
     QByteArray bytes(header.size() + 256 * 4, Qt::Uninitialized);
     LittleEndianWriter out(bytes.data());
     out.writeBytes(header);
-    for (const PaletteEntry& entry : entries) {
-        out.write(entry.Blue);
-        out.write(entry.Green);
-        out.write(entry.Red);
-        out.write(entry.Flags);
-    }
+    writePaletteEntries(out, entries);
     return bytes;
 }
 

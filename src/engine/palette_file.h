@@ -3,6 +3,7 @@
 // Blue, Green, Red, Flags. Further bytes are ignored.
 
 #include "host.h"
+#include "little_endian.h"
 #include "state.h"
 
 #include <optional>
@@ -16,6 +17,10 @@ struct PaletteFileContents {
     QByteArray header;
     Palette entries{};
 };
+
+// 256 entries as every file of the program stores them: Blue, Green, Red, Flags.
+void readPaletteEntries(LittleEndianReader& in, Palette& entries);
+void writePaletteEntries(LittleEndianWriter& out, const Palette& entries);
 
 // Nothing when the bytes are shorter than a palette file.
 std::optional<PaletteFileContents> decodePaletteFile(QByteArrayView bytes);
