@@ -46,10 +46,10 @@ public:
 void makeCorpus(const QString& folder)
 {
     const QString script = QStringLiteral(BRANTEL_SOURCE_DIR "/scripts/vantor_gen.py");
-    const int status = QProcess::execute(
-        QStringLiteral("python3"), {script, QStringLiteral("corpus"), folder,
-                                    QStringLiteral("2000"), QStringLiteral("96"),
-                                    QStringLiteral("64")});
+    const int status =
+        QProcess::execute(QStringLiteral("python3"),
+                          {script, QStringLiteral("corpus"), folder, QStringLiteral("2000"),
+                           QStringLiteral("96"), QStringLiteral("64")});
     if (status != 0)
         qFatal("%s failed", qPrintable(script));
 }
@@ -96,7 +96,8 @@ int main(int argc, char* argv[])
     s.SelectedCount = std::int16_t(s.SelectedFiles.size());
 
     DialogHost host;
-    frmConvert dialog(s, host, [&] { return corpus; }, [&] { return viaDialog; });
+    frmConvert dialog(
+        s, host, [&] { return corpus; }, [&] { return viaDialog; });
     host.dialog = &dialog;
     dialog.show();
     auto* yes = dialog.findChild<QPushButton*>(QStringLiteral("cmdYes"));
@@ -109,8 +110,8 @@ int main(int argc, char* argv[])
         dialogTimes.push_back(milliseconds([&] { yes->click(); }));
         engineTimes.push_back(milliseconds([&] {
             for (const QString& name : std::as_const(s.SelectedFiles)) {
-                if (!OpenPicture(s, host, corpus + u'/' + name)
-                    || !WriteBitmap(s, host, viaEngine + u'/' + name).ok)
+                if (!OpenPicture(s, host, corpus + u'/' + name) ||
+                    !WriteBitmap(s, host, viaEngine + u'/' + name).ok)
                     qFatal("conversion of %s failed", qPrintable(name));
             }
         }));
@@ -120,7 +121,7 @@ int main(int argc, char* argv[])
     const double engineMs = median(engineTimes);
     std::printf("%d pictures from %s, median of %d runs, output in %s\n",
                 int(s.SelectedFiles.size()), qPrintable(corpus), kRuns, qPrintable(base));
-    std::printf("conversion dialog %9.1f ms   engine %9.1f ms   ratio %5.2f\n", dialogMs,
-                engineMs, dialogMs / engineMs);
+    std::printf("conversion dialog %9.1f ms   engine %9.1f ms   ratio %5.2f\n", dialogMs, engineMs,
+                dialogMs / engineMs);
     return 0;
 }

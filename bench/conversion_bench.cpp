@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -82,7 +82,7 @@ void measure(const QString& folder, std::int32_t width, std::int32_t height, int
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString base = argc > 1                  ? QString::fromLocal8Bit(argv[1])
+    const QString base = argc > 1                    ? QString::fromLocal8Bit(argv[1])
                          : QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm")
                                                      : QDir::tempPath();
     QTemporaryDir folder(base + QStringLiteral("/conversion-bench-XXXXXX"));

@@ -16,11 +16,11 @@ int main(int argc, char* argv[])
     // Removed with everything in it when the program ends.
     const PrivateTempFolder temp;
     if (!temp.isValid()) {
-        showMessageBox(nullptr,
-                       QCoreApplication::translate("main",
-                                                   "The temporary folder could not be made: %1.")
-                           .arg(temp.errorString()),
-                       {}, QMessageBox::Ok, QMessageBox::Critical);
+        showMessageBox(
+            nullptr,
+            QCoreApplication::translate("main", "The temporary folder could not be made: %1.")
+                .arg(temp.errorString()),
+            {}, QMessageBox::Ok, QMessageBox::Critical);
         return 1;
     }
     State& s = state();

@@ -15,8 +15,7 @@ QString tr(const char* text)
 
 ConsoleHost::ConsoleHost(State& s, Console& console, HostAnswers answers)
     : m_state(s), m_console(console), m_answers(answers)
-{
-}
+{}
 
 void ConsoleHost::setSubject(const QString& file)
 {

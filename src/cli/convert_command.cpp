@@ -98,8 +98,7 @@ public:
           bool namesMayRepeat)
         : m_state(s), m_host(host), m_console(console), m_options(options),
           m_namesMayRepeat(namesMayRepeat)
-    {
-    }
+    {}
 
     bool choosesPalettes() const { return !m_options.paletteDir.isEmpty(); }
 

@@ -174,8 +174,8 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
 // A file of the same name in another folder is another picture.
 bool frmConvert::isInMemory(const QString& folder, const QString& name) const
 {
-    return !m_state.PictureFile.isEmpty() && name == m_state.PictureFile
-           && isSameFolder(folder, m_state.PictureFolder);
+    return !m_state.PictureFile.isEmpty() && name == m_state.PictureFile &&
+           isSameFolder(folder, m_state.PictureFolder);
 }
 
 void frmConvert::forgetPicture()

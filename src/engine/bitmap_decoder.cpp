@@ -34,8 +34,8 @@ void readHeaders(LittleEndianReader& in, PictureRecord& r)
 
 bool isSupportedKind(const PictureRecord& r)
 {
-    return r.biSize == 40 && r.biBitCount == 8 && r.biCompression == 0
-           && r.bfOffBits == kBitmapPixelOffset && (r.biClrUsed == 0 || r.biClrUsed == 256);
+    return r.biSize == 40 && r.biBitCount == 8 && r.biCompression == 0 &&
+           r.bfOffBits == kBitmapPixelOffset && (r.biClrUsed == 0 || r.biClrUsed == 256);
 }
 
 } // namespace
@@ -43,8 +43,8 @@ bool isSupportedKind(const PictureRecord& r)
 std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
                                                                 QByteArray body)
 {
-    const qsizetype headersInBody = std::clamp<qsizetype>(kBitmapPixelOffset - head.size(), 0,
-                                                          body.size());
+    const qsizetype headersInBody =
+        std::clamp<qsizetype>(kBitmapPixelOffset - head.size(), 0, body.size());
     const QByteArray headers = head.toByteArray() + body.first(headersInBody);
     if (headers.size() < kBitmapPixelOffset)
         return PictureProblem::TooShort;
@@ -56,8 +56,8 @@ std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView h
         return PictureProblem::UnsupportedBitmap;
 
     const std::int64_t rows = std::llabs(record.biHeight);
-    if (record.biWidth < 1 || record.biWidth > kLargestDimension || rows < 1
-        || rows > kLargestDimension)
+    if (record.biWidth < 1 || record.biWidth > kLargestDimension || rows < 1 ||
+        rows > kLargestDimension)
         return PictureProblem::BadDimensions;
     const std::int64_t rowsSize = bitmapRowLength(record.biWidth) * rows;
     if (record.biSizeImage == 0)

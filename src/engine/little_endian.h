@@ -15,7 +15,8 @@ namespace brantel {
 class LittleEndianReader {
 public:
     explicit LittleEndianReader(QByteArrayView bytes, qsizetype offset = 0)
-        : m_bytes(bytes), m_offset(offset) {}
+        : m_bytes(bytes), m_offset(offset)
+    {}
 
     qsizetype remaining() const { return m_bytes.size() - m_offset; }
     void skip(qsizetype count) { m_offset += count; }

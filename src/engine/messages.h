@@ -14,9 +14,15 @@ inline QString tr(const char* text)
     return QCoreApplication::translate("Engine", text);
 }
 
-inline QString warningTitle() { return tr("Warning!"); }
+inline QString warningTitle()
+{
+    return tr("Warning!");
+}
 
-inline QString paletteMissing() { return tr("The palette file does not exist."); }
+inline QString paletteMissing()
+{
+    return tr("The palette file does not exist.");
+}
 inline QString paletteTooShort(const QString& path)
 {
     return tr("The palette file %1 is not valid: it holds fewer than 1048 bytes.").arg(path);
@@ -26,17 +32,23 @@ inline QString paletteUnreadable(const QString& path, const QString& reason)
     return tr("The palette file %1 could not be read: %2.").arg(path, reason);
 }
 
-inline QString pictureMissing() { return tr("The file you seleted to be opened does not exist."); }
+inline QString pictureMissing()
+{
+    return tr("The file you seleted to be opened does not exist.");
+}
 inline QString pictureUnreadable(const QString& path, const QString& reason)
 {
     return tr("The file %1 could not be read: %2.").arg(path, reason);
 }
 inline QString askOpenWindowsBitmap()
 {
-    return tr("This file is a standard bitmap file.") + QStringLiteral("\r\n")
-           + tr("Are you sure you want to open it.");
+    return tr("This file is a standard bitmap file.") + QStringLiteral("\r\n") +
+           tr("Are you sure you want to open it.");
 }
-inline QString notValidBitmap() { return tr("This file is not a valid bitmap file."); }
+inline QString notValidBitmap()
+{
+    return tr("This file is not a valid bitmap file.");
+}
 
 inline QString fileNotWritten(const FileWriteResult& failure)
 {

@@ -63,7 +63,8 @@ void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
     if (progress) {
         // The counts run 48 bytes past the total, as the game format's reader always has.
         progress->setProgressTotal(r.bfSize);
-        reportBytes(progress, &ProgressSink::incOpenProgress, kVantorHeaderSize + kVantorTrailerSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress,
+                    kVantorHeaderSize + kVantorTrailerSize);
         reportBytes(progress, &ProgressSink::incOpenProgress, picture.storedSize);
         reportBytes(progress, &ProgressSink::incOpenProgress, 20);
         reportBytes(progress, &ProgressSink::incOpenProgress, 4);
@@ -95,8 +96,7 @@ bool acceptKind(State& s, Host& host, PictureKind kind)
         return true;
     case PictureKind::WindowsBitmap:
         if (host.messageBox(messages::askOpenWindowsBitmap(), {}, MessageButtons::YesNo,
-                            MessageIcon::Information)
-            != MessageAnswer::Yes)
+                            MessageIcon::Information) != MessageAnswer::Yes)
             return false;
         s.IsWindowsBitmap = true;
         return true;
@@ -145,8 +145,9 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     BusyPointer busy(host);
     const bool read =
         s.IsWindowsBitmap
-            ? readPicture(s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
-                          [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
+            ? readPicture(
+                  s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
+                  [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
             : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
                           [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
     if (!read) {

@@ -1,13 +1,12 @@
 #include "frmMain.h"
 
-#include "ui_frmMain.h"
-
 #include "conversion/frmConvert.h"
 #include "engine/palette_file.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "platform/file_lookup.h"
 #include "preview/frmPreviewToolbar.h"
 #include "settings.h"
+#include "ui_frmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>

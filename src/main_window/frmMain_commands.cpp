@@ -1,12 +1,10 @@
 // The commands of the main window, their menu items and the option check boxes.
 
-#include "frmMain.h"
-
-#include "ui_frmMain.h"
-
 #include "conversion/frmConvert.h"
+#include "frmMain.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
+#include "ui_frmMain.h"
 
 namespace brantel {
 

@@ -1,17 +1,15 @@
 // The selection half of the main window: the folder boxes and their browse buttons, the
 // default palette, the picture list and the preview command.
 
-#include "frmMain.h"
-
-#include "ui_frmMain.h"
-
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmFileBrowse.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
+#include "frmMain.h"
 #include "preview/frmPreviewToolbar.h"
 #include "preview/show_preview.h"
+#include "ui_frmMain.h"
 
 #include <algorithm>
 #include <limits>
@@ -106,8 +104,7 @@ void frmMain::fileListClicked()
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
     // The count is 16 bits wide; a larger selection must not wrap round to "none".
     constexpr qsizetype largestCount = std::numeric_limits<std::int16_t>::max();
-    m_state.SelectedCount =
-        std::int16_t(std::min(m_state.SelectedFiles.size(), largestCount));
+    m_state.SelectedCount = std::int16_t(std::min(m_state.SelectedFiles.size(), largestCount));
     if (m_state.SelectedCount == 0) {
         enablePreviewCommands(false);
         enableConvertCommands(false);
@@ -153,8 +150,9 @@ void frmMain::fileListDoubleClicked()
 // not the one in memory.
 bool frmMain::currentIsOpenPicture() const
 {
-    return !m_state.PictureFile.isEmpty() && m_ui->filSource->currentName() == m_state.PictureFile
-           && m_ui->filSource->folder() == m_state.PictureFolder;
+    return !m_state.PictureFile.isEmpty() &&
+           m_ui->filSource->currentName() == m_state.PictureFile &&
+           m_ui->filSource->folder() == m_state.PictureFolder;
 }
 
 // A picture that cannot be read has been reported; the picture still in memory is not

@@ -53,8 +53,7 @@ void readSettings(State& s, const ProgramFolders& folders)
 {
     const SettingsStore store;
     for (const TextSetting& setting : kTexts)
-        s.*setting.variable =
-            store.text(QLatin1String(setting.key), setting.fallback(folders));
+        s.*setting.variable = store.text(QLatin1String(setting.key), setting.fallback(folders));
     for (const FlagSetting& setting : kFlags)
         s.*setting.variable = store.flag(QLatin1String(setting.key), setting.fallback);
 }

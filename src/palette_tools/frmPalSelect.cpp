@@ -17,8 +17,8 @@ constexpr int kInnerHeightTwips = 2655;
 } // namespace
 
 frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::frmPalSelect>()), m_state(s), m_host(host), m_preview(preview)
 {
     m_ui->setupUi(this);

@@ -26,8 +26,8 @@ public:
 
     // Lists the matches in the order given and waits for the user. The choice is left in
     // PalettePath; closing the dialog without one leaves PalettePath as it was.
-    static void choose(State& s, Host& host, frmPreviewToolbar& preview,
-                       const QStringList& matches, QWidget* parent = nullptr);
+    static void choose(State& s, Host& host, frmPreviewToolbar& preview, const QStringList& matches,
+                       QWidget* parent = nullptr);
 
 private:
     frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent);

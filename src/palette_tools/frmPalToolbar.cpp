@@ -39,8 +39,8 @@ QString fileNameOf(const QString& path)
 } // namespace
 
 frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_state(s)
 {
     setObjectName(QStringLiteral("frmPalToolbar"));

@@ -25,8 +25,8 @@ QString fileNameIgnoringCase(const QString& folder, const QString& name)
     QDirIterator it(folder, QDir::Files);
     while (it.hasNext()) {
         it.next();
-        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0
-            && isOrdinaryFile(folder + it.fileName()))
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0 &&
+            isOrdinaryFile(folder + it.fileName()))
             return it.fileName();
     }
     return {};

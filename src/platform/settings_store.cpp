@@ -5,8 +5,7 @@ namespace brantel {
 SettingsStore::SettingsStore()
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brantel"),
                  QStringLiteral("Brantel"))
-{
-}
+{}
 
 QString SettingsStore::key(const QString& name) const
 {

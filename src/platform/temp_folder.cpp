@@ -5,7 +5,6 @@
 namespace brantel {
 
 PrivateTempFolder::PrivateTempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/brantel-XXXXXX"))
-{
-}
+{}
 
 } // namespace brantel

@@ -13,8 +13,9 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <climits>
+
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -86,8 +87,8 @@ bool writeFully(int fd, std::span<const QByteArrayView> pieces)
         batch.clear();
         for (size_t i = next; i < pieces.size() && batch.size() < size_t(IOV_MAX); ++i) {
             const qsizetype skip = i == next ? doneInNext : 0;
-            batch.push_back({const_cast<char*>(pieces[i].data()) + skip,
-                             size_t(pieces[i].size() - skip)});
+            batch.push_back(
+                {const_cast<char*>(pieces[i].data()) + skip, size_t(pieces[i].size() - skip)});
         }
         ssize_t written = ::writev(fd, batch.data(), int(batch.size()));
         if (written < 0 && errno == EINTR)
@@ -111,8 +112,8 @@ QByteArray siblingTempName(const QByteArray& path)
     static std::atomic<unsigned> counter{0};
     static const QByteArray process = QByteArray::number(::getpid());
     const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + process + '-'
-           + QByteArray::number(counter++) + '~';
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + process + '-' +
+           QByteArray::number(counter++) + '~';
 }
 
 #endif

@@ -11,9 +11,9 @@ namespace brantel {
 
 struct FileReadResult {
     bool ok = false;
-    QByteArray head;  // the first bytes, when asked for separately
-    QByteArray bytes; // all that follows them
-    QString reason;   // why it failed, in the system's words
+    QByteArray head;       // the first bytes, when asked for separately
+    QByteArray bytes;      // all that follows them
+    QString reason;        // why it failed, in the system's words
     bool notAFile = false; // nothing there, or a folder or device rather than a file
 };
 

@@ -25,8 +25,8 @@ int outerPixels(int picturePixels, int frameTwips, double twipsPerPixel)
 } // namespace
 
 frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_state(s), m_host(host), m_picture(new PictureBox(this))
 {
     setObjectName(QStringLiteral("frmPreviewToolbar"));

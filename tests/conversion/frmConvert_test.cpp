@@ -98,13 +98,13 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<QList<int>>("percents");
-        QTest::newRow("64 x 64 written") << false << 5174 << 0 << QList<int>{1000, 1587, 26}
-                                         << QList<int>{19, 50, 51};
+        QTest::newRow("64 x 64 written")
+            << false << 5174 << 0 << QList<int>{1000, 1587, 26} << QList<int>{19, 50, 51};
         QTest::newRow("halves to even") << true << 8 << 0 << QList<int>{1, 2} << QList<int>{12, 38};
         QTest::newRow("no total") << true << 0 << 0 << QList<int>{5, 32767} << QList<int>{0, 0};
         QTest::newRow("negative total") << false << -20 << 0 << QList<int>{5} << QList<int>{0};
-        QTest::newRow("past the total") << true << 100 << 0 << QList<int>{60, 48}
-                                        << QList<int>{60, 100};
+        QTest::newRow("past the total")
+            << true << 100 << 0 << QList<int>{60, 48} << QList<int>{60, 100};
         QTest::newRow("count at the 32-bit limit")
             << false << std::numeric_limits<std::int32_t>::max()
             << std::numeric_limits<std::int32_t>::max() - 10 << QList<int>{32767, 32767}
@@ -164,8 +164,7 @@ private slots:
         QCOMPARE(pixelBytes(a), kSmallWritten);
         QCOMPARE(pixelBytes(readFile(f.inDest("b.bmp"))), kOtherWritten);
         // read a, write a, read b, write b: a is on disk before b is read
-        QCOMPARE(destAtEachStep,
-                 (QList<QStringList>{{}, {}, {"a.bmp"}, {"a.bmp"}}));
+        QCOMPARE(destAtEachStep, (QList<QStringList>{{}, {}, {"a.bmp"}, {"a.bmp"}}));
         QCOMPARE(f.dialog.ProgressTotal, 1086);
         QCOMPARE(f.bar("Progress1")->value(), 100);
         QCOMPARE(f.bar("Progress2")->value(), 0);
@@ -182,8 +181,8 @@ private slots:
         f.select({"a.bmp", "b.bmp"});
         QList<bool> shownWithButtonsOff; // at every read and write
         f.converting.onEngineStep = [&] {
-            shownWithButtonsOff << (f.dialog.isVisible() && !f.button("cmdYes")->isEnabled()
-                                    && !f.button("cmdNo")->isEnabled());
+            shownWithButtonsOff << (f.dialog.isVisible() && !f.button("cmdYes")->isEnabled() &&
+                                    !f.button("cmdNo")->isEnabled());
             QTest::keyClick(&f.dialog, Qt::Key_Escape);
             f.dialog.close(); // the title bar
         };
@@ -201,7 +200,7 @@ private slots:
         ConvertFixture f;
         writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
         QVERIFY(OpenPicture(f.s(), f.converting, f.inSource("a.bmp"))); // the preview
-        QVERIFY(QFile::remove(f.inSource("a.bmp")));                   // a read would fail
+        QVERIFY(QFile::remove(f.inSource("a.bmp")));                    // a read would fail
         f.select({"a.bmp"});
         QList<int> openBarAtEachStep;
         f.converting.onEngineStep = [&] { openBarAtEachStep.append(f.bar("Progress2")->value()); };

@@ -111,14 +111,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("drive");
-        QTest::newRow("inside a volume") << "/home/ann/Games" << "/home";
-        QTest::newRow("the volume's own root") << "/home" << "/home";
-        QTest::newRow("a longer name is not inside") << "/homework" << "/";
-        QTest::newRow("the root") << "/" << "/";
-        QTest::newRow("nested volume") << "/home/ann/usb/x" << "/home/ann/usb";
-        QTest::newRow("a drive letter") << "C:/Games" << "C:/";
-        QTest::newRow("not absolute") << "Games/data" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("inside a volume") << "/home/ann/Games"
+                                         << "/home";
+        QTest::newRow("the volume's own root") << "/home"
+                                               << "/home";
+        QTest::newRow("a longer name is not inside") << "/homework"
+                                                     << "/";
+        QTest::newRow("the root") << "/"
+                                  << "/";
+        QTest::newRow("nested volume") << "/home/ann/usb/x"
+                                       << "/home/ann/usb";
+        QTest::newRow("a drive letter") << "C:/Games"
+                                        << "C:/";
+        QTest::newRow("not absolute") << "Games/data"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void theDriveOfAPathIsTheLongestRoot()
     {
@@ -132,10 +140,14 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("folder") << "%base%/Games/data" << "%base%/Games/data";
-        QTest::newRow("trailing separator") << "%base%/Games/data/" << "%base%/Games/data";
-        QTest::newRow("root keeps its separator") << "/" << "/";
-        QTest::newRow("missing folder") << "%base%/Games/gone/deeper" << "%base%/Games";
+        QTest::newRow("folder") << "%base%/Games/data"
+                                << "%base%/Games/data";
+        QTest::newRow("trailing separator") << "%base%/Games/data/"
+                                            << "%base%/Games/data";
+        QTest::newRow("root keeps its separator") << "/"
+                                                  << "/";
+        QTest::newRow("missing folder") << "%base%/Games/gone/deeper"
+                                        << "%base%/Games";
         QTest::newRow("not absolute: where it was") << "Games/data" << QDir::currentPath();
     }
     void folderBrowseOpensAtBrowsePathAndOkHandsItBack()
@@ -223,10 +235,14 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file path") << "%base%/Games/data/base.pal" << "%base%/Games/data";
-        QTest::newRow("folder without separator") << "%base%/Games/data" << "%base%/Games";
-        QTest::newRow("file in the root") << "/base.pal" << "/";
-        QTest::newRow("missing folder") << "%base%/gone/base.pal" << "%base%";
+        QTest::newRow("file path") << "%base%/Games/data/base.pal"
+                                   << "%base%/Games/data";
+        QTest::newRow("folder without separator") << "%base%/Games/data"
+                                                  << "%base%/Games";
+        QTest::newRow("file in the root") << "/base.pal"
+                                          << "/";
+        QTest::newRow("missing folder") << "%base%/gone/base.pal"
+                                        << "%base%";
         QTest::newRow("no folder part: where it was") << "base.pal" << QDir::currentPath();
     }
     void fileBrowseOpensAtTheFolderPart()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <csignal>
+
 #include <sys/resource.h>
 
 using namespace brantel;
@@ -75,9 +76,8 @@ private slots:
         QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<QByteArray>("pixels");
         QTest::addColumn<int>("sizeImage");
-        QTest::newRow("3x2 gets rows of 4 bytes")
-            << vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6})) << bytesOf({4, 5, 6, 0, 1, 2, 3, 0})
-            << 8;
+        QTest::newRow("3x2 gets rows of 4 bytes") << vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}))
+                                                  << bytesOf({4, 5, 6, 0, 1, 2, 3, 0}) << 8;
         QTest::newRow("stored padding that fits is kept")
             << vantorFile(3, 2, bytesOf({1, 2, 3, 9, 4, 5, 6, 8}))
             << bytesOf({4, 5, 6, 8, 1, 2, 3, 9}) << 8;
@@ -97,7 +97,8 @@ private slots:
         QFETCH(int, sizeImage);
         EngineFixture f;
         const QByteArray out = convert(f, picture);
-        if (QTest::currentDataTag() == QByteArray("30x10 with 318 stored: the missing padding is 0")) {
+        if (QTest::currentDataTag() ==
+            QByteArray("30x10 with 318 stored: the missing padding is 0")) {
             // Reverse the 32-byte rows of the expectation.
             QByteArray reversed;
             for (int row = 9; row >= 0; --row)
@@ -160,9 +161,8 @@ private slots:
     void aWindowsBitmapIsWrittenAsBMWithItsTrueSize()
     {
         EngineFixture f;
-        const QByteArray original =
-            windowsBitmapFile({.width = 4, .height = -2, .fileSizeField = 0, .type = "bm"},
-                              counting(8));
+        const QByteArray original = windowsBitmapFile(
+            {.width = 4, .height = -2, .fileSizeField = 0, .type = "bm"}, counting(8));
         const QByteArray out = convert(f, original);
         QCOMPARE(out.first(2), QByteArray("BM"));
         QCOMPARE(field32(out, 2), 1086);
@@ -193,8 +193,8 @@ private slots:
         r.PixelData = bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}); // ten stored, one zero
         QVERIFY(WriteBitmap(f.s(), f.host, f.path("out.bmp")).ok);
         const QByteArray out = readFile(f.path("out.bmp"));
-        QCOMPARE(out.mid(1078), QByteArray(16, '\0') + bytesOf({9, 10, 0, 0, 0, 0, 0, 0})
-                                    + bytesOf({1, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(out.mid(1078), QByteArray(16, '\0') + bytesOf({9, 10, 0, 0, 0, 0, 0, 0}) +
+                                    bytesOf({1, 2, 3, 4, 5, 6, 7, 8}));
     }
 
     void aFailedWriteIsReportedAndLeavesTheOldFile_data()

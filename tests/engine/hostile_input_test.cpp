@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("width 0") << withField32(small, 20, 0) << "between 1 and 32767";
         QTest::newRow("negative height") << withField32(small, 24, -4) << "between 1 and 32767";
         QTest::newRow("width 32768") << withField32(small, 20, 32768) << "between 1 and 32767";
-        QTest::newRow("height 0 with pixels stored") << withField32(small, 24, 0)
-                                                     << "between 1 and 32767";
+        QTest::newRow("height 0 with pixels stored")
+            << withField32(small, 24, 0) << "between 1 and 32767";
         QTest::newRow("bitmap size image far past the end")
             << withField32(kGoodBitmap, 34, 1'900'000'000) << "ends before";
         QTest::newRow("bitmap size image smaller than its rows")

@@ -30,8 +30,8 @@ private slots:
     void loadThenSaveReproducesTheFirst1048Bytes()
     {
         EngineFixture f;
-        const QByteArray original = paletteFileBytes(QByteArray("RIFF-any-header-24-bytes"), 7)
-                                    + QByteArray("trailing bytes are ignored");
+        const QByteArray original = paletteFileBytes(QByteArray("RIFF-any-header-24-bytes"), 7) +
+                                    QByteArray("trailing bytes are ignored");
         writeFile(f.path("long.pal"), original);
         writeFile(f.path("out.pal"), QByteArray(5000, 'o')); // a longer file to replace
         f.s().PalettePath = f.path("long.pal");
@@ -52,8 +52,9 @@ private slots:
 
         const QByteArray written = readFile(f.path("fresh.pal"));
         QCOMPARE(written.size(), 1048);
-        QCOMPARE(written.first(24), bytesOf({'R', 'I', 'F', 'F', 0x10, 0x04, 0, 0, 'P', 'A', 'L', ' ',
-                                             'd', 'a', 't', 'a', 0x04, 0x04, 0, 0, 0, 3, 0, 1}));
+        QCOMPARE(written.first(24),
+                 bytesOf({'R', 'I', 'F', 'F', 0x10, 0x04, 0, 0, 'P', 'A', 'L', ' ',
+                          'd', 'a', 't', 'a', 0x04, 0x04, 0, 0, 0,   3,   0,   1}));
         resetState();
         state().PalettePath = f.path("fresh.pal");
         QVERIFY(LoadPalette(state(), f.host));
@@ -82,13 +83,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "none.pal" << QByteArray() << "The palette file does not exist.";
+        QTest::newRow("missing") << "none.pal" << QByteArray()
+                                 << "The palette file does not exist.";
         QTest::newRow("hidden") << ".hidden.pal" << paletteFileBytes()
                                 << "The palette file does not exist.";
-        QTest::newRow("a folder") << "dir.pal" << QByteArray() << "The palette file does not exist.";
+        QTest::newRow("a folder") << "dir.pal" << QByteArray()
+                                  << "The palette file does not exist.";
         QTest::newRow("10 bytes") << "short.pal" << QByteArray(10, 'x') << "fewer than 1048 bytes";
-        QTest::newRow("1047 bytes") << "short.pal" << paletteFileBytes().first(1047)
-                                    << "fewer than 1048 bytes";
+        QTest::newRow("1047 bytes")
+            << "short.pal" << paletteFileBytes().first(1047) << "fewer than 1048 bytes";
     }
     void unusableFilesChangeNothing()
     {

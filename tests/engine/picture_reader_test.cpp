@@ -159,8 +159,8 @@ private slots:
         const QByteArray pixels = counting(8);
         Palette colours = gradientPalette();
         colours[1] = {1, 2, 3, 4};
-        writeFile(f.path("std.bmp"), windowsBitmapFile({.width = 4, .height = -2, .type = "bm"},
-                                                       pixels, colours));
+        writeFile(f.path("std.bmp"),
+                  windowsBitmapFile({.width = 4, .height = -2, .type = "bm"}, pixels, colours));
 
         f.host.answers = {MessageAnswer::Yes};
         QVERIFY(OpenPicture(f.s(), f.host, f.path("std.bmp")));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(OpenPicture(f.s(), f.host, f.path("big.bmp")));
         QCOMPARE(f.host.progress.totals, QList<std::int32_t>{60044});
         QCOMPARE(f.host.progress.openBytes, 60000 + 92); // the counts pass the total by 48
-        QVERIFY(!f.host.calls.contains("fit:300x200")); // the preview keeps its size
+        QVERIFY(!f.host.calls.contains("fit:300x200"));  // the preview keeps its size
 
         EngineFixture outside;
         writeFile(outside.path("big.bmp"), vantorFile(100, 50, counting(5000)));

@@ -36,8 +36,10 @@ private slots:
             for (int x = 0; x < picture.width; ++x) {
                 const PaletteEntry& e = palette[samplePixel(x, y)];
                 if (image.pixel(x, y) != qRgb(e.Red, e.Green, e.Blue))
-                    QFAIL(qPrintable(QString("pixel %1,%2 is #%3").arg(x).arg(y).arg(
-                        image.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
+                    QFAIL(qPrintable(QString("pixel %1,%2 is #%3")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(image.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
             }
         }
     }

@@ -2,7 +2,6 @@
 // the busy pointer, and the windows it hands the engine's calls to.
 
 #include "main_window_fixture.h"
-
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
@@ -30,19 +29,18 @@ private slots:
         QTest::addColumn<QString>("shownTitle");
         QTest::addColumn<int>("qtIcon");
         QTest::addColumn<MessageAnswer>("answer");
-        QTest::newRow("no title, OK") << "" << MessageButtons::Ok << MessageIcon::None
-                                      << int(QMessageBox::Ok) << "Brantel"
-                                      << int(QMessageBox::NoIcon) << MessageAnswer::Ok;
+        QTest::newRow("no title, OK")
+            << "" << MessageButtons::Ok << MessageIcon::None << int(QMessageBox::Ok) << "Brantel"
+            << int(QMessageBox::NoIcon) << MessageAnswer::Ok;
         QTest::newRow("Yes") << "" << MessageButtons::YesNo << MessageIcon::Information
-                             << int(QMessageBox::Yes) << "Brantel"
-                             << int(QMessageBox::Information) << MessageAnswer::Yes;
+                             << int(QMessageBox::Yes) << "Brantel" << int(QMessageBox::Information)
+                             << MessageAnswer::Yes;
         QTest::newRow("Escape answers No")
             << "Warning!" << MessageButtons::YesNo << MessageIcon::Question << int(Qt::Key_Escape)
             << "Warning!" << int(QMessageBox::Question) << MessageAnswer::No;
         QTest::newRow("Cancel") << "Warning!" << MessageButtons::OkCancel
                                 << MessageIcon::Exclamation << int(QMessageBox::Cancel)
-                                << "Warning!" << int(QMessageBox::Warning)
-                                << MessageAnswer::Cancel;
+                                << "Warning!" << int(QMessageBox::Warning) << MessageAnswer::Cancel;
         QTest::newRow("Enter takes the first button")
             << "" << MessageButtons::OkCancel << MessageIcon::Critical << int(Qt::Key_Return)
             << "Brantel" << int(QMessageBox::Critical) << MessageAnswer::Ok;

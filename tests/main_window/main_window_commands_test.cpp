@@ -1,9 +1,8 @@
 // The convert and batch commands through the real conversion dialog, the menu items
 // that repeat the commands, and the option check boxes with their enabling rules.
 
-#include "main_window_fixture.h"
-
 #include "conversion/frmConvert.h"
+#include "main_window_fixture.h"
 #include "preview/frmPreviewToolbar.h"
 
 #include <QImage>

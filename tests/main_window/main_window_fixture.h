@@ -115,8 +115,8 @@ public:
     // Built but not loaded: the controls as they are made.
     frmMain& create()
     {
-        m_window = std::make_unique<frmMain>(state(), host,
-                                             ProgramFolders{programFolder(), gameFolder()});
+        m_window =
+            std::make_unique<frmMain>(state(), host, ProgramFolders{programFolder(), gameFolder()});
         host.attach(*m_window);
         return *m_window;
     }

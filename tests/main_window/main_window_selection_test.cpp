@@ -1,9 +1,8 @@
 // The picture list and its selection, the command states it sets, the preview command,
 // the folder boxes with their warning, and the four browse buttons.
 
-#include "main_window_fixture.h"
-
 #include "conversion/frmConvert.h"
+#include "main_window_fixture.h"
 #include "preview/frmPreviewToolbar.h"
 
 using namespace brantel;
@@ -69,17 +68,16 @@ private slots:
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("single"); // preview and convert on, batch off
         QTest::newRow("one") << QStringList{"a.bmp"} << QStringList{"a.bmp"} << true;
-        QTest::newRow("two with Ctrl") << QStringList{"a.bmp", "ctrl c.bmp"}
-                                       << QStringList{"a.bmp", "c.bmp"} << false;
+        QTest::newRow("two with Ctrl")
+            << QStringList{"a.bmp", "ctrl c.bmp"} << QStringList{"a.bmp", "c.bmp"} << false;
         QTest::newRow("a range with Shift, in list order")
             << QStringList{"c.bmp", "shift a.bmp"} << QStringList{"a.bmp", "b.bmp", "c.bmp"}
             << false;
-        QTest::newRow("none again") << QStringList{"a.bmp", "ctrl a.bmp"} << QStringList{}
-                                    << false;
-        QTest::newRow("a keyboard move") << QStringList{"a.bmp", "down"}
-                                         << QStringList{"b.bmp"} << true;
-        QTest::newRow("one out of two") << QStringList{"a.bmp", "ctrl b.bmp", "b.bmp"}
-                                        << QStringList{"b.bmp"} << true;
+        QTest::newRow("none again") << QStringList{"a.bmp", "ctrl a.bmp"} << QStringList{} << false;
+        QTest::newRow("a keyboard move")
+            << QStringList{"a.bmp", "down"} << QStringList{"b.bmp"} << true;
+        QTest::newRow("one out of two")
+            << QStringList{"a.bmp", "ctrl b.bmp", "b.bmp"} << QStringList{"b.bmp"} << true;
     }
     void selectionSetsTheCommands()
     {
@@ -191,8 +189,8 @@ private slots:
         f.click("cmdOpen");
         QCOMPARE(f.host.recorder.messages.size(), 1);
         const RecordedMessage& m = f.host.recorder.messages.first();
-        QVERIFY2(m.text.startsWith("The file " + f.path("not-a-folder/temp.bmp")
-                                   + " could not be written: "),
+        QVERIFY2(m.text.startsWith("The file " + f.path("not-a-folder/temp.bmp") +
+                                   " could not be written: "),
                  qPrintable(m.text));
         QCOMPARE(m.title, QString("Warning!"));
         QVERIFY(f.window().previewWindow().previewImage().isNull());
@@ -216,14 +214,15 @@ private slots:
         QTest::addColumn<QString>("answer"); // to the conversion dialog, if it is offered
         QTest::addColumn<QString>("pictureAfter");
         QTest::addColumn<QStringList>("converted");
-        QTest::newRow("a picture not open is previewed")
-            << "True" << false << "" << "a.bmp" << QStringList();
-        QTest::newRow("the open picture is offered for conversion")
-            << "True" << true << "cmdNo" << "a.bmp" << QStringList();
+        QTest::newRow("a picture not open is previewed") << "True" << false << ""
+                                                         << "a.bmp" << QStringList();
+        QTest::newRow("the open picture is offered for conversion") << "True" << true << "cmdNo"
+                                                                    << "a.bmp" << QStringList();
         // The run forgets the picture, so the double click previews it again.
-        QTest::newRow("converted, then previewed again")
-            << "True" << true << "cmdYes" << "a.bmp" << QStringList{"a.bmp"};
-        QTest::newRow("preview off: nothing") << "False" << false << "" << "" << QStringList();
+        QTest::newRow("converted, then previewed again") << "True" << true << "cmdYes"
+                                                         << "a.bmp" << QStringList{"a.bmp"};
+        QTest::newRow("preview off: nothing") << "False" << false << ""
+                                              << "" << QStringList();
     }
     void doubleClick()
     {
@@ -285,11 +284,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("source") << "cmdSourceBrowse" << "lstSource"
+        QTest::newRow("source") << "cmdSourceBrowse"
+                                << "lstSource"
                                 << "Browse for Source Directory";
-        QTest::newRow("destination") << "cmdDestBrowse" << "lstDest"
+        QTest::newRow("destination") << "cmdDestBrowse"
+                                     << "lstDest"
                                      << "Browse for Destination Directory";
-        QTest::newRow("palettes") << "cmdBrowsePal" << "lstPalette"
+        QTest::newRow("palettes") << "cmdBrowsePal"
+                                  << "lstPalette"
                                   << "Browse for Palette Directory";
     }
     // The dialog opens at the box's text and OK hands that folder back: a new entry once,

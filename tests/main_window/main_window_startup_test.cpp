@@ -1,9 +1,8 @@
 // The main window as it is made, its start-up with and without stored settings, the
 // settings written back on Exit, and the tool windows on minimise and restore.
 
-#include "main_window_fixture.h"
-
 #include "conversion/frmConvert.h"
+#include "main_window_fixture.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
@@ -94,8 +93,8 @@ private slots:
         QStringList fileItems;
         for (QAction* item : f.find<QMenu>("mnuFile")->actions())
             fileItems.append(item->objectName() + (item->isSeparator() ? "-" : ""));
-        QCOMPARE(fileItems, QStringList({"mnuOpen", "mnuConvert", "mnuBatch",
-                                         "mnuFileSeperator-", "mnuExit"}));
+        QCOMPARE(fileItems, QStringList({"mnuOpen", "mnuConvert", "mnuBatch", "mnuFileSeperator-",
+                                         "mnuExit"}));
         for (const char* name : {"lstSource", "lstDest", "lstPalette", "lstDefault"}) {
             QVERIFY(f.box(name)->isEditable());
             QCOMPARE(f.box(name)->count(), 0);
@@ -114,11 +113,12 @@ private slots:
         frmMain& w = f.start();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        const QStringList order = {"lstSource", "cmdSourceBrowse", "lstDest", "cmdDestBrowse",
-                                   "filSource", "cmdOpen", "cmdConvert", "cmdBatch",
-                                   "cmdPalette", "cmdExit", "cmdInfo", "chkPrev", "chkAutoPrev",
-                                   "chkPal", "chkAutoPal", "chkResize", "cmdBrowsePal",
-                                   "lstPalette", "chkSearch", "lstDefault", "cmdBrowseDefault"};
+        const QStringList order = {
+            "lstSource",       "cmdSourceBrowse", "lstDest",     "cmdDestBrowse", "filSource",
+            "cmdOpen",         "cmdConvert",      "cmdBatch",    "cmdPalette",    "cmdExit",
+            "cmdInfo",         "chkPrev",         "chkAutoPrev", "chkPal",        "chkAutoPal",
+            "chkResize",       "cmdBrowsePal",    "lstPalette",  "chkSearch",     "lstDefault",
+            "cmdBrowseDefault"};
         QStringList reached;
         f.box("lstSource")->setFocus();
         for (int i = 0; i < order.size(); ++i) {

@@ -26,7 +26,8 @@ private slots:
     void listAFolder()
     {
         PictureList list;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             list.showFolder(m_folder.path());
         }
         QCOMPARE(list.model()->rowCount(), 20000);
@@ -37,7 +38,8 @@ private slots:
         PictureList list;
         list.showFolder(m_folder.path());
         QStringList names;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             list.selectAll();
             names = list.selectedNames();
         }

@@ -22,8 +22,8 @@ namespace {
 QByteArray plainPalette(QRgb colour)
 {
     Palette entries;
-    entries.fill({std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)),
-                  std::uint8_t(qBlue(colour)), 0});
+    entries.fill(
+        {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour)), 0});
     return encodePaletteFile(QByteArray(24, 'h'), entries);
 }
 
@@ -68,8 +68,14 @@ struct SelectFixture : EngineFixture {
     frmPreviewToolbar preview;
 };
 
-QListWidget* list(frmPalSelect& d) { return d.findChild<QListWidget*>("lstPalette"); }
-QPushButton* button(frmPalSelect& d, const char* name) { return d.findChild<QPushButton*>(name); }
+QListWidget* list(frmPalSelect& d)
+{
+    return d.findChild<QListWidget*>("lstPalette");
+}
+QPushButton* button(frmPalSelect& d, const char* name)
+{
+    return d.findChild<QPushButton*>(name);
+}
 
 void clickRow(frmPalSelect& d, int row, Qt::KeyboardModifiers modifiers = {})
 {
@@ -152,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("closing"); // a button, or "title bar"
         QTest::addColumn<QString>("palettePath");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("OK on one after previewing the other")
-            << true << "cmdOK" << "pal/12.pal" << kFolderColour;
-        QTest::newRow("Default at once")
-            << false << "cmdDefault" << "default.pal" << kDefaultColour;
-        QTest::newRow("Default after a preview")
-            << true << "cmdDefault" << "default.pal" << kDefaultColour;
-        QTest::newRow("title bar after a preview")
-            << true << "title bar" << "before.pal" << kBeforeColour;
+        QTest::newRow("OK on one after previewing the other") << true << "cmdOK"
+                                                              << "pal/12.pal" << kFolderColour;
+        QTest::newRow("Default at once") << false << "cmdDefault"
+                                         << "default.pal" << kDefaultColour;
+        QTest::newRow("Default after a preview") << true << "cmdDefault"
+                                                 << "default.pal" << kDefaultColour;
+        QTest::newRow("title bar after a preview") << true << "title bar"
+                                                   << "before.pal" << kBeforeColour;
     }
     void theChoiceIsLoadedWhenTheLookUpEnds()
     {

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(f.shownAt(12, 4), qRgb(0, 0, 255));
         QCOMPARE(f.shownAt(4, 12), qRgb(30, 20, 10));
         QCOMPARE(f.shownAt(124, 124), qRgb(0, 255, 0));
-        QCOMPARE(f.shownAt(8, 4), qRgb(0, 0, 0)); // the border cells 0 and 1 share
+        QCOMPARE(f.shownAt(8, 4), qRgb(0, 0, 0));  // the border cells 0 and 1 share
         QCOMPARE(f.shownAt(20, 4), qRgb(0, 0, 0)); // entry 2 is still black
     }
 
@@ -74,10 +74,14 @@ private slots:
     {
         QTest::addColumn<QString>("palettePath");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("full path") << "/pal/17.pal" << "Palette (17.pal)";
-        QTest::newRow("name alone") << "17.pal" << "Palette (17.pal)";
-        QTest::newRow("ends in a separator") << "/pal/" << "Palette ()";
-        QTest::newRow("empty") << "" << "Palette ()";
+        QTest::newRow("full path") << "/pal/17.pal"
+                                   << "Palette (17.pal)";
+        QTest::newRow("name alone") << "17.pal"
+                                    << "Palette (17.pal)";
+        QTest::newRow("ends in a separator") << "/pal/"
+                                             << "Palette ()";
+        QTest::newRow("empty") << ""
+                               << "Palette ()";
     }
     void captionNamesThePaletteFile()
     {

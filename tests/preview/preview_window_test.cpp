@@ -87,8 +87,8 @@ void verifyStretched(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(image.pixel(x, y), colourOf(indexAt(x * 4 / image.width(),
-                                                         y * 2 / image.height())));
+            QCOMPARE(image.pixel(x, y),
+                     colourOf(indexAt(x * 4 / image.width(), y * 2 / image.height())));
     }
 }
 

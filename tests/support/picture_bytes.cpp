@@ -35,8 +35,8 @@ QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int
 QByteArray vantorFile(std::int32_t width, std::int32_t height, const QByteArray& pixels,
                       std::int32_t paletteIndex, std::int16_t bitCount)
 {
-    QByteArray file = vantorFileDeclaring(width, height, std::int32_t(pixels.size()), pixels,
-                                          paletteIndex);
+    QByteArray file =
+        vantorFileDeclaring(width, height, std::int32_t(pixels.size()), pixels, paletteIndex);
     qToLittleEndian(bitCount, file.data() + 28);
     return file;
 }

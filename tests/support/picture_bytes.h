@@ -18,8 +18,7 @@ QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int
                                const QByteArray& pixels, std::int32_t paletteIndex = 7);
 
 // A palette file: the header, then entry i = (i, 255 - i, i / 2, flags).
-QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'),
-                            std::uint8_t flags = 0);
+QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'), std::uint8_t flags = 0);
 Palette gradientPalette(std::uint8_t flags = 0);
 
 // A standard uncompressed 8-bit bitmap with rows of `rowLength` bytes.

@@ -10,9 +10,15 @@ namespace brantel::testing {
 QList<SamplePicture> samplePictures()
 {
     return {
-        {"1x1", 1, 1, 0},           {"3x2", 3, 2, 0},          {"5x3 padding 1", 5, 3, 1},
-        {"6x4 padding 2", 6, 4, 2}, {"7x5 padding 3", 7, 5, 3}, {"30x10 padding 2", 30, 10, 2},
-        {"33x7 padding 5", 33, 7, 5}, {"64x64", 64, 64, 0},     {"17x9 with 200 bytes after the rows", 17, 9, 0, 200},
+        {"1x1", 1, 1, 0},
+        {"3x2", 3, 2, 0},
+        {"5x3 padding 1", 5, 3, 1},
+        {"6x4 padding 2", 6, 4, 2},
+        {"7x5 padding 3", 7, 5, 3},
+        {"30x10 padding 2", 30, 10, 2},
+        {"33x7 padding 5", 33, 7, 5},
+        {"64x64", 64, 64, 0},
+        {"17x9 with 200 bytes after the rows", 17, 9, 0, 200},
     };
 }
 
@@ -45,8 +51,8 @@ bool convertSample(const SamplePicture& sample, const QString& folder, const QSt
     s.TempFolder = folder;
     s.PaletteTable = samplePalette();
     RecordingHost host;
-    return OpenPicture(s, host, picturePath) && WriteBitmap(s, host, bitmapPath).ok
-           && host.messages.isEmpty();
+    return OpenPicture(s, host, picturePath) && WriteBitmap(s, host, bitmapPath).ok &&
+           host.messages.isEmpty();
 }
 
 } // namespace brantel::testing

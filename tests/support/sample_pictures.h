@@ -15,7 +15,7 @@ struct SamplePicture {
     QString name;
     int width;
     int height;
-    int storedPadding;      // bytes after each stored row
+    int storedPadding;     // bytes after each stored row
     int trailingBytes = 0; // after the last row; many of them make the padding not count
 };
 
