@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(programTitle());
+    // Ties the windows to the menu entry, so that desktops show its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("brantel"));
 
     // Removed with everything in it when the program ends.
     const PrivateTempFolder temp;
