@@ -22,6 +22,8 @@ trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
   || fail "no window named Brantel appeared"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' \
+  || fail "the main window does not show the installed icon"
 palette=$(xdotool search --onlyvisible --name '^Palette \(base\.pal\)$') \
   || fail "the default palette was not loaded"
 sleep 1
