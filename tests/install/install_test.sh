@@ -8,14 +8,14 @@ set -euo pipefail
 build=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(mktemp -d)
+root=$(mktemp -d --tmpdir brantel-install.XXXXXX)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
 
 DESTDIR="$root/staged" cmake --install "$build" --prefix /usr >/dev/null
 # Nothing may depend on where the files were installed.
-mv "$root/staged" "$root/moved"
-usr=$root/moved/usr
+mv "$root/staged" "$root/relocated"
+usr=$root/relocated/usr
 share=$usr/share
 program=$share/brantel
 
