@@ -1,0 +1,181 @@
+#include "palette_binary_formats.h"
+
+#include "little_endian.h"
+#include "palette_file.h"
+
+#include <algorithm>
+
+namespace brantel {
+
+namespace {
+
+constexpr QByteArrayView kRiffMagic("RIFF");
+constexpr QByteArrayView kPaletteForm("PAL ");
+constexpr QByteArrayView kDataChunk("data");
+constexpr qsizetype kFirstChunk = 12;
+constexpr int kMostColours = 256;
+constexpr std::uint8_t kLargestSixBitValue = 63;
+constexpr std::uint16_t kNoTransparentIndex = 0xFFFF;
+
+PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, qint64 declared = 0,
+                       qint64 found = 0)
+{
+    return {.problem = problem, .format = format, .declared = declared, .found = found};
+}
+
+std::uint16_t bigEndian16(QByteArrayView bytes, qsizetype offset)
+{
+    return std::uint16_t(std::uint8_t(bytes[offset]) << 8 | std::uint8_t(bytes[offset + 1]));
+}
+
+// Where the data chunk's header starts, walking the chunks after the form; -1 if none.
+qsizetype dataChunkOffset(QByteArrayView bytes, std::uint32_t& chunkSize)
+{
+    qint64 offset = kFirstChunk;
+    while (offset + 8 <= bytes.size()) {
+        LittleEndianReader in(bytes, offset + 4);
+        chunkSize = in.read<std::uint32_t>();
+        if (bytes.sliced(offset, 4) == kDataChunk)
+            return offset;
+        offset += 8 + qint64(chunkSize) + (chunkSize & 1); // chunks are padded to even sizes
+    }
+    return -1;
+}
+
+// Triples from `offset`, each value scaled by `scale` (identity for 8-bit tables).
+template <typename Scale> Palette readTriples(QByteArrayView bytes, int count, Scale scale)
+{
+    Palette entries{};
+    for (int i = 0; i < count; ++i) {
+        const auto value = [&](int k) { return scale(std::uint8_t(bytes[3 * i + k])); };
+        entries[i] = {value(0), value(1), value(2), 0};
+    }
+    return entries;
+}
+
+std::uint8_t asStored(std::uint8_t value)
+{
+    return value;
+}
+
+// 0..63 to 0..255, to the nearest (value x 255 / 63 never ends in a half).
+std::uint8_t fromSixBits(std::uint8_t value)
+{
+    return std::uint8_t((value * 255 + 31) / 63);
+}
+
+void appendTriples(QByteArray& out, const Palette& entries)
+{
+    for (const PaletteEntry& entry : entries) {
+        out += char(entry.Red);
+        out += char(entry.Green);
+        out += char(entry.Blue);
+    }
+}
+
+} // namespace
+
+bool looksLikeRiff(QByteArrayView bytes)
+{
+    return bytes.startsWith(kRiffMagic);
+}
+
+std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArrayView bytes)
+{
+    constexpr PaletteFormat format = PaletteFormat::MicrosoftRiff;
+    if (bytes.size() < kFirstChunk || bytes.sliced(8, 4) != kPaletteForm)
+        return refusal(format, PaletteProblem::BadHeader);
+    std::uint32_t chunkSize = 0;
+    const qsizetype chunk = dataChunkOffset(bytes, chunkSize);
+    if (chunk < 0)
+        return refusal(format, PaletteProblem::BadHeader);
+    const qint64 chunkEnd = std::min<qint64>(bytes.size(), chunk + 8 + qint64(chunkSize));
+    if (chunk + 12 > chunkEnd)
+        return refusal(format, PaletteProblem::BadHeader);
+
+    LittleEndianReader in(bytes, chunk + 8);
+    in.skip(2); // palette version
+    const std::uint16_t count = in.read<std::uint16_t>();
+    if (count == 0)
+        return refusal(format, PaletteProblem::NoColours);
+    if (count > kMostColours)
+        return refusal(format, PaletteProblem::TooManyColours, count);
+    const qint64 held = (chunkEnd - (chunk + 12)) / 4;
+    if (count > held)
+        return refusal(format, PaletteProblem::EndsEarly, count, held);
+
+    PaletteReading redFirst{.format = format, .count = count};
+    for (int i = 0; i < count; ++i) {
+        PaletteEntry& entry = redFirst.entries[i];
+        entry.Red = in.read<std::uint8_t>();
+        entry.Green = in.read<std::uint8_t>();
+        entry.Blue = in.read<std::uint8_t>();
+        entry.Flags = in.read<std::uint8_t>();
+    }
+    if (chunk == kFirstChunk && count == kMostColours)
+        return QList<PaletteReading>{decodeBrantelFile(bytes), redFirst};
+    return QList<PaletteReading>{redFirst};
+}
+
+PaletteReading decodeBrantelFile(QByteArrayView bytes)
+{
+    const std::optional<PaletteFileContents> contents = decodePaletteFile(bytes);
+    Q_ASSERT(contents);
+    return {.format = PaletteFormat::BrantelFile,
+            .entries = contents->entries,
+            .count = kMostColours,
+            .header = contents->header};
+}
+
+QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
+{
+    QList<PaletteReading> readings{{.format = PaletteFormat::ColourTable,
+                                    .entries = readTriples(bytes, kMostColours, asStored),
+                                    .count = kMostColours}};
+    const QByteArrayView table = bytes.first(kColourTableSize);
+    if (std::all_of(table.begin(), table.end(),
+                    [](char c) { return std::uint8_t(c) <= kLargestSixBitValue; }))
+        readings.append({.format = PaletteFormat::SixBitTable,
+                         .entries = readTriples(bytes, kMostColours, fromSixBits),
+                         .count = kMostColours});
+    return readings;
+}
+
+std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes)
+{
+    constexpr PaletteFormat format = PaletteFormat::AdobeTableCount;
+    const std::uint16_t count = bigEndian16(bytes, kColourTableSize);
+    if (count == 0)
+        return refusal(format, PaletteProblem::NoColours);
+    if (count > kMostColours)
+        return refusal(format, PaletteProblem::TooManyColours, count, kMostColours);
+    return PaletteReading{
+        .format = format, .entries = readTriples(bytes, count, asStored), .count = count};
+}
+
+QByteArray encodeAdobeColourTable(const Palette& entries)
+{
+    QByteArray out;
+    out.reserve(kCountedColourTableSize);
+    appendTriples(out, entries);
+    for (const std::uint16_t field : {std::uint16_t(kMostColours), kNoTransparentIndex}) {
+        out += char(field >> 8);
+        out += char(field & 0xFF);
+    }
+    return out;
+}
+
+QByteArray encodeRiffPalette(const Palette& entries)
+{
+    QByteArray out = paletteHeaderForWriting({});
+    out.reserve(kPaletteFileSize);
+    for (const PaletteEntry& entry : entries) {
+        out += char(entry.Red);
+        out += char(entry.Green);
+        out += char(entry.Blue);
+        out += char(entry.Flags);
+    }
+    return out;
+}
+
+} // namespace brantel

@@ -1,0 +1,37 @@
+#pragma once
+// The binary palettes: the RIFF palette (red first) and the program's own palette file
+// (blue first) behind the same kind of header, and the colour tables of 768 bytes
+// (Adobe or raw, 8-bit or 6-bit VGA) and 772 bytes (Adobe, with a count).
+//
+// RIFF palette:   "RIFF", size, "PAL ", then chunks of id and size; the "data" chunk
+//                 holds a version (2 bytes), the count (2 bytes, at most 256) and the
+//                 entries Red, Green, Blue, Flags.
+// 772-byte table: 256 triples Red, Green, Blue, then the count and the transparent
+//                 index, each 16 bits, most significant byte first.
+
+#include "palette_formats.h"
+
+namespace brantel {
+
+inline constexpr qsizetype kColourTableSize = 256 * 3;
+inline constexpr qsizetype kCountedColourTableSize = kColourTableSize + 4;
+
+bool looksLikeRiff(QByteArrayView bytes);
+
+// The RIFF palette; when its data chunk comes first and holds 256 entries, which is the
+// layout of the program's own palette file, the blue-first reading of it as well.
+std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArrayView bytes);
+// The program's own palette file, header not checked; at least 1,048 bytes.
+PaletteReading decodeBrantelFile(QByteArrayView bytes);
+// 768 bytes: the 8-bit reading, and the 6-bit one when no value is above 63.
+QList<PaletteReading> decodeColourTable(QByteArrayView bytes);
+// 772 bytes.
+std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes);
+
+// 772 bytes: 256 colours, no transparent index. The count keeps the table from reading
+// as a 6-bit one when every value happens to be at most 63.
+QByteArray encodeAdobeColourTable(const Palette& entries);
+// 1,048 bytes, 256 entries red first, Flags kept.
+QByteArray encodeRiffPalette(const Palette& entries);
+
+} // namespace brantel

@@ -1,0 +1,51 @@
+#include "palette_export.h"
+
+#include "messages.h"
+#include "palette_binary_formats.h"
+#include "palette_file.h"
+#include "palette_text_formats.h"
+
+namespace brantel {
+
+namespace {
+
+template <QByteArray (*encode)(const Palette&)>
+QByteArray withoutHeader(const Palette& entries, const QByteArray&)
+{
+    return encode(entries);
+}
+
+QByteArray brantelFile(const Palette& entries, const QByteArray& headerRead)
+{
+    return encodePaletteFile(paletteHeaderForWriting(headerRead), entries);
+}
+
+} // namespace
+
+const QList<PaletteExportFormat>& paletteExportFormats()
+{
+    static const QList<PaletteExportFormat> formats{
+        {QStringLiteral("pal"), messages::tr("Brantel palette file (blue first)"),
+         QStringLiteral(".pal"), brantelFile},
+        {QStringLiteral("jasc"), messages::tr("JASC-PAL text"), QStringLiteral(".pal"),
+         withoutHeader<encodeJascPalette>},
+        {QStringLiteral("gpl"), messages::tr("GIMP palette"), QStringLiteral(".gpl"),
+         withoutHeader<encodeGimpPalette>},
+        {QStringLiteral("act"), messages::tr("Adobe colour table"), QStringLiteral(".act"),
+         withoutHeader<encodeAdobeColourTable>},
+        {QStringLiteral("riff"), messages::tr("Microsoft RIFF palette (red first)"),
+         QStringLiteral(".pal"), withoutHeader<encodeRiffPalette>},
+    };
+    return formats;
+}
+
+const PaletteExportFormat* paletteExportFormat(const QString& key)
+{
+    for (const PaletteExportFormat& format : paletteExportFormats()) {
+        if (format.key == key)
+            return &format;
+    }
+    return nullptr;
+}
+
+} // namespace brantel

@@ -1,0 +1,25 @@
+#pragma once
+// The formats a palette can be written in, for the command-line tool and the editor.
+
+#include "state.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace brantel {
+
+struct PaletteExportFormat {
+    QString key;       // the command line's name: "pal", "jasc", "gpl", "act", "riff"
+    QString name;      // what the user is shown
+    QString extension; // with its dot
+    // All 256 entries; the program's own file goes behind the header of the palette read
+    // last (the standard header when none was), every other format ignores it.
+    QByteArray (*encode)(const Palette& entries, const QByteArray& headerRead);
+};
+
+const QList<PaletteExportFormat>& paletteExportFormats();
+// Null when no format has that key.
+const PaletteExportFormat* paletteExportFormat(const QString& key);
+
+} // namespace brantel

@@ -1,0 +1,221 @@
+#include "palette_text_formats.h"
+
+#include <array>
+#include <optional>
+
+namespace brantel {
+
+namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+constexpr QByteArrayView kJascMagic("JASC-PAL");
+constexpr QByteArrayView kJascVersion("0100");
+constexpr QByteArrayView kGimpMagic("GIMP Palette");
+constexpr int kMostColours = 256;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith(kByteOrderMark) ? bytes.sliced(kByteOrderMark.size()) : bytes;
+}
+
+// The text line by line, each without its line break and the blanks around it.
+class TextLines {
+public:
+    explicit TextLines(QByteArrayView bytes) : m_rest(withoutByteOrderMark(bytes)) {}
+
+    std::optional<QByteArrayView> next()
+    {
+        if (m_rest.isEmpty())
+            return std::nullopt;
+        ++m_number;
+        const qsizetype end = m_rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? m_rest : m_rest.first(end);
+        m_rest = end < 0 ? QByteArrayView() : m_rest.sliced(end + 1);
+        return line.trimmed();
+    }
+    // The number of the line returned last, counted from 1.
+    int number() const { return m_number; }
+
+private:
+    QByteArrayView m_rest;
+    int m_number = 0;
+};
+
+// A whole number of digits alone; values past `ceiling` read as `ceiling`, so that no
+// count or colour of any length can overflow.
+std::optional<qint64> wholeNumber(QByteArrayView text, qint64 ceiling)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), ceiling);
+    }
+    return value;
+}
+
+enum class ColourLine { Ok, NotThreeNumbers, ValueTooLarge };
+
+// Three numbers separated by blanks; a GIMP line may carry the colour's name after them.
+ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& entry)
+{
+    std::array<qint64, 3> values{};
+    qsizetype pos = 0;
+    for (qint64& value : values) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < line.size() && !isBlank(line[pos]))
+            ++pos;
+        const std::optional<qint64> number = wholeNumber(line.sliced(start, pos - start), 256);
+        if (!number)
+            return ColourLine::NotThreeNumbers;
+        value = *number;
+    }
+    if (pos < line.size() && !nameAllowed)
+        return ColourLine::NotThreeNumbers;
+    for (const qint64 value : values) {
+        if (value > 255)
+            return ColourLine::ValueTooLarge;
+    }
+    entry = {std::uint8_t(values[0]), std::uint8_t(values[1]), std::uint8_t(values[2]), 0};
+    return ColourLine::Ok;
+}
+
+PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line)
+{
+    return {.problem = problem, .format = format, .line = line};
+}
+
+std::optional<PaletteRefusal> colourLineProblem(ColourLine result, PaletteFormat format, int line)
+{
+    switch (result) {
+    case ColourLine::Ok:
+        return std::nullopt;
+    case ColourLine::NotThreeNumbers:
+        return refusal(format, PaletteProblem::BadColour, line);
+    case ColourLine::ValueTooLarge:
+        return refusal(format, PaletteProblem::ValueTooLarge, line);
+    }
+    return std::nullopt;
+}
+
+// "r g b", each number right-aligned in `width` characters.
+QByteArray colourNumbers(const PaletteEntry& entry, int width)
+{
+    const auto number = [width](std::uint8_t value) {
+        return QByteArray::number(value).rightJustified(width, ' ');
+    };
+    return number(entry.Red) + ' ' + number(entry.Green) + ' ' + number(entry.Blue);
+}
+
+} // namespace
+
+bool looksLikeJasc(QByteArrayView bytes)
+{
+    return withoutByteOrderMark(bytes).startsWith(kJascMagic);
+}
+
+bool looksLikeGimp(QByteArrayView bytes)
+{
+    return withoutByteOrderMark(bytes).startsWith(kGimpMagic);
+}
+
+std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes)
+{
+    constexpr PaletteFormat format = PaletteFormat::JascText;
+    TextLines lines(bytes);
+    if (lines.next() != kJascMagic)
+        return refusal(format, PaletteProblem::BadHeader, 1);
+    if (lines.next() != kJascVersion)
+        return refusal(format, PaletteProblem::BadHeader, 2);
+    const std::optional<QByteArrayView> countLine = lines.next();
+    const std::optional<qint64> count =
+        countLine ? wholeNumber(*countLine, 1'000'000'000) : std::nullopt;
+    if (!count)
+        return refusal(format, PaletteProblem::BadCount, 3);
+    if (*count == 0)
+        return refusal(format, PaletteProblem::NoColours, 3);
+    if (*count > kMostColours)
+        return PaletteRefusal{.problem = PaletteProblem::TooManyColours,
+                              .format = format,
+                              .line = 3,
+                              .declared = *count};
+
+    PaletteReading reading{.format = format, .count = int(*count)};
+    int found = 0;
+    while (const std::optional<QByteArrayView> line = lines.next()) {
+        if (line->isEmpty())
+            continue;
+        if (found == reading.count)
+            return refusal(format, PaletteProblem::ExtraLines, lines.number());
+        const ColourLine result = readColourLine(*line, false, reading.entries[found]);
+        if (auto problem = colourLineProblem(result, format, lines.number()))
+            return *problem;
+        ++found;
+    }
+    if (found < reading.count)
+        return PaletteRefusal{.problem = PaletteProblem::EndsEarly,
+                              .format = format,
+                              .line = lines.number(),
+                              .declared = reading.count,
+                              .found = found};
+    return reading;
+}
+
+std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes)
+{
+    constexpr PaletteFormat format = PaletteFormat::GimpText;
+    TextLines lines(bytes);
+    if (lines.next() != kGimpMagic)
+        return refusal(format, PaletteProblem::BadHeader, 1);
+
+    PaletteReading reading{.format = format};
+    while (const std::optional<QByteArrayView> line = lines.next()) {
+        if (line->isEmpty() || line->startsWith('#') || line->startsWith("Name:") ||
+            line->startsWith("Columns:"))
+            continue;
+        if (reading.count == kMostColours)
+            return refusal(format, PaletteProblem::TooManyColours, lines.number());
+        const ColourLine result = readColourLine(*line, true, reading.entries[reading.count]);
+        if (auto problem = colourLineProblem(result, format, lines.number()))
+            return *problem;
+        ++reading.count;
+    }
+    if (reading.count == 0)
+        return refusal(format, PaletteProblem::NoColours, lines.number());
+    return reading;
+}
+
+QByteArray encodeJascPalette(const Palette& entries)
+{
+    QByteArray out = kJascMagic.toByteArray() + "\r\n" + kJascVersion.toByteArray() + "\r\n" +
+                     QByteArray::number(entries.size()) + "\r\n";
+    for (const PaletteEntry& entry : entries) {
+        out += colourNumbers(entry, 0) + "\r\n";
+    }
+    return out;
+}
+
+QByteArray encodeGimpPalette(const Palette& entries)
+{
+    QByteArray out = kGimpMagic.toByteArray() + "\nColumns: 16\n#\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out += colourNumbers(entries[i], 3) + "\tIndex " + QByteArray::number(qulonglong(i)) + '\n';
+    }
+    return out;
+}
+
+} // namespace brantel

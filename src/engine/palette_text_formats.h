@@ -1,0 +1,20 @@
+#pragma once
+// The two text palettes: JASC-PAL and GIMP palette (.gpl). Each colour is a line of
+// three whole numbers from 0 to 255, red first; nothing out of range is cut down to fit.
+
+#include "palette_formats.h"
+
+namespace brantel {
+
+// The bytes begin with the format's first line (after a byte order mark, if any).
+bool looksLikeJasc(QByteArrayView bytes);
+bool looksLikeGimp(QByteArrayView bytes);
+
+std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes);
+std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes);
+
+// All 256 entries; Flags have no place in either format.
+QByteArray encodeJascPalette(const Palette& entries);
+QByteArray encodeGimpPalette(const Palette& entries);
+
+} // namespace brantel
