@@ -4,6 +4,7 @@
 #include "exit_code.h"
 #include "extract_command.h"
 #include "info_command.h"
+#include "palette_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -176,6 +177,10 @@ const QList<Command>& commands()
         {QStringLiteral("info"), tr("shows the facts of pictures"), declareInfo, runInfoWith},
         {QStringLiteral("extract"), tr("writes the palettes of a palette list as palette files"),
          declareExtract, runExtractWith},
+        {QStringLiteral("palette info"), tr("shows what palette files of any kind hold"),
+         declarePaletteInfo, runPaletteInfo},
+        {QStringLiteral("palette convert"), tr("writes a palette file in another format"),
+         declarePaletteConvert, runPaletteConvert},
     };
     return list;
 }
@@ -197,7 +202,7 @@ QString overallHelp()
                       "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
                       "engine of the desktop program.\n\nCommands:\n");
     for (const Command& command : commands())
-        help += QStringLiteral("  %1  %2\n").arg(command.name, -8).arg(command.summary);
+        help += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
     help += tr("\nExit status: 0 when everything was done, 1 when any file failed (the others "
                "were still done), 2 for a usage error.\n");
     for (const Command& command : commands())
@@ -236,12 +241,17 @@ int runCommandLine(const QStringList& arguments)
         write(stdout, overallHelp());
         return kEverythingDone;
     }
+    // "palette" names its command with a second word.
+    const qsizetype words = name == QLatin1String("palette") ? 2 : 1;
+    const QString fullName = arguments.mid(1, words).join(u' ');
     for (const Command& command : commands()) {
-        if (command.name == name)
-            return runCommand(command, QStringList{arguments.first()} + arguments.mid(2));
+        if (command.name == fullName)
+            return runCommand(command, QStringList{arguments.first()} + arguments.mid(1 + words));
     }
-    return usageError(name.isEmpty() ? tr("a command is needed: convert, info or extract.")
-                                     : tr("unknown command '%1'.").arg(name));
+    if (name.isEmpty())
+        return usageError(tr("a command is needed: convert, info, extract or palette."));
+    return usageError(words == 2 ? tr("palette takes info or convert.")
+                                 : tr("unknown command '%1'.").arg(name));
 }
 
 } // namespace brantel::cli

@@ -22,7 +22,8 @@ private slots:
         for (const char* option :
              {"convert", "info", "extract", "--output", "--palette <FILE>", "--palette-dir",
               "--search-subfolders", "--allow-windows-bitmaps", "--on-several", "--quiet", "--json",
-              "--add-list-name", "Exit status"})
+              "--add-list-name", "palette info", "palette convert", "--to <pal|jasc|gpl|act|riff>",
+              "--six-bit", "--red-first", "Exit status"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
 
         const CliResult convert = f.run({"convert", "--help"});
