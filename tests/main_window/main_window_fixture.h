@@ -7,6 +7,7 @@
 #include "main_window/frmMain.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
+#include "support/recording_launcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,8 +116,8 @@ public:
     // Built but not loaded: the controls as they are made.
     frmMain& create()
     {
-        m_window =
-            std::make_unique<frmMain>(state(), host, ProgramFolders{programFolder(), gameFolder()});
+        m_window = std::make_unique<frmMain>(
+            state(), host, ProgramFolders{programFolder(), gameFolder()}, launcher);
         host.attach(*m_window);
         return *m_window;
     }
@@ -183,6 +184,7 @@ public:
     }
 
     ScriptedDesktopHost host{state()};
+    RecordingLauncher launcher;
 
 private:
     QSettings settings() const
