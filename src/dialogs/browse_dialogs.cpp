@@ -24,17 +24,10 @@ void BrowseDialogs::browseFile(QWidget* owner, const QString& caption, const QSt
     showOver(*m_file, owner, caption);
 }
 
-// Owned by the calling window while it runs, so that it opens over that window and stays
-// above it; then handed back to the keeper, since the caller may be a dialog about to go.
-void BrowseDialogs::showOver(QDialog& dialog, QWidget* owner, const QString& caption)
+void BrowseDialogs::showOver(BrowseDialog& dialog, QWidget* owner, const QString& caption)
 {
     dialog.setWindowTitle(caption);
-    const bool lent = owner != m_keeper;
-    if (lent)
-        dialog.setParent(owner, dialog.windowFlags());
-    dialog.exec();
-    if (lent)
-        dialog.setParent(m_keeper, dialog.windowFlags());
+    dialog.execOwnedBy(owner);
 }
 
 } // namespace brantel

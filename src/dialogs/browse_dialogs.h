@@ -10,11 +10,11 @@
 
 #include <QString>
 
-class QDialog;
 class QWidget;
 
 namespace brantel {
 
+class BrowseDialog;
 class frmBrowse;
 class frmFileBrowse;
 
@@ -29,7 +29,7 @@ public:
                     const QString& pattern);
 
 private:
-    void showOver(QDialog& dialog, QWidget* owner, const QString& caption);
+    void showOver(BrowseDialog& dialog, QWidget* owner, const QString& caption);
 
     State& m_state;
     QWidget* m_keeper;

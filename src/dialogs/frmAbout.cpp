@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "platform/document_launcher.h"
+#include "platform/fixed_dialog.h"
 #include "platform/program_version.h"
 #include "ui_frmAbout.h"
 
@@ -39,7 +40,7 @@ frmAbout::frmAbout(Host& host, QString readmePath, DocumentLauncher& launcher, Q
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     m_ui->lblVersion->setText(versionText());
     connect(m_ui->cmdReadme, &QPushButton::clicked, this, &frmAbout::openReadme);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);

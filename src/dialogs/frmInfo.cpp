@@ -1,6 +1,7 @@
 #include "frmInfo.h"
 
 #include "engine/picture_facts.h"
+#include "platform/fixed_dialog.h"
 #include "ui_frmInfo.h"
 
 namespace brantel {
@@ -9,7 +10,7 @@ frmInfo::frmInfo(const State& s, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmInfo>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmInfo::accept);
     fillRows(s);
 }

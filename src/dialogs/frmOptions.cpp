@@ -2,6 +2,7 @@
 
 #include "browse_dialogs.h"
 #include "engine/messages.h"
+#include "platform/fixed_dialog.h"
 #include "ui_frmOptions.h"
 
 namespace brantel {
@@ -11,7 +12,7 @@ frmOptions::frmOptions(State& s, Host& host, BrowseDialogs& browse, QWidget* par
       m_ui(std::make_unique<Ui::frmOptions>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     for (QLineEdit* box : {m_ui->txtSource, m_ui->txtDest, m_ui->txtPalette})
         connect(box, &QLineEdit::textChanged, m_ui->cmdApply,
                 [this] { m_ui->cmdApply->setEnabled(true); });
