@@ -50,6 +50,16 @@ inline QString notValidBitmap()
     return tr("This file is not a valid bitmap file.");
 }
 
+// A conversion is refused with these before any file is touched.
+inline QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
+inline QString sameFolders()
+{
+    return tr("The source and destination directories must be different.");
+}
+
 inline QString fileNotWritten(const FileWriteResult& failure)
 {
     return tr("The file %1 could not be written: %2.").arg(failure.path, failure.reason);

@@ -11,18 +11,9 @@
 #include "preview/show_preview.h"
 #include "ui_frmMain.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace brantel {
 
 namespace {
-
-QString foldersEqualWarning()
-{
-    return QCoreApplication::translate("frmMain",
-                                       "The source and destination directories must be different.");
-}
 
 // An entry already in the box is chosen again rather than added twice.
 void showEntry(QComboBox* box, const QString& text)
@@ -64,7 +55,7 @@ void frmMain::sourceChanged()
 void frmMain::warnIfFoldersEqual()
 {
     if (m_ui->lstDest->currentText() == m_ui->lstSource->currentText())
-        m_host.messageBox(foldersEqualWarning(), messages::warningTitle(), MessageButtons::Ok,
+        m_host.messageBox(messages::sameFolders(), messages::warningTitle(), MessageButtons::Ok,
                           MessageIcon::Information);
 }
 
@@ -102,9 +93,7 @@ void frmMain::browseDefaultPalette()
 void frmMain::fileListClicked()
 {
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
-    // The count is 16 bits wide; a larger selection must not wrap round to "none".
-    constexpr qsizetype largestCount = std::numeric_limits<std::int16_t>::max();
-    m_state.SelectedCount = std::int16_t(std::min(m_state.SelectedFiles.size(), largestCount));
+    m_state.SelectedCount = m_state.SelectedFiles.size();
     if (m_state.SelectedCount == 0) {
         enablePreviewCommands(false);
         enableConvertCommands(false);

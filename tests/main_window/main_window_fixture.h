@@ -54,22 +54,22 @@ inline QRgb gradientColour(int i)
 }
 
 class MainWindowFixture {
+    State m_state; // first: the host refers to it
+
 public:
     MainWindowFixture()
     {
-        resetState();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path("settings"));
         QDir().mkpath(programFolder() + "/data");
         QDir().mkpath(path("tmp"));
-        state().TempFolder = path("tmp");
+        m_state.TempFolder = path("tmp");
         writeFile(programFolder() + "/data/base.pal", paletteFileBytes());
     }
-    ~MainWindowFixture()
-    {
-        m_window.reset();
-        resetState();
-    }
+    ~MainWindowFixture() { m_window.reset(); }
+
+    // The window's shared state, this fixture's own.
+    State& s() { return m_state; }
 
     QString path(const QString& name) const { return m_root.path() + u'/' + name; }
     QString programFolder() const { return path("program"); }
@@ -116,7 +116,7 @@ public:
     frmMain& create()
     {
         m_window =
-            std::make_unique<frmMain>(state(), host, ProgramFolders{programFolder(), gameFolder()});
+            std::make_unique<frmMain>(m_state, host, ProgramFolders{programFolder(), gameFolder()});
         host.attach(*m_window);
         return *m_window;
     }
@@ -152,13 +152,15 @@ public:
         return names;
     }
 
-    // Runs `answer` on the modal dialog that the next step opens, once it is up.
-    static void whenModalShows(std::function<void(QWidget*)> answer)
+    // Runs `answer` on the modal dialog that the next step opens, once it is up; with
+    // `above`, on the next one opened above that dialog.
+    static void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
     {
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
+        QObject::connect(timer, &QTimer::timeout, [timer, answer, above] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog != above) {
                 timer->stop();
                 timer->deleteLater();
                 answer(dialog);
@@ -182,7 +184,7 @@ public:
         return texts;
     }
 
-    ScriptedDesktopHost host{state()};
+    ScriptedDesktopHost host{m_state};
 
 private:
     QSettings settings() const
