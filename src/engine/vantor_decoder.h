@@ -39,7 +39,7 @@ inline constexpr qsizetype kVantorHeaderSize = 44; // where the pixels begin
 inline constexpr qsizetype kVantorPaletteIndexOffset = 64;
 inline constexpr qsizetype kVantorPaletteIndexSize = 4;
 inline constexpr qsizetype kVantorPaletteIndexEnd =
-    kVantorPaletteIndexOffset + kVantorPaletteIndexSize; // the last byte read
+    kVantorPaletteIndexOffset + kVantorPaletteIndexSize; // where reading ends
 // The bytes between the pixels and the palette index, and all the bytes after the pixels.
 inline constexpr qsizetype kVantorGapAfterPixels = kVantorPaletteIndexOffset - kVantorHeaderSize;
 inline constexpr qsizetype kVantorTrailerSize = kVantorPaletteIndexEnd - kVantorHeaderSize;
