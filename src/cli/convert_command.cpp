@@ -182,7 +182,7 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
     }
     InputFolders folders = inspectFolders(o.files, o.outDir);
     if (!folders.fileInOutput.isEmpty()) {
-        console.problem(folders.fileInOutput, messages::sameFolders());
+        console.problem(folders.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {

@@ -111,7 +111,7 @@ bool frmConvert::canConvertInto(const QString& source, const QString& destinatio
         return false;
     }
     if (isSameFolder(source, destination)) {
-        warn(messages::sameFolders(), MessageIcon::Information);
+        warn(messages::foldersEqual(), MessageIcon::Information);
         return false;
     }
     return true;

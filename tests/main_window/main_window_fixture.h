@@ -5,10 +5,11 @@
 
 #include "app/desktop_host.h"
 #include "main_window/frmMain.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
+#include "support/recording_launcher.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -119,7 +119,7 @@ public:
     frmMain& create()
     {
         m_window = std::make_unique<frmMain>(
-            m_state, host, ProgramFolders{programFolder(), gameFolder(), destination});
+            m_state, host, ProgramFolders{programFolder(), gameFolder(), destination}, launcher);
         host.attach(*m_window);
         return *m_window;
     }
@@ -155,28 +155,13 @@ public:
         return names;
     }
 
-    // Runs `answer` on the modal dialog that the next step opens, once it is up; with
-    // `above`, on the next one opened above that dialog.
     static void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer, above] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog && dialog != above) {
-                timer->stop();
-                timer->deleteLater();
-                answer(dialog);
-            }
-        });
-        timer->start();
+        testing::whenModalShows(std::move(answer), above);
     }
     static void clickIn(QWidget* dialog, const QString& button)
     {
-        auto* target = dialog->findChild<QAbstractButton*>(button);
-        if (!target)
-            qFatal("no button %s", qPrintable(button));
-        QTest::mouseClick(target, Qt::LeftButton);
+        testing::clickIn(dialog, button);
     }
 
     QStringList messageTexts() const
@@ -188,6 +173,7 @@ public:
     }
 
     ScriptedDesktopHost host{m_state};
+    RecordingLauncher launcher;
 
 private:
     QSettings settings() const
