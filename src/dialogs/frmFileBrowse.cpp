@@ -7,17 +7,6 @@
 
 namespace brantel {
 
-namespace {
-
-// Everything up to and including the last separator: a folder path without a trailing
-// separator names its parent. Empty when there is no separator.
-QString folderPart(const QString& path)
-{
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
-
-} // namespace
-
 frmFileBrowse::frmFileBrowse(State& s, QWidget* parent)
     : BrowseDialog(parent), m_state(s), m_ui(std::make_unique<Ui::frmFileBrowse>())
 {

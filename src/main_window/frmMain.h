@@ -25,6 +25,7 @@ class frmConvert;
 class frmFileBrowse;
 class frmPalToolbar;
 class frmPreviewToolbar;
+class frmSave;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -64,6 +65,9 @@ private:
     void sourceChanged();
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
+    // The browse dialogs are made on first use and kept, with their state, until shut-down.
+    frmBrowse& browseDialog();
+    frmSave& saveDialog();
     void browseDefaultPalette();
     void fileListClicked();
     void fileListDoubleClicked();
@@ -98,6 +102,7 @@ private:
     frmPreviewToolbar* m_preview;
     frmBrowse* m_browse = nullptr;
     frmFileBrowse* m_fileBrowse = nullptr;
+    frmSave* m_save = nullptr;
     bool m_toolWindowsPlaced = false;
 };
 

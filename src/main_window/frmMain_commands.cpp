@@ -2,6 +2,7 @@
 
 #include "conversion/frmConvert.h"
 #include "frmMain.h"
+#include "palette_tools/frmColour.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "ui_frmMain.h"
@@ -56,7 +57,8 @@ void frmMain::showInfo()
 
 void frmMain::showPaletteEditor()
 {
-    // The palette editor (frmColour) opens here, modal, once it exists.
+    frmColour editor(m_state, m_host, *m_preview, saveDialog(), browseDialog(), this);
+    editor.exec();
 }
 
 void frmMain::showOptions()

@@ -3,6 +3,7 @@
 
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmFileBrowse.h"
+#include "dialogs/frmSave.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
@@ -71,15 +72,27 @@ void frmMain::warnIfFoldersEqual()
 // A cancelled dialog hands back an empty path and changes nothing.
 void frmMain::browseFolder(QComboBox* box, const QString& caption, QString& variable)
 {
-    if (!m_browse)
-        m_browse = new frmBrowse(m_state, this);
-    m_browse->setWindowTitle(caption);
+    browseDialog().setWindowTitle(caption);
     m_state.BrowsePath = box->currentText();
     m_browse->exec();
     if (m_state.BrowsePath.isEmpty())
         return;
     showEntry(box, m_state.BrowsePath);
     variable = box->currentText();
+}
+
+frmBrowse& frmMain::browseDialog()
+{
+    if (!m_browse)
+        m_browse = new frmBrowse(m_state, this);
+    return *m_browse;
+}
+
+frmSave& frmMain::saveDialog()
+{
+    if (!m_save)
+        m_save = new frmSave(m_state, this);
+    return *m_save;
 }
 
 // The palette in use stays; the new default counts where the default palette is used.

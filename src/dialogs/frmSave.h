@@ -1,0 +1,39 @@
+#pragma once
+// The save-as dialog: a folder and a file name, which may be new. The caller sets the
+// caption, BrowsePath (a path whose folder part is where the lists open) and BrowsePattern,
+// shows it and reads back BrowsePath (the folder) and BrowseFile (the name as typed); both
+// are empty after Cancel. The name box keeps its text between uses.
+
+#include "browse_dialog.h"
+#include "engine/state.h"
+
+#include <memory>
+
+namespace Ui {
+class frmSave;
+}
+
+namespace brantel {
+
+class frmSave : public BrowseDialog {
+    Q_OBJECT
+
+public:
+    explicit frmSave(State& s, QWidget* parent = nullptr);
+    ~frmSave() override;
+
+    // Cancel and Escape.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void activate();
+    void handBackName();
+
+    State& m_state;
+    std::unique_ptr<Ui::frmSave> m_ui;
+};
+
+} // namespace brantel
