@@ -20,7 +20,7 @@ QToolButton* newArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name)
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return button;
 }
 
@@ -43,6 +43,7 @@ void UpDown::setBuddy(QLineEdit* buddy)
 {
     m_buddy = buddy;
     m_buddy->installEventFilter(this);
+    setFixedHeight(buddy->sizeHint().height()); // the arrows share the box's height
 }
 
 // From the number the box holds now, whatever was typed into it.

@@ -6,11 +6,13 @@
 #include "dialogs/folder_list.h"
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmFileBrowse.h"
+#include "dialogs/frmSave.h"
 #include "engine/state.h"
 #include "platform/volumes.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -301,6 +303,79 @@ private slots:
         });
         QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
         QCOMPARE(state().BrowseFile, QString());
+    }
+
+    // A click in the file list fills the name box; what is typed there is handed back as
+    // it stands, and is still there at the next use.
+    void saveAsHandsBackTheNameAsTypedAndKeepsIt()
+    {
+        BrowseFixture f;
+        frmSave dialog(state());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        state().BrowsePath = f.at("Games/data/base.pal");
+        state().BrowsePattern = QStringLiteral("*.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(entries(child<FileList>(dialog, "File1")),
+                     (QStringList{"base.pal", "NIGHT.PAL"}));
+            doubleClickEntry(child<FileList>(dialog, "File1"), "NIGHT.PAL");
+            QCOMPARE(name->text(), QString("NIGHT.PAL"));
+            name->setText(QStringLiteral("sub/blue"));
+            click(dialog, "cmdOK");
+        });
+        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(state().BrowseFile, QString("sub/blue"));
+
+        state().BrowsePath = f.at("Games/empty/new.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(name->text(), QString("sub/blue"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(state().BrowsePath, f.at("Games/empty"));
+        QCOMPARE(state().BrowseFile, QString("sub/blue"));
+    }
+
+    void saveAsWithAnEmptyNameStaysOpen()
+    {
+        BrowseFixture f;
+        frmSave dialog(state());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        state().BrowsePath = f.at("Games/data/base.pal");
+        state().BrowseFile = QStringLiteral("before");
+        runModal(dialog, [&] {
+            click(dialog, "cmdOK");
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClicks(name, "blue");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(state().BrowseFile, QString("blue"));
+    }
+
+    void saveAsCancelEscapeAndTitleBar_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("keepsCallersValues");
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("title bar") << "close" << true;
+    }
+    void saveAsCancelEscapeAndTitleBar()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, keepsCallersValues);
+        BrowseFixture f;
+        frmSave dialog(state());
+        const QString given = f.at("Games/data/base.pal");
+        state().BrowsePath = given;
+        state().BrowseFile = QStringLiteral("left by another dialog");
+        runModal(dialog, [&] {
+            child<QLineEdit>(dialog, "txtFilename")->setText(QStringLiteral("blue"));
+            leave(dialog, how, "cmdCancel");
+        });
+        QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
+        QCOMPARE(state().BrowseFile,
+                 keepsCallersValues ? QString("left by another dialog") : QString());
     }
 };
 
