@@ -174,13 +174,7 @@ public:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : host.recorder.messages)
-            texts.append(m.text);
-        return texts;
-    }
+    QStringList messageTexts() const { return host.recorder.messageTexts(); }
 
     ScriptedDesktopHost host{state()};
 

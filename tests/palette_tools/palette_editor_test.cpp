@@ -112,13 +112,6 @@ struct EditorFixture : EngineFixture {
         answerNextDialog([](QDialog& dialog) { clickChild(dialog, "cmdCancel"); });
         click(button);
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : host.messages)
-            texts.append(m.text);
-        return texts;
-    }
 
     frmPreviewToolbar preview;
     frmSave save;
@@ -390,7 +383,7 @@ private slots:
         if (!contents.isEmpty())
             writeFile(f.path("pal/" + name), contents);
         f.chooseFile("cmdLoad", name);
-        QCOMPARE(f.messageTexts(), QStringList{message.replace("%1", f.path("pal/" + name))});
+        QCOMPARE(f.host.messageTexts(), QStringList{message.replace("%1", f.path("pal/" + name))});
         QCOMPARE(shown(f.cell(10)), QColor(10, 245, 5));
         QCOMPARE(QFileInfo::exists(f.path("pal/none.pal")), false);
         f.click("cmdOK");

@@ -88,13 +88,6 @@ struct ExtractFixture : EngineFixture {
             texts.append(combo(comboName)->itemText(i));
         return texts;
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : host.messages)
-            texts.append(m.text);
-        return texts;
-    }
 
     frmBrowse browse;
     frmPalExtract window;
@@ -137,7 +130,7 @@ private slots:
         QCOMPARE(f.cell(11), shownEntry(11, 0, 11));
         f.click("cmdNext");
         f.click("cmdSave");
-        QCOMPARE(f.messageTexts(), QStringList{"Palette file saved!"});
+        QCOMPARE(f.host.messageTexts(), QStringList{"Palette file saved!"});
         QCOMPARE(f.host.messages[0].title, QString());
         QCOMPARE(f.host.messages[0].icon, MessageIcon::None);
         QCOMPARE(readFile(f.path("out/5.pal")), savedPalette(QByteArray(24, 'h'), 1, flags));
@@ -158,7 +151,8 @@ private slots:
         f.click("cmdSave");
         QCOMPARE(readFile(f.path("out/lush/12.pal")), savedPalette(QByteArray(24, 'h'), 1, none));
         QCOMPARE(QDir(f.path("out/lush")).entryList(QDir::Files), QStringList{"12.pal"});
-        QCOMPARE(f.messageTexts(), (QStringList{"Palette file saved!", "Palette file saved!"}));
+        QCOMPARE(f.host.messageTexts(),
+                 (QStringList{"Palette file saved!", "Palette file saved!"}));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
 
@@ -283,7 +277,7 @@ private slots:
         f.type("lstSource", "x");
         f.type("lstSource", "");
         f.click("cmdLoad");
-        QCOMPARE(f.messageTexts(), QStringList{"Choose a palette list file first."});
+        QCOMPARE(f.host.messageTexts(), QStringList{"Choose a palette list file first."});
     }
 
     // The position is kept from list to list, brought within the list just loaded, and
@@ -354,7 +348,7 @@ private slots:
         f.type("lstDest", f.path("out"));
         f.type("lstDest", "");
         f.click("cmdSave");
-        QCOMPARE(f.messageTexts(), QStringList{"Choose a destination directory first."});
+        QCOMPARE(f.host.messageTexts(), QStringList{"Choose a destination directory first."});
         QVERIFY(!QFileInfo::exists("/12.pal"));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
