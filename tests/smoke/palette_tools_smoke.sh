@@ -67,8 +67,8 @@ activate "$extractor"
 keys Tab space # the source's Browse
 find=$(window_named '^Find VPL files$')
 activate "$find"
-typed "$program/data/demo.vpl"
 shot "$find" issue10-find-vpl.png
+typed "$program/data/demo.vpl"
 keys Return
 activate "$extractor"
 # The extractor by the mouse, at its controls' places on a 96 DPI screen.
