@@ -60,7 +60,12 @@ frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, frmSave& 
     m_ui->txtIndex->setFocus();
 }
 
-frmColour::~frmColour() = default;
+// A box with the focus reports leaving it as the window goes: too late to be read.
+frmColour::~frmColour()
+{
+    for (const QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
+        disconnect(box, nullptr, this, nullptr);
+}
 
 void frmColour::connectHandlers()
 {
