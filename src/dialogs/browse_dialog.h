@@ -5,16 +5,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
-#include <QString>
 
 namespace brantel {
-
-// Everything up to and including the last separator: a folder path without a trailing
-// separator names its parent. Empty when there is no separator.
-inline QString folderPart(const QString& path)
-{
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
 
 class BrowseDialog : public QDialog {
 public:

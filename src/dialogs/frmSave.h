@@ -4,8 +4,7 @@
 // shows it and reads back BrowsePath (the folder) and BrowseFile (the name as typed); both
 // are empty after Cancel. The name box keeps its text between uses.
 
-#include "browse_dialog.h"
-#include "engine/state.h"
+#include "file_browse_dialog.h"
 
 #include <memory>
 
@@ -15,24 +14,19 @@ class frmSave;
 
 namespace brantel {
 
-class frmSave : public BrowseDialog {
+class frmSave : public FileBrowseDialog {
     Q_OBJECT
 
 public:
     explicit frmSave(State& s, QWidget* parent = nullptr);
     ~frmSave() override;
 
-    // Cancel and Escape.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void activate() override;
 
 private:
-    void activate();
     void handBackName();
 
-    State& m_state;
     std::unique_ptr<Ui::frmSave> m_ui;
 };
 

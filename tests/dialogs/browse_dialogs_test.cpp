@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -280,31 +281,6 @@ private slots:
         QCOMPARE(state().BrowseFile, QString("NIGHT.PAL"));
     }
 
-    void fileBrowseCancelEscapeAndTitleBar_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("keepsCallersValues");
-        QTest::newRow("Cancel") << "Cancel" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("title bar") << "close" << true;
-    }
-    void fileBrowseCancelEscapeAndTitleBar()
-    {
-        QFETCH(QString, how);
-        QFETCH(bool, keepsCallersValues);
-        BrowseFixture f;
-        frmFileBrowse dialog(state());
-        const QString given = f.at("Games/data/base.pal");
-        state().BrowsePath = given;
-        state().BrowsePattern = QStringLiteral("*.pal");
-        runModal(dialog, [&] {
-            doubleClickEntry(child<FileList>(dialog, "File1"), "base.pal");
-            leave(dialog, how, "cmdCancel");
-        });
-        QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
-        QCOMPARE(state().BrowseFile, QString());
-    }
-
     // A click in the file list fills the name box; what is typed there is handed back as
     // it stands, and is still there at the next use.
     void saveAsHandsBackTheNameAsTypedAndKeepsIt()
@@ -352,26 +328,37 @@ private slots:
         QCOMPARE(state().BrowseFile, QString("blue"));
     }
 
-    void saveAsCancelEscapeAndTitleBar_data()
+    // A name chosen, then left: the title bar leaves the values the caller set.
+    void fileDialogsCancelEscapeAndTitleBar_data()
     {
+        QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("keepsCallersValues");
-        QTest::newRow("Cancel") << "Cancel" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("title bar") << "close" << true;
+        for (const bool saveAs : {false, true}) {
+            const char* dialog = saveAs ? "save-as" : "file browse";
+            QTest::addRow("%s, Cancel", dialog) << saveAs << "Cancel" << false;
+            QTest::addRow("%s, Escape", dialog) << saveAs << "Escape" << false;
+            QTest::addRow("%s, title bar", dialog) << saveAs << "close" << true;
+        }
     }
-    void saveAsCancelEscapeAndTitleBar()
+    void fileDialogsCancelEscapeAndTitleBar()
     {
+        QFETCH(bool, saveAs);
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValues);
         BrowseFixture f;
-        frmSave dialog(state());
+        std::unique_ptr<QDialog> dialog;
+        if (saveAs)
+            dialog = std::make_unique<frmSave>(state());
+        else
+            dialog = std::make_unique<frmFileBrowse>(state());
         const QString given = f.at("Games/data/base.pal");
         state().BrowsePath = given;
+        state().BrowsePattern = QStringLiteral("*.pal");
         state().BrowseFile = QStringLiteral("left by another dialog");
-        runModal(dialog, [&] {
-            child<QLineEdit>(dialog, "txtFilename")->setText(QStringLiteral("blue"));
-            leave(dialog, how, "cmdCancel");
+        runModal(*dialog, [&] {
+            doubleClickEntry(child<FileList>(*dialog, "File1"), "base.pal");
+            leave(*dialog, how, "cmdCancel");
         });
         QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
         QCOMPARE(state().BrowseFile,
