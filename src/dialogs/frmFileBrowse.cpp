@@ -1,5 +1,6 @@
 #include "frmFileBrowse.h"
 
+#include "platform/fixed_dialog.h"
 #include "ui_frmFileBrowse.h"
 
 namespace brantel {
@@ -8,7 +9,7 @@ frmFileBrowse::frmFileBrowse(State& s, QWidget* parent)
     : FileBrowseDialog(s, parent), m_ui(std::make_unique<Ui::frmFileBrowse>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     setUpLists(m_ui->Drive1, m_ui->Dir1, m_ui->File1);
     connect(m_ui->File1, &FileList::fileChosen, m_ui->cmdOK,
             [this] { m_ui->cmdOK->setEnabled(true); });

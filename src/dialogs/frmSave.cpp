@@ -1,5 +1,6 @@
 #include "frmSave.h"
 
+#include "platform/fixed_dialog.h"
 #include "ui_frmSave.h"
 
 namespace brantel {
@@ -8,7 +9,7 @@ frmSave::frmSave(State& s, QWidget* parent)
     : FileBrowseDialog(s, parent), m_ui(std::make_unique<Ui::frmSave>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     setUpLists(m_ui->Drive1, m_ui->Dir1, m_ui->File1);
     connect(m_ui->File1, &FileList::fileChosen, m_ui->txtFilename,
             [this] { m_ui->txtFilename->setText(m_ui->File1->selectedName()); });

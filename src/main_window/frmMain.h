@@ -4,11 +4,14 @@
 // conversion dialog and the two tool windows at start-up and closes every other window
 // when it closes.
 
+#include "dialogs/browse_dialogs.h"
 #include "engine/host.h"
 #include "engine/state.h"
+#include "platform/document_launcher.h"
 #include "platform/program_folder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,18 +23,17 @@ class frmMain;
 
 namespace brantel {
 
-class frmBrowse;
+class frmAbout;
 class frmConvert;
-class frmFileBrowse;
 class frmPalToolbar;
 class frmPreviewToolbar;
-class frmSave;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent = nullptr);
+    frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence: the settings, the source folder check, the boxes, the
@@ -65,9 +67,6 @@ private:
     void sourceChanged();
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
-    // The browse dialogs are made on first use and kept, with their state, until shut-down.
-    frmBrowse& browseDialog();
-    frmSave& saveDialog();
     void browseDefaultPalette();
     void fileListClicked();
     void fileListDoubleClicked();
@@ -100,9 +99,9 @@ private:
     frmConvert* m_convert;
     frmPalToolbar* m_palette;
     frmPreviewToolbar* m_preview;
-    frmBrowse* m_browse = nullptr;
-    frmFileBrowse* m_fileBrowse = nullptr;
-    frmSave* m_save = nullptr;
+    DocumentLauncher& m_launcher;
+    BrowseDialogs m_browseDialogs;
+    QPointer<frmAbout> m_about; // while it is open
     bool m_toolWindowsPlaced = false;
 };
 

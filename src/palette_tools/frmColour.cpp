@@ -1,12 +1,13 @@
 #include "frmColour.h"
 
-#include "dialogs/frmSave.h"
+#include "dialogs/browse_dialogs.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
 #include "engine/palette_colours.h"
 #include "engine/palette_file.h"
 #include "frmPalExtract.h"
+#include "platform/fixed_dialog.h"
 #include "platform/twips.h"
 #include "preview/show_preview.h"
 #include "ui_frmColour.h"
@@ -33,12 +34,10 @@ std::uint8_t valueOf(const QLineEdit* box)
 
 } // namespace
 
-frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, frmSave& save,
-                     frmBrowse& browse, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::frmColour>()), m_state(s), m_host(host), m_preview(preview),
-      m_save(save), m_browse(browse)
+frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDialogs& browse,
+                     QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::frmColour>()), m_state(s), m_host(host),
+      m_preview(preview), m_browse(browse)
 {
     m_ui->setupUi(this);
     const TwipsPerPixel twips = screenTwipsPerPixel();
@@ -51,7 +50,7 @@ frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, frmSave& 
     m_ui->updRed->setBuddy(m_ui->txtRed);
     m_ui->updGreen->setBuddy(m_ui->txtGreen);
     m_ui->updBlue->setBuddy(m_ui->txtBlue);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     connectHandlers();
 
     EditPalette = m_state.PaletteTable;
@@ -140,10 +139,7 @@ void frmColour::invertAllColours()
 
 QString frmColour::choosePaletteFile(const QString& caption)
 {
-    m_state.BrowsePath = m_state.DefaultPalette;
-    m_state.BrowsePattern = QStringLiteral("*.pal");
-    m_save.setWindowTitle(caption);
-    m_save.execOwnedBy(this);
+    m_browse.browseFileName(this, caption, m_state.DefaultPalette, QStringLiteral("*.pal"));
     if (m_state.BrowsePath.isEmpty() || m_state.BrowseFile.isEmpty())
         return {};
     return m_state.BrowsePath + u'/' + m_state.BrowseFile;

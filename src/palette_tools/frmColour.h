@@ -19,16 +19,15 @@ class frmColour;
 
 namespace brantel {
 
-class frmBrowse;
+class BrowseDialogs;
 class frmPreviewToolbar;
-class frmSave;
 
 class frmColour : public QDialog {
     Q_OBJECT
 
 public:
-    // The save-as and folder browse dialogs outlive the editor; it borrows them.
-    frmColour(State& s, Host& host, frmPreviewToolbar& preview, frmSave& save, frmBrowse& browse,
+    // The browse dialogs outlive the editor; it borrows them.
+    frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDialogs& browse,
               QWidget* parent = nullptr);
     ~frmColour() override;
 
@@ -55,8 +54,7 @@ private:
     State& m_state;
     Host& m_host;
     frmPreviewToolbar& m_preview;
-    frmSave& m_save;
-    frmBrowse& m_browse;
+    BrowseDialogs& m_browse;
     Palette EditPalette{};
     // The file the last Load Palette read or Save Palette wrote, as it is on disk.
     QString m_namedFile;

@@ -1,8 +1,9 @@
 #include "frmPalExtract.h"
 
-#include "dialogs/frmBrowse.h"
+#include "dialogs/browse_dialogs.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
+#include "platform/fixed_dialog.h"
 #include "ui_frmPalExtract.h"
 
 #include <QFileDialog>
@@ -20,14 +21,13 @@ constexpr qsizetype kMostPalettes = std::numeric_limits<std::int16_t>::max();
 
 } // namespace
 
-frmPalExtract::frmPalExtract(State& s, Host& host, frmBrowse& browse, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::frmPalExtract>()), m_state(s), m_host(host), m_browse(browse),
+frmPalExtract::frmPalExtract(State& s, Host& host, BrowseDialogs& browse, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::frmPalExtract>()), m_state(s), m_host(host),
+      m_browse(browse),
       CDlg1(new QFileDialog(this, tr("Find VPL files"), {}, tr("VPL files (*.vpl)")))
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     CDlg1->setObjectName(QStringLiteral("CDlg1"));
     CDlg1->setFileMode(QFileDialog::ExistingFile);
     CDlg1->setOption(QFileDialog::DontUseNativeDialog);
@@ -85,9 +85,8 @@ void frmPalExtract::sourceChanged()
 
 void frmPalExtract::browseDestination()
 {
-    m_browse.setWindowTitle(tr("Browse for Destination Directory"));
-    m_state.BrowsePath = m_ui->lstDest->currentText();
-    m_browse.execOwnedBy(this);
+    m_browse.browseFolder(this, tr("Browse for Destination Directory"),
+                          m_ui->lstDest->currentText());
     if (m_state.BrowsePath.isEmpty())
         return;
     if (m_ui->lstDest->findText(m_state.BrowsePath, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)

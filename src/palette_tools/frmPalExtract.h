@@ -20,14 +20,14 @@ class frmPalExtract;
 
 namespace brantel {
 
-class frmBrowse;
+class BrowseDialogs;
 
 class frmPalExtract : public QDialog {
     Q_OBJECT
 
 public:
-    // The folder browse dialog outlives the extractor; it borrows it.
-    frmPalExtract(State& s, Host& host, frmBrowse& browse, QWidget* parent = nullptr);
+    // The browse dialogs outlive the extractor; it borrows them.
+    frmPalExtract(State& s, Host& host, BrowseDialogs& browse, QWidget* parent = nullptr);
     ~frmPalExtract() override;
 
     // Paints the grid with the palette at ListPosition and shows its index.
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Ui::frmPalExtract> m_ui;
     State& m_state;
     Host& m_host;
-    frmBrowse& m_browse;
+    BrowseDialogs& m_browse;
     QFileDialog* CDlg1;
     QString m_dialogFile; // what CDlg1 handed back last; a cancel keeps it
 

@@ -2,8 +2,7 @@
 // the typed numbers, setting and inverting colours, loading and saving palette files
 // through the save-as dialog, and what OK and Cancel leave as the current palette.
 
-#include "dialogs/frmBrowse.h"
-#include "dialogs/frmSave.h"
+#include "dialogs/browse_dialogs.h"
 #include "engine/bitmap_writer.h"
 #include "engine/palette_file.h"
 #include "engine/picture_reader.h"
@@ -51,7 +50,7 @@ QByteArray plainPalette(QColor colour)
 // The current palette is the gradient (entry i = i, 255 - i, i / 2) read from current.pal;
 // the save-as dialog opens in pal/, the folder of the default palette.
 struct EditorFixture : EngineFixture {
-    EditorFixture() : preview(s(), host), save(s()), browse(s())
+    EditorFixture() : preview(s(), host), browse(s(), &keeper)
     {
         QDir().mkpath(path("pal"));
         writeFile(path("current.pal"), paletteFileBytes(kHeader, kFlags));
@@ -63,7 +62,7 @@ struct EditorFixture : EngineFixture {
 
     void open()
     {
-        editor = std::make_unique<frmColour>(s(), host, preview, save, browse);
+        editor = std::make_unique<frmColour>(s(), host, preview, browse);
         editor->show();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
@@ -114,8 +113,8 @@ struct EditorFixture : EngineFixture {
     }
 
     frmPreviewToolbar preview;
-    frmSave save;
-    frmBrowse browse;
+    QWidget keeper; // of the browse dialogs, as the main window is
+    BrowseDialogs browse;
     std::unique_ptr<frmColour> editor;
 };
 

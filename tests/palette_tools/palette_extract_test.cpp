@@ -2,7 +2,7 @@
 // orders shown and saved, where a palette is saved, the buttons' states, the source and
 // destination browse buttons, and lists or folders it cannot use.
 
-#include "dialogs/frmBrowse.h"
+#include "dialogs/browse_dialogs.h"
 #include "palette_tools/colour_grid.h"
 #include "palette_tools/frmPalExtract.h"
 #include "support/engine_fixture.h"
@@ -40,7 +40,7 @@ QByteArray savedPalette(const QByteArray& header, int k, const std::function<int
 }
 
 struct ExtractFixture : EngineFixture {
-    ExtractFixture() : browse(s()), window(s(), host, browse)
+    ExtractFixture() : browse(s(), &keeper), window(s(), host, browse)
     {
         s().PaletteHeader = QByteArray(24, 'h');
         QDir().mkpath(path("out"));
@@ -89,7 +89,8 @@ struct ExtractFixture : EngineFixture {
         return texts;
     }
 
-    frmBrowse browse;
+    QWidget keeper; // of the browse dialogs, as the main window is
+    BrowseDialogs browse;
     frmPalExtract window;
 };
 
