@@ -32,6 +32,9 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
 // 256 entries when none was read, so every written file reads back the same.
 QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
 
+// "12.pal", "-1.pal": the name of the palette file for a palette index, the name the
+// automatic selection looks for and an extracted palette is written under.
+QString paletteFileName(std::int32_t paletteIndex);
 // Reads a palette file without touching the shared state; when that fails, the message
 // that says why (missing, shorter than a palette file, unreadable). Never creates a file.
 std::variant<PaletteFileContents, QString> readPaletteFile(const QString& path);

@@ -89,11 +89,6 @@ std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFil
     return std::get<QList<ListPalette>>(std::move(decoded));
 }
 
-QString listPaletteFileName(std::int32_t index)
-{
-    return QString::number(index) + QStringLiteral(".pal");
-}
-
 QString listName(const QString& listFile)
 {
     const QString fileName = listFile.mid(listFile.lastIndexOf(u'/') + 1);
@@ -113,7 +108,7 @@ FileWriteResult extractionFolder(const QString& folder, const QString& listFile,
 
 FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder)
 {
-    return writePaletteFile(folder + u'/' + listPaletteFileName(palette.Index), s.PaletteHeader,
+    return writePaletteFile(folder + u'/' + paletteFileName(palette.Index), s.PaletteHeader,
                             palette.Entries);
 }
 

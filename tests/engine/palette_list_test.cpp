@@ -138,8 +138,8 @@ private slots:
         QFETCH(QString, listFile);
         QFETCH(QString, name);
         QCOMPARE(listName(listFile), name);
-        QCOMPARE(listPaletteFileName(12), QStringLiteral("12.pal"));
-        QCOMPARE(listPaletteFileName(-1), QStringLiteral("-1.pal"));
+        QCOMPARE(paletteFileName(12), QStringLiteral("12.pal"));
+        QCOMPARE(paletteFileName(-1), QStringLiteral("-1.pal"));
     }
 
     // The sub-folder is made only when nothing of its name is there; a file in its place
