@@ -51,6 +51,7 @@ frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDia
     m_ui->updGreen->setBuddy(m_ui->txtGreen);
     m_ui->updBlue->setBuddy(m_ui->txtBlue);
     setFixedDialogBorder(*this);
+    createExchangeDialogs();
     connectHandlers();
 
     EditPalette = m_state.PaletteTable;
@@ -82,6 +83,8 @@ void frmColour::connectHandlers()
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmColour::makeNamedFileCurrent);
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmColour::reject);
     connect(m_ui->cmdExtract, &QPushButton::clicked, this, &frmColour::extractPalette);
+    connect(m_ui->cmdImport, &QPushButton::clicked, this, &frmColour::importPalette);
+    connect(m_ui->cmdExport, &QPushButton::clicked, this, &frmColour::exportPalette);
 }
 
 void frmColour::showColour(int Index)

@@ -1,9 +1,11 @@
 #pragma once
 // The palette editor: views and edits its own copy of the current palette (EditPalette),
-// loads and saves palette files through the save-as dialog, opens the palette extractor,
-// and on OK makes the last palette file it loaded or saved the current palette.
+// loads and saves palette files through the save-as dialog, imports and exports the
+// palettes of other tools, opens the palette extractor, and on OK makes the last palette
+// file it loaded or saved the current palette.
 
 #include "engine/host.h"
+#include "engine/palette_formats.h"
 #include "engine/state.h"
 
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class QFileDialog;
 class QLineEdit;
 
 namespace Ui {
@@ -47,6 +50,12 @@ private:
     void savePalette();
     void makeNamedFileCurrent();
     void extractPalette();
+    // Import... and Export...: palettes of other tools, read by their content.
+    void createExchangeDialogs();
+    void importPalette();
+    void exportPalette();
+    // Of two readings that differ in their colours, the one the user takes.
+    const PaletteReading& askWhichReading(const QList<PaletteReading>& readings);
     // The save-as dialog under this caption; the path chosen, or empty when cancelled.
     QString choosePaletteFile(const QString& caption);
 
@@ -58,6 +67,8 @@ private:
     Palette EditPalette{};
     // The file the last Load Palette read or Save Palette wrote, as it is on disk.
     QString m_namedFile;
+    QFileDialog* m_importDialog = nullptr;
+    QFileDialog* m_exportDialog = nullptr;
 };
 
 } // namespace brantel

@@ -1,6 +1,7 @@
 #include "frmPalExtract.h"
 
 #include "dialogs/browse_dialogs.h"
+#include "engine/list_palette_indices.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
 #include "platform/fixed_dialog.h"
@@ -48,6 +49,7 @@ void frmPalExtract::connectHandlers()
     connect(m_ui->cmdPrev, &QPushButton::clicked, this, &frmPalExtract::previousPalette);
     connect(m_ui->cmdNext, &QPushButton::clicked, this, &frmPalExtract::nextPalette);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &frmPalExtract::saveShownPalette);
+    connect(m_ui->cmdSaveAll, &QPushButton::clicked, this, &frmPalExtract::saveAllPalettes);
     connect(m_ui->cmdDone, &QPushButton::clicked, this, &frmPalExtract::accept);
 }
 
@@ -80,7 +82,7 @@ void frmPalExtract::sourceChanged()
     ListLoaded = false;
     m_ui->cmdPrev->setEnabled(false);
     m_ui->cmdNext->setEnabled(false);
-    m_ui->cmdSave->setEnabled(false);
+    setSaveEnabled(false);
 }
 
 void frmPalExtract::browseDestination()
@@ -95,11 +97,11 @@ void frmPalExtract::browseDestination()
     destinationChanged();
 }
 
-// An empty text does not turn Save off.
+// An empty text does not turn Save (or Save All) off.
 void frmPalExtract::destinationChanged()
 {
     if (!m_ui->lstDest->currentText().isEmpty() && ListLoaded)
-        m_ui->cmdSave->setEnabled(true);
+        setSaveEnabled(true);
     ExtractFolder = m_ui->lstDest->currentText();
 }
 
@@ -116,7 +118,7 @@ void frmPalExtract::loadList()
     showPalette();
     m_ui->cmdPrev->setEnabled(true);
     m_ui->cmdNext->setEnabled(true);
-    m_ui->cmdSave->setEnabled(!m_ui->lstDest->currentText().isEmpty());
+    setSaveEnabled(!m_ui->lstDest->currentText().isEmpty());
     ListLoaded = true;
     m_ui->cmdLoad->setEnabled(false);
 }
@@ -166,31 +168,86 @@ void frmPalExtract::nextPalette()
     }
 }
 
-void frmPalExtract::saveShownPalette()
+namespace {
+
+// How many files Save All wrote, and the indices of which only the last palette was.
+QString savedAllText(qsizetype written, const QString& folder, const QList<std::int32_t>& repeated)
 {
-    m_ui->cmdSave->setEnabled(false);
-    if (savePalette(ListPalettes[ListPosition]))
-        m_host.messageBox(tr("Palette file saved!"), {}, MessageButtons::Ok, MessageIcon::None);
-    m_ui->cmdSave->setEnabled(true);
+    QString text =
+        written == 1 ? frmPalExtract::tr("1 palette file saved in %1.").arg(folder)
+                     : frmPalExtract::tr("%1 palette files saved in %2.").arg(written).arg(folder);
+    if (!repeated.isEmpty()) {
+        QStringList indices;
+        for (const std::int32_t index : repeated)
+            indices.append(QString::number(index));
+        text += QStringLiteral("\r\n") +
+                frmPalExtract::tr(
+                    "These palette indices occur more than once, and the last palette of each "
+                    "was saved: %1.")
+                    .arg(indices.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
-// An empty destination would put the file in the root folder: it is refused instead.
-bool frmPalExtract::savePalette(const ListPalette& palette)
+} // namespace
+
+void frmPalExtract::saveShownPalette()
+{
+    setSaveEnabled(false);
+    const QString folder = saveFolder();
+    if (!folder.isEmpty() && savePalette(ListPalettes[ListPosition], folder))
+        m_host.messageBox(tr("Palette file saved!"), {}, MessageButtons::Ok, MessageIcon::None);
+    setSaveEnabled(true);
+}
+
+// Every palette as Save writes it; of several with one index the later is the one saved.
+// A failed write ends the run, and the summary says how many were written before it.
+void frmPalExtract::saveAllPalettes()
+{
+    setSaveEnabled(false);
+    const QString folder = saveFolder();
+    if (!folder.isEmpty()) {
+        qsizetype written = 0;
+        for (const ListPalette& palette : lastPaletteOfEachIndex(ListPalettes)) {
+            if (!savePalette(palette, folder))
+                break;
+            ++written;
+        }
+        m_host.messageBox(savedAllText(written, folder, repeatedIndices(ListPalettes)), {},
+                          MessageButtons::Ok, MessageIcon::None);
+    }
+    setSaveEnabled(true);
+}
+
+// An empty destination would put the files in the root folder: it is refused instead.
+QString frmPalExtract::saveFolder()
 {
     if (ExtractFolder.isEmpty()) {
         m_host.messageBox(tr("Choose a destination directory first."), {}, MessageButtons::Ok,
                           MessageIcon::None);
-        return false;
+        return {};
     }
     const FileWriteResult folder = extractionFolder(ExtractFolder, ListFile, AddListName);
     if (!folder.ok) {
         messages::reportFolderFailure(m_host, folder);
-        return false;
+        return {};
     }
-    const FileWriteResult written = saveListPalette(m_state, palette, folder.path);
+    return folder.path;
+}
+
+bool frmPalExtract::savePalette(const ListPalette& palette, const QString& folder)
+{
+    const FileWriteResult written = saveListPalette(m_state, palette, folder);
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
     return written.ok;
+}
+
+// Save All is available exactly when Save is.
+void frmPalExtract::setSaveEnabled(bool enabled)
+{
+    m_ui->cmdSave->setEnabled(enabled);
+    m_ui->cmdSaveAll->setEnabled(enabled);
 }
 
 } // namespace brantel

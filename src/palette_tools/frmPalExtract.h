@@ -45,8 +45,12 @@ private:
     void previousPalette();
     void nextPalette();
     void saveShownPalette();
-    // Writes the palette into the destination; false after a message that says why.
-    bool savePalette(const ListPalette& palette);
+    void saveAllPalettes();
+    // The folder the palettes go into, made when it has to be; empty after a message.
+    QString saveFolder();
+    // Writes the palette into the folder; false after a message that says why.
+    bool savePalette(const ListPalette& palette, const QString& folder);
+    void setSaveEnabled(bool enabled);
 
     std::unique_ptr<Ui::frmPalExtract> m_ui;
     State& m_state;

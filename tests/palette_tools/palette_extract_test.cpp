@@ -66,12 +66,15 @@ struct ExtractFixture : EngineFixture {
         type("lstSource", path(listName));
         click("cmdLoad");
     }
-    // Load, Previous, Next and Save, enabled or not.
+    // Load, Previous, Next and Save, enabled or not. Save All goes with Save: out of step,
+    // it adds an entry, so that no state of the table matches.
     QList<bool> buttons()
     {
         QList<bool> enabled;
         for (const char* name : {"cmdLoad", "cmdPrev", "cmdNext", "cmdSave"})
             enabled.append(childOf<QPushButton>(window, name)->isEnabled());
+        if (childOf<QPushButton>(window, "cmdSaveAll")->isEnabled() != enabled.last())
+            enabled.append(true);
         return enabled;
     }
     QColor cell(int i)
@@ -351,6 +354,44 @@ private slots:
         f.click("cmdSave");
         QCOMPARE(f.host.messageTexts(), QStringList{"Choose a destination directory first."});
         QVERIFY(!QFileInfo::exists("/12.pal"));
+        QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
+    }
+
+    // Of two palettes with index 12 the later is the one saved; each index is named.
+    void saveAllWritesEveryIndexOnce()
+    {
+        ExtractFixture f;
+        f.load("lush.vpl", paletteListFile(4, {12, -1, 12, -1}));
+        f.type("lstDest", f.path("out"));
+        childOf<QCheckBox>(f.window, "chkAdd")->setChecked(true);
+        f.click("cmdSaveAll");
+        const auto none = [](int) { return 0; };
+        QCOMPARE(QDir(f.path("out/lush")).entryList(QDir::Files),
+                 (QStringList{"-1.pal", "12.pal"}));
+        QCOMPARE(readFile(f.path("out/lush/12.pal")), savedPalette(QByteArray(24, 'h'), 2, none));
+        QCOMPARE(readFile(f.path("out/lush/-1.pal")), savedPalette(QByteArray(24, 'h'), 3, none));
+        QCOMPARE(f.host.messageTexts(),
+                 QStringList{"2 palette files saved in " + f.path("out/lush") +
+                             ".\r\nThese palette indices occur more than once, and the last "
+                             "palette of each was saved: 12, -1."});
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::None);
+        QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
+    }
+
+    void saveAllStopsAtAFailedWriteAndSaysHowManyWereWritten()
+    {
+        ExtractFixture f;
+        QDir().mkpath(f.path("out/-1.pal")); // a folder where a palette file should go
+        f.load("lush.vpl", paletteListFile(3, {12, -1, 40}));
+        f.type("lstDest", f.path("out"));
+        f.click("cmdSaveAll");
+        const QStringList shown = f.host.messageTexts();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].startsWith("The file " + f.path("out/-1.pal") + " could not be written"),
+                 qPrintable(shown[0]));
+        QCOMPARE(shown[1], "1 palette file saved in " + f.path("out") + '.');
+        QVERIFY(QFileInfo::exists(f.path("out/12.pal")));
+        QVERIFY(!QFileInfo::exists(f.path("out/40.pal")));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
 

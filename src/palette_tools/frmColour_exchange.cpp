@@ -1,0 +1,145 @@
+// The palette editor's Import... and Export...: palettes of the other tools, read by their
+// content whatever their file names say, and written in the format the user picks.
+
+#include "engine/messages.h"
+#include "engine/palette_export.h"
+#include "frmColour.h"
+#include "platform/whole_file.h"
+#include "ui_frmColour.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <variant>
+
+namespace brantel {
+
+namespace {
+
+QString nameFilter(const PaletteExportFormat& format)
+{
+    return QStringLiteral("%1 (*%2)").arg(format.name, format.extension);
+}
+
+QStringList exportFilters()
+{
+    QStringList filters;
+    for (const PaletteExportFormat& format : paletteExportFormats())
+        filters.append(nameFilter(format));
+    return filters;
+}
+
+// Any file may hold a palette; the filters only narrow the list.
+QStringList importFilters()
+{
+    return QStringList{frmColour::tr("Palette files (*.pal *.gpl *.act)")} + exportFilters() +
+           QStringList{frmColour::tr("All files (*)")};
+}
+
+QFileDialog* paletteFileDialog(QWidget* owner, const char* name, const QString& title,
+                               QFileDialog::AcceptMode mode, const QStringList& filters)
+{
+    auto* dialog = new QFileDialog(owner, title);
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    dialog->setOption(QFileDialog::DontUseNativeDialog); // looks and tests the same everywhere
+    return dialog;
+}
+
+// The file chosen, or empty when the dialog was cancelled; it opens where the default
+// palette lives, as Load Palette and Save Palette do.
+QString chosenFile(QFileDialog& dialog, const QString& defaultPalette)
+{
+    if (!defaultPalette.isEmpty())
+        dialog.setDirectory(QFileInfo(defaultPalette).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString readingQuestion(const QList<PaletteReading>& readings)
+{
+    if (readings.last().format == PaletteFormat::SixBitTable)
+        return frmColour::tr("Every value of this colour table is at most 63, so it may be a "
+                             "6-bit VGA palette.\r\nRead it as 6-bit, each value scaled up to "
+                             "0..255? No reads every value as it stands (8-bit).");
+    return frmColour::tr("This file fits both a palette file of this program (blue first) and a "
+                         "Microsoft RIFF palette (red first).\r\nRead it red first, as other "
+                         "programs write it? No reads it blue first, as this program writes it.");
+}
+
+QString importedText(const QString& path, const PaletteReading& reading)
+{
+    QString text = frmColour::tr("%1 was read as %2: %3 colours.")
+                       .arg(QFileInfo(path).fileName(), paletteFormatName(reading.format))
+                       .arg(reading.count);
+    if (reading.format != PaletteFormat::BrantelFile)
+        text += QStringLiteral("\r\n") +
+                frmColour::tr("To make it the current palette, save it with Save Palette, then "
+                              "choose OK.");
+    return text;
+}
+
+} // namespace
+
+void frmColour::createExchangeDialogs()
+{
+    m_importDialog = paletteFileDialog(this, "dlgImport", tr("Import Palette"),
+                                       QFileDialog::AcceptOpen, importFilters());
+    m_exportDialog = paletteFileDialog(this, "dlgExport", tr("Export Palette"),
+                                       QFileDialog::AcceptSave, exportFilters());
+}
+
+// Fills EditPalette as Load Palette does; a file that cannot be read changes nothing. Only
+// a file read as this program's own palette file is one that OK can make current.
+void frmColour::importPalette()
+{
+    const QString path = chosenFile(*m_importDialog, m_state.DefaultPalette);
+    if (path.isEmpty())
+        return;
+    auto read = readPaletteFormats(path);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
+    const auto& readings = std::get<QList<PaletteReading>>(read);
+    const PaletteReading& reading =
+        readingsDiffer(readings) ? askWhichReading(readings) : readings.first();
+    EditPalette = reading.entries;
+    m_ui->grid->setColours(EditPalette);
+    if (reading.format == PaletteFormat::BrantelFile)
+        m_namedFile = path;
+    m_host.messageBox(importedText(path, reading), {}, MessageButtons::Ok,
+                      MessageIcon::Information);
+}
+
+// Yes takes the reading of the other tools (6-bit, red first), No the one as stored here.
+const PaletteReading& frmColour::askWhichReading(const QList<PaletteReading>& readings)
+{
+    const MessageAnswer answer = m_host.messageBox(readingQuestion(readings), {},
+                                                   MessageButtons::YesNo, MessageIcon::Question);
+    return answer == MessageAnswer::Yes ? readings.last() : readings.first();
+}
+
+// The colours the grid shows, in the format of the filter chosen; a name without an
+// extension gets the format's.
+void frmColour::exportPalette()
+{
+    QString path = chosenFile(*m_exportDialog, m_state.DefaultPalette);
+    if (path.isEmpty())
+        return;
+    const qsizetype chosen = exportFilters().indexOf(m_exportDialog->selectedNameFilter());
+    const PaletteExportFormat& format = paletteExportFormats().at(std::max<qsizetype>(chosen, 0));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += format.extension;
+    const FileWriteResult written =
+        writeWholeFile(path, format.encode(EditPalette, m_state.PaletteHeader));
+    if (!written.ok)
+        messages::reportWriteFailure(m_host, written);
+}
+
+} // namespace brantel

@@ -1,0 +1,114 @@
+#pragma once
+// The palette editor opened over a known current palette, with the browse dialogs it
+// borrows, for the tests that play its user.
+
+#include "dialogs/browse_dialogs.h"
+#include "engine/palette_file.h"
+#include "palette_tools/colour_grid.h"
+#include "palette_tools/frmColour.h"
+#include "preview/frmPreviewToolbar.h"
+#include "support/engine_fixture.h"
+#include "support/next_dialog.h"
+#include "support/picture_bytes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace brantel::testing {
+
+inline const QByteArray kHeader(24, 'C');
+inline constexpr std::uint8_t kFlags = 9;
+
+inline QColor colourOf(const PaletteEntry& e)
+{
+    return QColor(e.Red, e.Green, e.Blue);
+}
+
+inline QColor shown(const QLabel* label)
+{
+    return label->palette().color(QPalette::Window);
+}
+
+// A palette of one colour.
+inline QByteArray plainPalette(QColor colour)
+{
+    Palette entries;
+    entries.fill(
+        {std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue()), 0});
+    return encodePaletteFile(QByteArray(24, 'p'), entries);
+}
+
+// The current palette is the gradient (entry i = i, 255 - i, i / 2) read from current.pal;
+// the save-as dialog opens in pal/, the folder of the default palette.
+struct EditorFixture : EngineFixture {
+    EditorFixture() : preview(s(), host), browse(s(), &keeper)
+    {
+        QDir().mkpath(path("pal"));
+        writeFile(path("current.pal"), paletteFileBytes(kHeader, kFlags));
+        s().PalettePath = path("current.pal");
+        LoadPalette(s(), host);
+        s().DefaultPalette = path("pal/default.pal");
+        open();
+    }
+
+    void open()
+    {
+        editor = std::make_unique<frmColour>(s(), host, preview, browse);
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    QLineEdit* box(const char* name) const { return childOf<QLineEdit>(*editor, name); }
+    QLabel* label(const char* name) const { return childOf<QLabel>(*editor, name); }
+    QLabel* cell(int index) const
+    {
+        return editor->findChildren<QLabel*>(QStringLiteral("palette1")).at(index);
+    }
+    void click(const char* button) const { clickChild(*editor, button); }
+    void clickCell(int index) const
+    {
+        auto* grid = childOf<ColourGrid>(*editor, "grid");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell(index)->geometry().center());
+    }
+    // Types into a box as a user does, then leaves it with Tab.
+    void type(const char* name, const QString& text) const
+    {
+        QLineEdit* target = box(name);
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Delete);
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+    QStringList boxes() const
+    {
+        return {box("txtIndex")->text(), box("txtRed")->text(), box("txtGreen")->text(),
+                box("txtBlue")->text()};
+    }
+    // Load Palette or Save Palette, with this name typed into the save-as dialog.
+    void chooseFile(const char* button, const QString& name)
+    {
+        answerNextDialog([&](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(),
+                     QString(button == QByteArray("cmdLoad") ? "Load Palette File" : "Save File"));
+            childOf<QLineEdit>(dialog, "txtFilename")->setText(name);
+            clickChild(dialog, "cmdOK");
+        });
+        click(button);
+    }
+    void cancelFile(const char* button)
+    {
+        answerNextDialog([](QDialog& dialog) { clickChild(dialog, "cmdCancel"); });
+        click(button);
+    }
+
+    frmPreviewToolbar preview;
+    QWidget keeper; // of the browse dialogs, as the main window is
+    BrowseDialogs browse;
+    std::unique_ptr<frmColour> editor;
+};
+
+} // namespace brantel::testing
