@@ -183,6 +183,30 @@ private slots:
         QCOMPARE(f.host.progress.writtenBytes, 51078);
     }
 
+    // The second bar moves while a large picture is written, and never runs ahead of it:
+    // a write cut short after 1.5 MiB has reported no more than that.
+    void progressFollowsTheBytesAsTheyGoOut()
+    {
+        EngineFixture f;
+        writeFile(f.path("in.bmp"), vantorFile(2048, 2048, counting(2048 * 2048)));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp")));
+        f.host.converting = true;
+
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 3 << 19;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool written = WriteBitmap(f.s(), f.host, f.path("out.bmp")).ok;
+        setrlimit(RLIMIT_FSIZE, &previous);
+
+        QVERIFY(!written);
+        QCOMPARE(f.host.progress.totals, QList<std::int32_t>{1078 + 2048 * 2048});
+        QVERIFY(f.host.progress.writtenBytes > 0);
+        QVERIFY(f.host.progress.writtenBytes <= 3 << 19);
+    }
+
     void neverReadsPastTheStoredPixels()
     {
         EngineFixture f;
