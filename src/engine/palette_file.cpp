@@ -62,27 +62,38 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
     return header;
 }
 
-bool LoadPalette(State& s, Host& host)
+PaletteRead readPaletteFile(const QString& path)
 {
-    if (!isOrdinaryFile(s.PalettePath)) {
-        host.messageBox(messages::paletteMissing(), {}, MessageButtons::Ok, MessageIcon::None);
-        return false;
+    PaletteRead read;
+    if (!isOrdinaryFile(path)) {
+        read.problem = messages::paletteMissing();
+        return read;
     }
-    const FileReadResult file = readFileStart(s.PalettePath, kPaletteFileSize);
-    std::optional<PaletteFileContents> contents;
+    const FileReadResult file = readFileStart(path, kPaletteFileSize);
     if (file.ok)
-        contents = decodePaletteFile(file.bytes);
-    if (!contents) {
-        const QString text = file.ok ? messages::paletteTooShort(s.PalettePath)
-                                     : messages::paletteUnreadable(s.PalettePath, file.reason);
-        host.messageBox(text, {}, MessageButtons::Ok, MessageIcon::None);
+        read.contents = decodePaletteFile(file.bytes);
+    if (!read.contents)
+        read.problem = file.ok ? messages::paletteTooShort(path)
+                               : messages::paletteUnreadable(path, file.reason);
+    return read;
+}
+
+bool applyPalette(State& s, Host& host, const PaletteRead& read)
+{
+    if (!read.contents) {
+        host.messageBox(read.problem, {}, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    s.PaletteHeader = contents->header;
-    s.PaletteTable = contents->entries;
+    s.PaletteHeader = read.contents->header;
+    s.PaletteTable = read.contents->entries;
     if (s.ShowPal)
         host.updatePaletteWindow();
     return true;
+}
+
+bool LoadPalette(State& s, Host& host)
+{
+    return applyPalette(s, host, readPaletteFile(s.PalettePath));
 }
 
 bool SavePalette(State& s, Host& host)

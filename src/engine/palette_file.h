@@ -30,6 +30,16 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
 // 256 entries when none was read, so every written file reads back the same.
 QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
 
+// A palette file as read, or the message that says why it cannot be used.
+struct PaletteRead {
+    std::optional<PaletteFileContents> contents;
+    QString problem;
+};
+PaletteRead readPaletteFile(const QString& path);
+// Makes a palette read before the current one, or says what is wrong with it and
+// changes nothing. Returns whether the palette was loaded.
+bool applyPalette(State& s, Host& host, const PaletteRead& read);
+
 // Reads the file named by PalettePath into PaletteHeader and PaletteTable; on any
 // problem it says so and changes nothing. Returns whether the palette was loaded.
 bool LoadPalette(State& s, Host& host);

@@ -94,8 +94,10 @@ QByteArray siblingTempName(const QByteArray& path)
 {
     static std::atomic<unsigned> counter{0};
     static const QByteArray process = QByteArray::number(::getpid());
+    // Cut so that the name fits wherever the target's own name does.
+    constexpr qsizetype kNameKept = 128;
     const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + process + '-' +
+    return path.left(slash + 1) + '.' + path.mid(slash + 1, kNameKept) + '.' + process + '-' +
            QByteArray::number(counter++) + '~';
 }
 
@@ -236,27 +238,56 @@ int openSiblingTemp(const QByteArray& target, QByteArray& tempName)
     return fd;
 }
 
-} // namespace
-
-// No fsync: a rename over the old file keeps either the old or the new contents, and
-// a sync per file would make a batch of thousands of pictures crawl.
-FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
-                               const WriteProgress& progress)
+// A new file is made nameless in its folder and named once it is complete: no rename, and
+// a crash leaves nothing behind. Nothing when the file system cannot make nameless files,
+// or when a file of that name appeared meanwhile; the caller then writes a named one.
+std::optional<FileWriteResult> writeNewFile(const WriteTarget& target,
+                                            std::span<const QByteArrayView> pieces,
+                                            const WriteProgress& progress)
 {
-    FileWriteResult result{false, path, {}};
-    const std::optional<WriteTarget> target = findTarget(QFile::encodeName(path));
+    const qsizetype slash = target.path.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : target.path.left(std::max<qsizetype>(slash, 1));
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        return std::nullopt;
+    FileWriteResult result;
+    int error = fd < 0 ? errno : 0;
+    if (error == 0 && !writeFully(fd, pieces, progress))
+        error = errno;
+    if (error == 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path.constData(),
+                     AT_SYMLINK_FOLLOW) != 0)
+            error = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == EEXIST)
+        return std::nullopt;
+    result.ok = error == 0;
+    if (error != 0)
+        result.reason = systemReason(error);
+    return result;
+}
+
+// Writes a file beside the target and renames it over the target.
+FileWriteResult replaceFile(const WriteTarget& target, std::span<const QByteArrayView> pieces,
+                            const WriteProgress& progress)
+{
+    FileWriteResult result;
     QByteArray tempName;
-    const int fd = target ? openSiblingTemp(target->path, tempName) : -1;
+    const int fd = openSiblingTemp(target.path, tempName);
     if (fd < 0) {
         result.reason = systemReason(errno);
         return result;
     }
-    int error = takeOverAttributes(fd, *target);
+    int error = takeOverAttributes(fd, target);
     if (error == 0 && !writeFully(fd, pieces, progress))
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(tempName.constData(), target->path.constData()) != 0)
+    if (error == 0 && ::rename(tempName.constData(), target.path.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(tempName.constData());
@@ -265,6 +296,25 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
     }
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+// No fsync: a rename over the old file keeps either the old or the new contents, and
+// a sync per file would make a batch of thousands of pictures crawl.
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
+                               const WriteProgress& progress)
+{
+    const std::optional<WriteTarget> target = findTarget(QFile::encodeName(path));
+    if (!target)
+        return {false, path, systemReason(errno)};
+    std::optional<FileWriteResult> result;
+    if (!target->exists)
+        result = writeNewFile(*target, pieces, progress);
+    if (!result)
+        result = replaceFile(*target, pieces, progress);
+    result->path = path;
+    return *result;
 }
 
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize)
