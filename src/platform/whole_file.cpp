@@ -238,41 +238,67 @@ int openSiblingTemp(const QByteArray& target, QByteArray& tempName)
     return fd;
 }
 
-// A new file is made nameless in its folder and named once it is complete: no rename, and
-// a crash leaves nothing behind. Nothing when the file system cannot make nameless files,
-// or when a file of that name appeared meanwhile; the caller then writes a named one.
-std::optional<FileWriteResult> writeNewFile(const WriteTarget& target,
-                                            std::span<const QByteArrayView> pieces,
-                                            const WriteProgress& progress)
+QByteArray folderOf(const QByteArray& path)
 {
-    const qsizetype slash = target.path.lastIndexOf('/');
-    const QByteArray folder =
-        slash < 0 ? QByteArray(".") : target.path.left(std::max<qsizetype>(slash, 1));
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
+}
+
+// Gives a nameless new file the target's name: linked in, which needs no rename. Should a
+// file of that name have appeared meanwhile, it is replaced by a rename from a name beside
+// it, which exists only between the two calls.
+int nameFile(int fd, const WriteTarget& target)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const auto linkTo = [&](const QByteArray& name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (linkTo(target.path))
+        return 0;
+    if (errno != EEXIST)
+        return errno;
+    QByteArray tempName;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tempName = siblingTempName(target.path);
+        if (linkTo(tempName))
+            break;
+        if (errno != EEXIST || attempt == 7)
+            return errno;
+    }
+    if (::rename(tempName.constData(), target.path.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(tempName.constData());
+    return error;
+}
+
+// A new file is written nameless in its folder and named once complete, so that a crash
+// while writing leaves nothing behind. Nothing when the file system cannot make nameless
+// files.
+std::optional<FileWriteResult> writeNameless(const WriteTarget& target,
+                                             std::span<const QByteArrayView> pieces,
+                                             const WriteProgress& progress)
+{
+    const int fd =
+        ::open(folderOf(target.path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         return std::nullopt;
-    FileWriteResult result;
     int error = fd < 0 ? errno : 0;
     if (error == 0 && !writeFully(fd, pieces, progress))
         error = errno;
-    if (error == 0) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.path.constData(),
-                     AT_SYMLINK_FOLLOW) != 0)
-            error = errno;
-    }
+    if (error == 0)
+        error = nameFile(fd, target);
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == EEXIST)
-        return std::nullopt;
-    result.ok = error == 0;
-    if (error != 0)
-        result.reason = systemReason(error);
-    return result;
+    return FileWriteResult{error == 0, {}, error == 0 ? QString() : systemReason(error)};
 }
 
-// Writes a file beside the target and renames it over the target.
-FileWriteResult replaceFile(const WriteTarget& target, std::span<const QByteArrayView> pieces,
+// An existing file, or any file where files cannot be nameless (some removable and network
+// file systems): a file beside the target, renamed over it. A crash while writing leaves
+// that hidden file behind, and the target as it was. (A nameless file linked in beside the
+// target and renamed costs a third more on a batch that replaces its bitmaps.)
+FileWriteResult writeBeside(const WriteTarget& target, std::span<const QByteArrayView> pieces,
                             const WriteProgress& progress)
 {
     FileWriteResult result;
@@ -310,9 +336,9 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
         return {false, path, systemReason(errno)};
     std::optional<FileWriteResult> result;
     if (!target->exists)
-        result = writeNewFile(*target, pieces, progress);
+        result = writeNameless(*target, pieces, progress);
     if (!result)
-        result = replaceFile(*target, pieces, progress);
+        result = writeBeside(*target, pieces, progress);
     result->path = path;
     return *result;
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,18 @@ class WholeFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Run where files cannot be nameless, the test must see that they cannot.
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("BRANTEL_NO_NAMELESS_FILES"))
+            return;
+        QTemporaryDir dir;
+        const int fd =
+            ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+        QCOMPARE(fd, -1);
+        QCOMPARE(errno, EOPNOTSUPP);
+    }
+
     void aReplacedFileKeepsItsPermissions_data()
     {
         QTest::addColumn<int>("mode");
