@@ -11,13 +11,13 @@ namespace {
 
 using OpenCall = int (*)(const char*, int, ...);
 
-int openUnlessNameless(const char* symbol, const char* path, int flags, mode_t mode)
+int openUnlessNameless(const char* path, int flags, mode_t mode)
 {
     if ((flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    const auto next = reinterpret_cast<OpenCall>(::dlsym(RTLD_NEXT, symbol));
+    const auto next = reinterpret_cast<OpenCall>(::dlsym(RTLD_NEXT, "open"));
     return next(path, flags, mode);
 }
 
@@ -35,14 +35,8 @@ extern "C" int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    return openUnlessNameless("open", path, flags, mode);
+    return openUnlessNameless(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeArgument(flags, arguments);
-    va_end(arguments);
-    return openUnlessNameless("open64", path, flags, mode);
-}
+// The same call under the name large-file builds use.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
