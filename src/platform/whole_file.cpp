@@ -244,16 +244,29 @@ QByteArray folderOf(const QByteArray& path)
     return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
 }
 
+// Links a nameless file in under `name`. The file itself is named by its descriptor where
+// the system allows it (Linux 6.10 on, or with the privilege), else through /proc, whose
+// look-up costs more; the first refusal decides for the rest of the run.
+bool linkNameless(int fd, const QByteArray& name)
+{
+    static std::atomic<bool> byDescriptor{true};
+    if (byDescriptor) {
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        byDescriptor = false;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 // Gives a nameless new file the target's name: linked in, which needs no rename. Should a
 // file of that name have appeared meanwhile, it is replaced by a rename from a name beside
 // it, which exists only between the two calls.
 int nameFile(int fd, const WriteTarget& target)
 {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const auto linkTo = [&](const QByteArray& name) {
-        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
-                        AT_SYMLINK_FOLLOW) == 0;
-    };
+    const auto linkTo = [fd](const QByteArray& name) { return linkNameless(fd, name); };
     if (linkTo(target.path))
         return 0;
     if (errno != EEXIST)

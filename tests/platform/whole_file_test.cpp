@@ -59,16 +59,23 @@ class WholeFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Run where files cannot be nameless, the test must see that they cannot.
+    // Run on a system played by no_nameless_files.cpp, the test must see it played.
     void initTestCase()
     {
-        if (!qEnvironmentVariableIsSet("BRANTEL_NO_NAMELESS_FILES"))
-            return;
         QTemporaryDir dir;
-        const int fd =
-            ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
-        QCOMPARE(fd, -1);
-        QCOMPARE(errno, EOPNOTSUPP);
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY, 0600);
+        if (qEnvironmentVariableIsSet("BRANTEL_NO_NAMELESS_FILES")) {
+            QCOMPARE(fd, -1);
+            QCOMPARE(errno, EOPNOTSUPP);
+        }
+        if (qEnvironmentVariableIsSet("BRANTEL_NO_LINK_BY_DESCRIPTOR")) {
+            QVERIFY(fd >= 0);
+            QCOMPARE(::linkat(fd, "", AT_FDCWD, (folder + "/linked").constData(), AT_EMPTY_PATH),
+                     -1);
+        }
+        if (fd >= 0)
+            ::close(fd);
     }
 
     void aReplacedFileKeepsItsPermissions_data()
