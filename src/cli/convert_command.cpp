@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 #include <memory>
@@ -186,6 +187,36 @@ qint64 totalSize(const ConvertPlan& plan)
     return total;
 }
 
+// The files of a tree taken one folder after the other, round the folders: workers that
+// write into different folders do not wait for each other's folder.
+std::vector<qsizetype> roundTheFolders(const ConvertPlan& plan)
+{
+    if (plan.outputFolders.isEmpty())
+        return {};
+    QHash<QStringView, size_t> folderNumber;
+    std::vector<std::vector<qsizetype>> folders;
+    for (qsizetype job = 0; job < plan.files.size(); ++job) {
+        const QString& output = plan.files[job].output;
+        const QStringView folder =
+            QStringView(output).first(std::max<qsizetype>(output.lastIndexOf(u'/'), 0));
+        auto known = folderNumber.constFind(folder);
+        if (known == folderNumber.cend()) {
+            known = folderNumber.insert(folder, folders.size());
+            folders.emplace_back();
+        }
+        folders[*known].push_back(job);
+    }
+    std::vector<qsizetype> order;
+    order.reserve(size_t(plan.files.size()));
+    for (size_t round = 0; order.size() < size_t(plan.files.size()); ++round) {
+        for (const std::vector<qsizetype>& jobs : folders) {
+            if (round < jobs.size())
+                order.push_back(jobs[round]);
+        }
+    }
+    return order;
+}
+
 // Converts the planned files with one converter per worker and says what happened in the
 // order of the files; returns how many failed.
 qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console& console)
@@ -203,7 +234,7 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
         progress.emplace(console, plan.files.size(), totalSize(plan));
     qsizetype failed = 0;
     runInJobOrder<FileOutcome>(
-        plan.files.size(), workers,
+        plan.files.size(), workers, workers > 1 ? roundTheFolders(plan) : std::vector<qsizetype>(),
         [&](qsizetype job, int worker) {
             return converters[size_t(worker)]->convert(plan.files[job]);
         },

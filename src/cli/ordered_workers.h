@@ -16,9 +16,11 @@ namespace brantel::cli {
 // Runs work(job, worker) for every job in 0..count-1 on `workers` threads, each worker
 // numbered from 0 so that it can keep state of its own, and calls deliver(job, result)
 // on the calling thread in job order, each as soon as it and every job before it are
-// done. With one worker the jobs run on the calling thread, one after the other.
+// done. The workers take the jobs in `startOrder` (a permutation of the jobs; empty: in
+// job order). With one worker the jobs run on the calling thread, one after the other.
 template <typename Result, typename Work, typename Deliver>
-void runInJobOrder(qsizetype count, int workers, Work work, Deliver deliver)
+void runInJobOrder(qsizetype count, int workers, const std::vector<qsizetype>& startOrder,
+                   Work work, Deliver deliver)
 {
     if (workers <= 1 || count <= 1) {
         for (qsizetype job = 0; job < count; ++job)
@@ -33,7 +35,8 @@ void runInJobOrder(qsizetype count, int workers, Work work, Deliver deliver)
     std::vector<std::jthread> threads;
     for (int worker = 0; worker < std::min<qsizetype>(workers, count); ++worker) {
         threads.emplace_back([&, worker] {
-            for (qsizetype job = next++; job < count; job = next++) {
+            for (qsizetype taken = next++; taken < count; taken = next++) {
+                const qsizetype job = startOrder.empty() ? taken : startOrder[size_t(taken)];
                 Result result = work(job, worker);
                 const std::lock_guard lock(mutex);
                 results[size_t(job)] = std::move(result);
