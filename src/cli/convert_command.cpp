@@ -1,7 +1,6 @@
 #include "convert_command.h"
 
 #include "batch_progress.h"
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
 #include "convert_plan.h"
@@ -13,12 +12,12 @@
 #include "engine/picture_reader.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSettings>
 
 #include <memory>
 #include <optional>
@@ -31,13 +30,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Convert", text);
-}
-
-// The desktop program's default palette setting.
-QString defaultPaletteSetting()
-{
-    const QSettings settings(QStringLiteral("Brantel"), QStringLiteral("Brantel"));
-    return settings.value(QStringLiteral("Settings/Palette")).toString();
 }
 
 // The palette of a run without automatic selection. A Windows bitmap brings its own
@@ -113,7 +105,7 @@ private:
             return false;
         const FileWriteResult written = WriteBitmap(m_state, m_host, output);
         if (!written.ok)
-            brantel::messages::reportWriteFailure(m_host, written);
+            messages::reportWriteFailure(m_host, written);
         return written.ok;
     }
 
@@ -155,7 +147,7 @@ std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defau
     }
     ConvertPlan plan = planConversion(o, console.showsStatus());
     if (!plan.fileInOutput.isEmpty()) {
-        console.problem(plan.fileInOutput, messages::sameFolders());
+        console.problem(plan.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
@@ -253,7 +245,8 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
+    const QString defaultPalette =
+        o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
     const std::optional<ConvertPlan> plan = planRun(o, defaultPalette, console);
     if (!plan)
         return kUsageError;

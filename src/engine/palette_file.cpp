@@ -106,4 +106,9 @@ bool SavePalette(State& s, Host& host)
     return written.ok;
 }
 
+QString paletteFileName(std::int32_t paletteIndex)
+{
+    return QString::number(paletteIndex) + QStringLiteral(".pal");
+}
+
 } // namespace brantel
