@@ -139,7 +139,7 @@ std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
     else if (!onSeveral)
         error = tr("--on-several takes first or default.");
     else if (!jobs)
-        error = tr("-j takes a number of pictures of 1 or more.");
+        error = tr("-j takes a whole number of 1 or more.");
     else if (o.paletteDir.isEmpty() &&
              (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
         error = tr("--search-subfolders and --on-several need --palette-dir.");

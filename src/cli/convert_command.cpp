@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include <memory>
 #include <optional>
@@ -185,19 +184,9 @@ std::vector<qsizetype> roundTheFolders(const ConvertPlan& plan)
 {
     if (plan.outputFolders.isEmpty())
         return {};
-    QHash<QStringView, size_t> folderNumber;
-    std::vector<std::vector<qsizetype>> folders;
-    for (qsizetype job = 0; job < plan.files.size(); ++job) {
-        const QString& output = plan.files[job].output;
-        const QStringView folder =
-            QStringView(output).first(std::max<qsizetype>(output.lastIndexOf(u'/'), 0));
-        auto known = folderNumber.constFind(folder);
-        if (known == folderNumber.cend()) {
-            known = folderNumber.insert(folder, folders.size());
-            folders.emplace_back();
-        }
-        folders[*known].push_back(job);
-    }
+    std::vector<std::vector<qsizetype>> folders(size_t(plan.outputFolders.size()) + 1);
+    for (qsizetype job = 0; job < plan.files.size(); ++job)
+        folders[size_t(plan.files[job].outputFolder + 1)].push_back(job);
     std::vector<qsizetype> order;
     order.reserve(size_t(plan.files.size()));
     for (size_t round = 0; order.size() < size_t(plan.files.size()); ++round) {

@@ -112,12 +112,15 @@ private:
                 m_plan.files.append({entry.path, {}, problemText(entry), 0});
                 continue;
             }
+            // The walk gives a folder's files together, so each folder is added once.
+            const bool inSubFolder = entry.relative.contains(u'/');
             const QString folder = folderOf(entry.relative).toString();
-            if (entry.relative.contains(u'/') && folder != lastFolder) {
+            if (inSubFolder && folder != lastFolder) {
                 m_plan.outputFolders.append(folder);
                 lastFolder = folder;
             }
             add(entry.path, entry.relative, m_options.files.size() > 1, entry.size);
+            m_plan.files.last().outputFolder = inSubFolder ? m_plan.outputFolders.size() - 1 : -1;
         }
     }
 

@@ -12,9 +12,10 @@ namespace brantel::cli {
 
 struct PlannedFile {
     QString source;
-    QString output;  // empty: not converted, and `problem` says why
-    QString problem; // said about `source` in the file's place in the run
-    qint64 size = 0; // of the source, when the progress line needs it
+    QString output;              // empty: not converted, and `problem` says why
+    QString problem;             // said about `source` in the file's place in the run
+    qint64 size = 0;             // of the source, when the progress line needs it
+    qsizetype outputFolder = -1; // its place in ConvertPlan::outputFolders; -1: the output folder
 };
 
 struct ConvertPlan {
