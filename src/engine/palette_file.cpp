@@ -64,28 +64,38 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
 
 PaletteRead readPaletteFile(const QString& path)
 {
-    PaletteRead read;
-    if (!isOrdinaryFile(path)) {
-        read.problem = messages::paletteMissing();
-        return read;
-    }
+    if (!isOrdinaryFile(path))
+        return messages::paletteMissing();
     const FileReadResult file = readFileStart(path, kPaletteFileSize);
-    if (file.ok)
-        read.contents = decodePaletteFile(file.bytes);
-    if (!read.contents)
-        read.problem = file.ok ? messages::paletteTooShort(path)
-                               : messages::paletteUnreadable(path, file.reason);
-    return read;
+    if (!file.ok)
+        return messages::paletteUnreadable(path, file.reason);
+    std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);
+    if (!contents)
+        return messages::paletteTooShort(path);
+    return *std::move(contents);
+}
+
+FileWriteResult writePaletteFile(const QString& path, const QByteArray& headerRead,
+                                 const Palette& entries)
+{
+    return writeWholeFile(path, encodePaletteFile(paletteHeaderForWriting(headerRead), entries));
+}
+
+QString withPaletteExtension(const QString& path)
+{
+    const QString extension = QStringLiteral(".pal");
+    return path.endsWith(extension, Qt::CaseSensitive) ? path : path + extension;
 }
 
 bool applyPalette(State& s, Host& host, const PaletteRead& read)
 {
-    if (!read.contents) {
-        host.messageBox(read.problem, {}, MessageButtons::Ok, MessageIcon::None);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    s.PaletteHeader = read.contents->header;
-    s.PaletteTable = read.contents->entries;
+    const auto& contents = std::get<PaletteFileContents>(read);
+    s.PaletteHeader = contents.header;
+    s.PaletteTable = contents.entries;
     if (s.ShowPal)
         host.updatePaletteWindow();
     return true;
@@ -98,9 +108,8 @@ bool LoadPalette(State& s, Host& host)
 
 bool SavePalette(State& s, Host& host)
 {
-    const QByteArray bytes =
-        encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), s.PaletteTable);
-    const FileWriteResult written = writeWholeFile(s.PalettePath, bytes);
+    const FileWriteResult written =
+        writePaletteFile(s.PalettePath, s.PaletteHeader, s.PaletteTable);
     if (!written.ok)
         messages::reportWriteFailure(host, written);
     return written.ok;

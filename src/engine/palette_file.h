@@ -4,9 +4,11 @@
 
 #include "host.h"
 #include "little_endian.h"
+#include "platform/whole_file.h"
 #include "state.h"
 
 #include <optional>
+#include <variant>
 
 namespace brantel {
 
@@ -30,19 +32,22 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
 // 256 entries when none was read, so every written file reads back the same.
 QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
 
-// A palette file as read, or the message that says why it cannot be used.
-struct PaletteRead {
-    std::optional<PaletteFileContents> contents;
-    QString problem;
-};
+// "12.pal", "-1.pal": the name of the palette file for a palette index, the name the
+// automatic selection looks for and an extracted palette is written under.
+QString paletteFileName(std::int32_t paletteIndex);
+// Reads a palette file without touching the shared state; when that fails, the message
+// that says why (missing, shorter than a palette file, unreadable). Never creates a file.
+using PaletteRead = std::variant<PaletteFileContents, QString>;
 PaletteRead readPaletteFile(const QString& path);
 // Makes a palette read before the current one, or says what is wrong with it and
 // changes nothing. Returns whether the palette was loaded.
 bool applyPalette(State& s, Host& host, const PaletteRead& read);
-
-// "12.pal", "-1.pal": the name of the palette file for a palette index, the name the
-// automatic selection looks for and an extracted palette is written under.
-QString paletteFileName(std::int32_t paletteIndex);
+// Writes a whole palette file, behind paletteHeaderForWriting(headerRead): 1,048 bytes,
+// written whole or not at all.
+[[nodiscard]] FileWriteResult writePaletteFile(const QString& path, const QByteArray& headerRead,
+                                               const Palette& entries);
+// The path with ".pal" added unless its last four characters are exactly ".pal".
+QString withPaletteExtension(const QString& path);
 
 // Reads the file named by PalettePath into PaletteHeader and PaletteTable; on any
 // problem it says so and changes nothing. Returns whether the palette was loaded.
