@@ -3,6 +3,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
+#include "platform/window_kinds.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
 
@@ -33,9 +34,10 @@ QString destinationMissing()
 {
     return tr("The destination directory does not exist.");
 }
-QString notOpened(const QString& path)
+// In the words the reader used when it told the user.
+QString notRead(const QString& path, const QString& problem)
 {
-    return tr("The file %1 could not be opened, so it was not converted.").arg(path);
+    return QStringLiteral("%1: %2").arg(path, problem);
 }
 QString notConverted(const QStringList& failures)
 {
@@ -66,6 +68,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
       m_destinationFolder(std::move(destinationFolder)), m_ui(std::make_unique<Ui::frmConvert>())
 {
     m_ui->setupUi(this);
+    makeFixedDialog(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
@@ -157,11 +160,11 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!isInMemory(source, name)) {
         ProgressCount = 0;
         const QString path = source + u'/' + name;
-        if (!OpenPicture(m_state, m_host, path)) {
+        if (const PictureOpenResult opened = OpenPicture(m_state, m_host, path); !opened) {
             // Never written under this name; and the kind flag the reader reset no longer
             // describes the picture left in memory, so that one is not reused either.
             forgetPicture();
-            return notOpened(path);
+            return notRead(path, opened.problem);
         }
     }
     ProgressCount = 0;

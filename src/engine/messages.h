@@ -45,6 +45,10 @@ inline QString askOpenWindowsBitmap()
     return tr("This file is a standard bitmap file.") + QStringLiteral("\r\n") +
            tr("Are you sure you want to open it.");
 }
+inline QString windowsBitmapDeclined()
+{
+    return tr("This file is a standard bitmap file, and it was not opened.");
+}
 inline QString notValidBitmap()
 {
     return tr("This file is not a valid bitmap file.");

@@ -57,11 +57,12 @@ private:
     void setCheckBoxes();
     void closeOtherWindows();
     void showToolWindows(bool shown);
-    void placeToolWindows();
+    void placeWindows();
 
     // Folders, the picture list and the preview (frmMain_selection.cpp).
     void connectSelection();
     void sourceChanged();
+    void reportUnreadableOnce(const QString& folder);
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
@@ -99,6 +100,7 @@ private:
     frmBrowse* m_browse = nullptr;
     frmFileBrowse* m_fileBrowse = nullptr;
     bool m_toolWindowsPlaced = false;
+    QString m_unreadableFolder; // canonical path of the one last reported
 };
 
 } // namespace brantel

@@ -11,6 +11,8 @@
 #include "preview/show_preview.h"
 #include "ui_frmMain.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <limits>
 
@@ -22,6 +24,14 @@ QString foldersEqualWarning()
 {
     return QCoreApplication::translate("frmMain",
                                        "The source and destination directories must be different.");
+}
+
+QString unreadableFolder(const QString& folder)
+{
+    return QCoreApplication::translate("frmMain",
+                                       "The folder %1 cannot be read, so its pictures cannot be "
+                                       "listed.")
+        .arg(folder);
 }
 
 // An entry already in the box is chosen again rather than added twice.
@@ -58,7 +68,28 @@ void frmMain::connectSelection()
 void frmMain::sourceChanged()
 {
     warnIfFoldersEqual();
-    m_ui->filSource->showFolder(m_ui->lstSource->currentText());
+    const QString folder = m_ui->lstSource->currentText();
+    switch (m_ui->filSource->showFolder(folder)) {
+    case FolderShown::Listed:
+        m_unreadableFolder.clear();
+        break;
+    case FolderShown::Missing:
+        break;
+    case FolderShown::Unreadable:
+        reportUnreadableOnce(folder);
+        break;
+    }
+}
+
+// Once while the list stays on that folder, however its path is written.
+void frmMain::reportUnreadableOnce(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical == m_unreadableFolder)
+        return;
+    m_unreadableFolder = canonical;
+    m_host.messageBox(unreadableFolder(folder), messages::warningTitle(), MessageButtons::Ok,
+                      MessageIcon::Exclamation);
 }
 
 void frmMain::warnIfFoldersEqual()

@@ -6,6 +6,7 @@
 #include "preview/frmPreviewToolbar.h"
 
 #include <QImage>
+#include <QMenu>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -172,6 +173,23 @@ private slots:
         QCOMPARE(state().PictureFile, QString("a.bmp"));
     }
 
+    // "View &File Info" marks the same letter as the File menu, whose access key wins.
+    void altFOpensTheFileMenuWhileFileInfoIsEnabled()
+    {
+        MainWindowFixture f;
+        startConversion(f);
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen");
+        QVERIFY(f.find("cmdInfo")->isEnabled());
+        QTest::keyClick(f.fileList(), Qt::Key_F, Qt::AltModifier);
+        auto* menu = f.find<QMenu>("mnuFile");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!f.find("cmdInfo")->hasFocus());
+        menu->close();
+    }
+
     // Dependent boxes are disabled, never unchecked, and keep their flags.
     void showPreviewBox()
     {
@@ -243,7 +261,6 @@ private slots:
         writeFile(source + "/wide.bmp", MainWindowFixture::picture(64, 32));
         f.storeSetting("Source", source);
         frmMain& w = f.start();
-        w.previewWindow().setTwipsPerPixel({15, 15});
         f.check("chkResize")->click();
         const QSize unfitted(300, 200);
         w.previewWindow().resize(unfitted);
@@ -255,7 +272,7 @@ private slots:
         f.click("cmdOpen");
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().frameGeometry().size(), QSize(1140 / 15, 900 / 15));
+        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
     }
 };
 

@@ -348,6 +348,58 @@ private slots:
         QCOMPARE(w.paletteWindow().isVisible(), showPal == "True");
         QVERIFY(w.previewWindow().isVisible());
     }
+
+    // A window manager may minimise the tool windows along with the main window; shown
+    // minimised again, they would take the main window back down.
+    void restoreShowsToolWindowsTheWindowManagerMinimised()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        w.previewWindow().setWindowState(Qt::WindowMinimized);
+        w.paletteWindow().setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowNoState);
+        for (QWidget* tool : {static_cast<QWidget*>(&w.paletteWindow()),
+                              static_cast<QWidget*>(&w.previewWindow())}) {
+            QVERIFY(tool->isVisible());
+            QCOMPARE(tool->windowState(), Qt::WindowNoState);
+        }
+        QCOMPARE(w.windowState(), Qt::WindowNoState);
+    }
+
+    // Beside the main window, the palette above the preview, every frame on the screen.
+    void toolWindowsArePlacedBesideTheMainWindow()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.screen()->availableGeometry();
+        QTRY_VERIFY(w.paletteWindow().frameGeometry().left() > w.frameGeometry().right());
+        QCOMPARE(w.paletteWindow().frameGeometry().top(), w.frameGeometry().top());
+        QTRY_VERIFY(w.previewWindow().frameGeometry().top() >
+                    w.paletteWindow().frameGeometry().bottom());
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&w), static_cast<QWidget*>(&w.paletteWindow()),
+              static_cast<QWidget*>(&w.previewWindow())})
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
+    }
+
+    // The window keeps its size; the label shows what fits and names the whole path in its tip.
+    void longPalettePathKeepsTheWindowSize()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        const QSize before = w.size();
+        const QString path = "/" + QString("very long folder name/").repeated(20) + "17.pal";
+        w.setPaletteLabel(path);
+        QApplication::processEvents();
+        QCOMPARE(w.size(), before);
+        QCOMPARE(w.minimumSizeHint().width() <= before.width(), true);
+        const auto* label = f.find<QLabel>("lblPalFile");
+        QCOMPARE(label->text(), path);
+        QCOMPARE(label->toolTip(), path);
+        QVERIFY(label->geometry().right() < w.width());
+    }
 };
 
 QTEST_MAIN(MainWindowStartupTest)
