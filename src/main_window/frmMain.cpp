@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace brantel {
 
 namespace {
@@ -177,8 +179,8 @@ void frmMain::showEvent(QShowEvent* event)
     }
 }
 
-// Every frame inside the available area; the tool windows beside the main window, the
-// palette above the preview, so that neither covers it.
+// Every frame inside the available area; the tool windows beside the main window, on the
+// side with room for them, the palette above the preview, so that neither covers it.
 void frmMain::placeWindows()
 {
     constexpr int gap = 8;
@@ -187,11 +189,16 @@ void frmMain::placeWindows()
     if (main != frameRectOf(*this))
         moveFrameTo(*this, main.topLeft());
     QRect palette = frameRectOf(*m_palette, this);
-    palette.moveTo(main.right() + 1 + gap, main.top());
-    palette = movedInside(palette, area);
-    moveFrameTo(*m_palette, palette.topLeft());
     QRect preview = frameRectOf(*m_preview, this);
-    preview.moveTo(palette.left(), palette.bottom() + 1 + gap);
+    const int width = std::max(palette.width(), preview.width());
+    const bool roomOnTheRight = main.right() + gap + width <= area.right();
+    const bool roomOnTheLeft = main.left() - gap - width >= area.left();
+    const int left =
+        roomOnTheRight || !roomOnTheLeft ? main.right() + 1 + gap : main.left() - gap - width;
+    palette =
+        movedInside(palette.translated(left - palette.left(), main.top() - palette.top()), area);
+    moveFrameTo(*m_palette, palette.topLeft());
+    preview.moveTo(left, palette.bottom() + 1 + gap);
     moveFrameTo(*m_preview, movedInside(preview, area).topLeft());
 }
 

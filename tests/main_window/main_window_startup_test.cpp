@@ -367,17 +367,33 @@ private slots:
         QCOMPARE(w.windowState(), Qt::WindowNoState);
     }
 
-    // Beside the main window, the palette above the preview, every frame on the screen.
+    // Beside the main window on the side with room, the palette above the preview, every
+    // frame on the screen.
+    void toolWindowsArePlacedBesideTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("mainOnTheRight");
+        QTest::newRow("main window on the left") << false;
+        QTest::newRow("main window on the right") << true;
+    }
     void toolWindowsArePlacedBesideTheMainWindow()
     {
+        QFETCH(bool, mainOnTheRight);
         MainWindowFixture f;
-        frmMain& w = f.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        frmMain& w = f.create();
         const QRect area = w.screen()->availableGeometry();
-        QTRY_VERIFY(w.paletteWindow().frameGeometry().left() > w.frameGeometry().right());
+        w.previewWindow().resize(100, 80); // both fit beside it on this small screen
+        w.move(mainOnTheRight ? area.right() - w.width() : area.left(), area.top());
+        w.load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto besideMain = [&](const QWidget& tool) {
+            return mainOnTheRight ? tool.frameGeometry().right() < w.frameGeometry().left()
+                                  : tool.frameGeometry().left() > w.frameGeometry().right();
+        };
+        QTRY_VERIFY(besideMain(w.paletteWindow()) && besideMain(w.previewWindow()));
         QCOMPARE(w.paletteWindow().frameGeometry().top(), w.frameGeometry().top());
-        QTRY_VERIFY(w.previewWindow().frameGeometry().top() >
-                    w.paletteWindow().frameGeometry().bottom());
+        QVERIFY(w.previewWindow().frameGeometry().top() >
+                w.paletteWindow().frameGeometry().bottom());
         for (const QWidget* window :
              {static_cast<QWidget*>(&w), static_cast<QWidget*>(&w.paletteWindow()),
               static_cast<QWidget*>(&w.previewWindow())})
