@@ -102,9 +102,14 @@ class Window:
 
 
 class Program:
-    """One run of the program with its own home and settings."""
+    """One run of the program with a home of its own and the settings given, on the test's
+    folders; stopped, if it still runs, when the `with` block ends."""
 
-    def __init__(self, program, home, settings):
+    def __init__(self, program, folders, home, **settings):
+        settings = dict(dict(Source=folders["pictures"], Dest=folders["out"],
+                             PalDir=folders["palettes"], Palette=folders["palette"]),
+                        **settings)
+        home = folders[home]
         config = os.path.join(home, ".config", "Brantel")
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "Brantel.conf"), "w") as f:
@@ -146,7 +151,14 @@ class Program:
         if self.process.returncode != 0:
             raise Failure(f"the program ended with status {self.process.returncode}")
 
-    def stop(self):
+    def preview_first_picture(self, main):
+        """By the keyboard: the list is the fifth in the tab order."""
+        self.key(main, "Tab", "Tab", "Tab", "Tab", "Down", "Up", "ctrl+o")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -174,6 +186,13 @@ def work_area():
     return x, y, x + w, y + h
 
 
+def check_no_minimise(window, name):
+    offered = window.atoms("_NET_WM_ALLOWED_ACTIONS")
+    for action in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"):
+        if action in offered:
+            raise Failure(f"{name} offers {action}")
+
+
 def check_within(area, window, name):
     left, top, right, bottom = window.frame()
     if left < area[0] or top < area[1] or right > area[2] or bottom > area[3]:
@@ -183,11 +202,8 @@ def check_within(area, window, name):
 
 def check_typing(program, folders):
     """The destination's path typed into the source box warns only once it is complete."""
-    app = Program(program, folders["home-typing"],
-                  dict(Source=folders["pictures"], Dest=folders["pictures"],
-                       PalDir=folders["palettes"], Palette=folders["palette"],
-                       ShowPal="False", ShowPrev="False", AutoPal="False"))
-    try:
+    with Program(program, folders, "home-typing", Dest=folders["pictures"], ShowPal="False",
+                 ShowPrev="False", AutoPal="False") as app:
         warning = app.window("Warning!")  # both boxes hold the folder: the one start-up warning
         app.key(warning, "Return")
         wait_until("the start-up warning to close", lambda: not app.windows_named("Warning!"))
@@ -202,41 +218,27 @@ def check_typing(program, folders):
         app.key(app.window("Warning!"), "Return")
         wait_until("the warning to close", lambda: not app.windows_named("Warning!"))
         app.exit_by_menu(main)
-    finally:
-        app.stop()
 
 
 def check_palette_choice(program, folders, shots):
     """Two palettes match the picture: the choice dialog offers no minimise, Enter takes OK."""
-    app = Program(program, folders["home-choice"],
-                  dict(Source=folders["pictures"], Dest=folders["out"],
-                       PalDir=folders["palettes"], Palette=folders["palette"],
-                       ShowPal="True", ShowPrev="True", AutoPal="True", Search="True"))
-    try:
+    with Program(program, folders, "home-choice", AutoPal="True", Search="True") as app:
         main = app.window("Brantel")
-        app.key(main, "Tab", "Tab", "Tab", "Tab", "Down", "Up", "ctrl+o")
+        app.preview_first_picture(main)
         dialog = app.window("Palette Selection")
         time.sleep(0.5)
         screenshot(os.path.join(shots, "issue8-palette-choice.png"))
-        offered = dialog.atoms("_NET_WM_ALLOWED_ACTIONS")
-        if offered & {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"}:
-            raise Failure(f"the palette choice dialog offers {sorted(offered)}")
+        check_no_minimise(dialog, "the palette choice dialog")
         app.key(dialog, "Down", "Return")
         wait_until("Enter to close the palette choice dialog",
                    lambda: not app.windows_named("Palette Selection"))
         app.window("Palette (1.pal)")
         app.exit_by_menu(main)
-    finally:
-        app.stop()
 
 
 def check_desktop(program, folders, shots):
-    app = Program(program, folders["home"],
-                  dict(Source=folders["pictures"], Dest=folders["out"],
-                       PalDir=folders["palettes"], Palette=folders["palette"],
-                       ShowPal="True", ShowPrev="True", AutoPrev="False", AutoPal="False",
-                       ResizeFit="True", Search="False"))
-    try:
+    with Program(program, folders, "home", ShowPal="True", ShowPrev="True", AutoPrev="False",
+                 AutoPal="False", ResizeFit="True", Search="False") as app:
         main = app.window("Brantel")
         palette = app.window("Palette (test.pal)")
         preview = app.window("Preview")
@@ -247,13 +249,11 @@ def check_desktop(program, folders, shots):
 
         for name, window in dict(tools, **{"the main window": main}).items():
             check_within(area, window, name)
-        if palette.frame()[0] <= main.frame()[2]:
+        (pal_left, _, pal_right, _), (main_left, _, main_right, _) = palette.frame(), main.frame()
+        if pal_right > main_left and pal_left < main_right:
             raise Failure("the palette window is not beside the main window")
         for name, window in tools.items():
-            offered = window.atoms("_NET_WM_ALLOWED_ACTIONS")
-            for action in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"):
-                if action in offered:
-                    raise Failure(f"{name} offers {action}")
+            check_no_minimise(window, name)
 
         # Minimise and restore: all three shown and normal, and they stay so.
         run("xdotool", "windowminimize", main.id)
@@ -266,8 +266,8 @@ def check_desktop(program, folders, shots):
         if not everything_normal():
             raise Failure("the windows did not stay shown and normal after restoring")
 
-        # The 64-row picture: first in the list, previewed with the keyboard.
-        app.key(main, "Tab", "Tab", "Tab", "Tab", "Down", "Up", "ctrl+o")
+        # The 64-row picture, first in the list.
+        app.preview_first_picture(main)
         width, height = 48, 64
 
         def shows_every_row():
@@ -291,8 +291,6 @@ def check_desktop(program, folders, shots):
 
         # View File Info is enabled: Alt+F is still the File menu, and E its Exit.
         app.exit_by_menu(main)
-    finally:
-        app.stop()
 
 
 def make_folders(root):
