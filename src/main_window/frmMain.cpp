@@ -38,12 +38,16 @@ void addAndShow(QComboBox* box, const QString& text)
     box->setEditText(text);
 }
 
-// A folder box holds what was typed: text completed from its entries would run the folder
-// check on folders the user never named.
-void typeWithoutCompletion(const QWidget& window)
+// A path box holds what was typed: text completed from its entries would run the folder
+// check on folders the user never named. Nor does a long path widen the window.
+void setUpPathBoxes(const QWidget& window)
 {
-    for (QComboBox* box : window.findChildren<QComboBox*>())
+    constexpr int shortestShown = 24; // characters
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
         box->setCompleter(nullptr);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(shortestShown);
+    }
 }
 
 // Alt and the letter of a menu opens that menu, also where a button's caption marks the
@@ -75,7 +79,7 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
       m_folders(std::move(folders))
 {
     m_ui->setupUi(this);
-    typeWithoutCompletion(*this);
+    setUpPathBoxes(*this);
     leaveMenuAccessKeysToTheMenuBar(*m_ui->menubar, *this);
     QAction* separator = m_ui->mnuFile->insertSeparator(m_ui->mnuExit);
     separator->setObjectName(QStringLiteral("mnuFileSeperator"));

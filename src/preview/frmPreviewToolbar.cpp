@@ -44,8 +44,9 @@ void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
     const QSize border = m_picture->size() - m_picture->innerSize();
     const QSize largest =
         availableArea(*this).size().shrunkBy(frameMarginsOf(*this, parentWidget()));
-    const QSize inside = (QSize(pictureLength(widthPixels), pictureLength(heightPixels)) + border)
-                             .boundedTo(largest);
+    QSize inside = QSize(pictureLength(widthPixels), pictureLength(heightPixels)) + border;
+    if (largest.isValid()) // no screen, no bound
+        inside = inside.boundedTo(largest);
     resize(width(), inside.height());
     resize(inside.width(), height());
     keepInsideAvailableArea(*this, parentWidget());

@@ -422,20 +422,27 @@ private slots:
             QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
     }
 
-    // The window keeps its size; the label shows what fits and names the whole path in its tip.
-    void longPalettePathKeepsTheWindowSize()
+    // A long path neither widens the window nor pushes it off the screen: the boxes scroll,
+    // the label shows what fits and names the whole path in its tip.
+    void longPathsKeepTheWindowSize()
     {
+        const QString path = "/" + QString("very long folder name/").repeated(30) + "17.pal";
+        const auto widthWith = [](const QString& palette) {
+            MainWindowFixture f;
+            f.storeSetting("Palette", palette); // the default palette box and the label
+            return f.start().width();
+        };
+        QCOMPARE(widthWith(path), widthWith("/p/17.pal"));
+
         MainWindowFixture f;
         frmMain& w = f.start();
         const QSize before = w.size();
-        const QString path = "/" + QString("very long folder name/").repeated(20) + "17.pal";
-        w.setPaletteLabel(path);
+        w.setPaletteLabel(path + "/../" + path);
         QApplication::processEvents();
         QCOMPARE(w.size(), before);
-        QCOMPARE(w.minimumSizeHint().width() <= before.width(), true);
         const auto* label = f.find<QLabel>("lblPalFile");
-        QCOMPARE(label->text(), path);
-        QCOMPARE(label->toolTip(), path);
+        QCOMPARE(label->text(), path + "/../" + path);
+        QCOMPARE(label->toolTip(), path + "/../" + path);
         QVERIFY(label->geometry().right() < w.width());
     }
 };

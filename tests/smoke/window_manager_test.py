@@ -294,9 +294,12 @@ def check_desktop(program, folders, shots):
 
 
 def make_folders(root):
+    # Long palette paths fill the boxes and the label; they must not widen the main window.
+    deep = "a-folder-of-palettes-with-a-long-name/" * 5
     folders = {name: os.path.join(root, name)
-               for name in ("home", "home-typing", "home-choice", "pictures", "out",
-                            "palettes", "palettes/more")}
+               for name in ("home", "home-typing", "home-choice", "pictures", "out")}
+    folders.update(palettes=os.path.join(root, deep, "palettes"),
+                   **{"palettes/more": os.path.join(root, deep, "palettes", "more")})
     for folder in folders.values():
         os.makedirs(folder)
     folders["palette"] = os.path.join(folders["palettes"], "test.pal")
