@@ -72,6 +72,16 @@ void showOrHide(QWidget& window, bool shown)
     window.setVisible(shown);
 }
 
+// A shown tool window is shown again at its place: a window manager takes a tool window
+// mapped before its main window for a window of its own, which the main window may cover.
+void placeToolWindow(QWidget& window, QPoint frameTopLeft)
+{
+    const bool shown = window.isVisible();
+    window.hide();
+    moveFrameTo(window, frameTopLeft);
+    window.setVisible(shown);
+}
+
 } // namespace
 
 frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
@@ -201,9 +211,10 @@ void frmMain::placeWindows()
         roomOnTheRight || !roomOnTheLeft ? main.right() + 1 + gap : main.left() - gap - width;
     palette =
         movedInside(palette.translated(left - palette.left(), main.top() - palette.top()), area);
-    moveFrameTo(*m_palette, palette.topLeft());
+    placeToolWindow(*m_palette, palette.topLeft());
     preview.moveTo(left, palette.bottom() + 1 + gap);
-    moveFrameTo(*m_preview, movedInside(preview, area).topLeft());
+    placeToolWindow(*m_preview, movedInside(preview, area).topLeft());
+    showAgain(); // the main window stays the active one
 }
 
 void frmMain::showToolWindows(bool shown)

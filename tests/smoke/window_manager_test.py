@@ -244,6 +244,9 @@ def check_desktop(program, folders, shots):
         preview = app.window("Preview")
         tools = {"the palette window": palette, "the preview window": preview}
         area = work_area()
+        wait_until("the main window to be the active one at start", lambda: int(
+            run("xprop", "-root", "_NET_ACTIVE_WINDOW").split("#")[-1].split(",")[0], 16)
+            == int(main.id, 16))
         time.sleep(1)  # let the windows settle where the program puts them
         screenshot(os.path.join(shots, "issue8-first-start.png"))
 
@@ -254,6 +257,12 @@ def check_desktop(program, folders, shots):
             raise Failure("the palette window is not beside the main window")
         for name, window in tools.items():
             check_no_minimise(window, name)
+        run("xdotool", "windowactivate", "--sync", main.id)
+        stacking = [int(wid, 16) for wid in re.findall(
+            r"0x[0-9a-f]+", run("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+        for name, window in tools.items():
+            if stacking.index(int(window.id, 16)) < stacking.index(int(main.id, 16)):
+                raise Failure(f"the active main window covers {name}")
 
         # Minimise and restore: all three shown and normal, and they stay so.
         run("xdotool", "windowminimize", main.id)
@@ -314,20 +323,33 @@ def make_folders(root):
     return folders
 
 
+def start_window_manager(root):
+    """Openbox, once it manages the screen; started again should it end before that."""
+    log_path = os.path.join(root, "openbox.log")
+    for _ in range(3):
+        with open(log_path, "w") as log:
+            window_manager = subprocess.Popen(["openbox"], stdout=log, stderr=log)
+        wait_until("the window manager", lambda: window_manager.poll() is not None or "window id"
+                   in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        if window_manager.poll() is None:
+            return window_manager
+    with open(log_path) as log:
+        raise Failure("openbox did not start: " + log.read())
+
+
 def inside_display(program, shots):
-    window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
     root = tempfile.mkdtemp()
+    window_manager = None
     try:
-        wait_until("the window manager", lambda: "window id" in run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        window_manager = start_window_manager(root)
         folders = make_folders(root)
         check_typing(program, folders)
         check_palette_choice(program, folders, shots)
         check_desktop(program, folders, shots)
     finally:
-        window_manager.terminate()
-        window_manager.wait()
+        if window_manager:
+            window_manager.terminate()
+            window_manager.wait()
         shutil.rmtree(root, ignore_errors=True)
 
 
