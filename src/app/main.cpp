@@ -1,5 +1,6 @@
 #include "desktop_host.h"
 #include "main_window/frmMain.h"
+#include "platform/document_launcher.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/temp_folder.h"
@@ -28,11 +29,11 @@ int main(int argc, char* argv[])
             {}, QMessageBox::Ok, QMessageBox::Critical);
         return 1;
     }
-    State& s = state();
+    State s; // the run's one shared state
     s.TempFolder = temp.path();
 
     DesktopHost host(s);
-    frmMain window(s, host, programFolders());
+    frmMain window(s, host, programFolders(), desktopLauncher());
     host.attach(window);
     window.load();
     window.show();

@@ -3,7 +3,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
-#include "platform/window_kinds.h"
+#include "platform/fixed_dialog.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
 
@@ -26,14 +26,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmConvert", text);
 }
 
-QString sameFolders()
-{
-    return tr("The source and destination directories must be different.");
-}
-QString destinationMissing()
-{
-    return tr("The destination directory does not exist.");
-}
 // In the words the reader used when it told the user.
 QString notRead(const QString& path, const QString& problem)
 {
@@ -68,8 +60,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
       m_destinationFolder(std::move(destinationFolder)), m_ui(std::make_unique<Ui::frmConvert>())
 {
     m_ui->setupUi(this);
-    makeFixedDialog(*this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
     connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
@@ -118,11 +109,11 @@ void frmConvert::convertSelection()
 bool frmConvert::canConvertInto(const QString& source, const QString& destination)
 {
     if (!QFileInfo(destination).isDir()) {
-        warn(destinationMissing(), MessageIcon::Critical);
+        warn(messages::destinationMissing(), MessageIcon::Critical);
         return false;
     }
     if (isSameFolder(source, destination)) {
-        warn(sameFolders(), MessageIcon::Information);
+        warn(messages::foldersEqual(), MessageIcon::Information);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The texts the engine shows the user, and how a failed write is reported.
+// The texts the engine shows the user, those that more than one window shows, and how a
+// failed write is reported.
 
 #include "host.h"
 #include "platform/whole_file.h"
@@ -52,6 +53,25 @@ inline QString windowsBitmapDeclined()
 inline QString notValidBitmap()
 {
     return tr("This file is not a valid bitmap file.");
+}
+
+// The destination folder of a conversion, checked before any file is touched.
+inline QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
+// A source folder whose entries cannot be listed.
+inline QString folderUnreadable(const QString& folder)
+{
+    return tr("The folder %1 cannot be read, so its pictures cannot be listed.").arg(folder);
+}
+inline QString foldersEqual()
+{
+    return tr("The source and destination directories must be different.");
+}
+inline QString askContinueWithEqualFolders()
+{
+    return foldersEqual() + QStringLiteral("\r\n") + tr("Are you sure you want to continue?");
 }
 
 inline QString fileNotWritten(const FileWriteResult& failure)

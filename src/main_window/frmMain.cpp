@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "conversion/frmConvert.h"
+#include "dialogs/frmAbout.h"
 #include "engine/palette_file.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "platform/file_lookup.h"
@@ -84,9 +85,10 @@ void placeToolWindow(QWidget& window, QPoint frameTopLeft)
 
 } // namespace
 
-frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
+frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
+                 QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>()), m_state(s), m_host(host),
-      m_folders(std::move(folders))
+      m_folders(std::move(folders)), m_launcher(launcher), m_browseDialogs(s, this)
 {
     m_ui->setupUi(this);
     setUpPathBoxes(*this);
@@ -103,7 +105,11 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
     connectCommands();
 }
 
-frmMain::~frmMain() = default;
+// The About window has no owner to take it along.
+frmMain::~frmMain()
+{
+    delete m_about;
+}
 
 void frmMain::load()
 {
@@ -162,13 +168,13 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The newest window first, as they were opened.
+// topLevelWidgets() lists the windows in no particular order; none of them needs another
+// to close first.
 void frmMain::closeOtherWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (*window != this && (*window)->isVisible())
-            (*window)->close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "window_kinds.h"
 
-#include <QDialog>
 #include <QEvent>
+#include <QWidget>
 
 namespace brantel {
 
@@ -34,11 +34,6 @@ private:
     QWidget& m_window;
 };
 
-void offerNoMinimise(QWidget& window)
-{
-    new ToolbarTypeOnShow(window);
-}
-
 } // namespace
 
 void makeToolWindow(QWidget& window, Border border)
@@ -47,13 +42,12 @@ void makeToolWindow(QWidget& window, Border border)
     if (border == Border::Fixed)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     window.setWindowFlags(flags);
-    offerNoMinimise(window);
+    leaveOutMinimiseAndMaximise(window);
 }
 
-void makeFixedDialog(QDialog& dialog)
+void leaveOutMinimiseAndMaximise(QWidget& window)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | kCaptionAndClose);
-    offerNoMinimise(dialog);
+    new ToolbarTypeOnShow(window);
 }
 
 } // namespace brantel

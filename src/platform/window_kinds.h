@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of window the program shows, with the frame the window manager should give each.
 
-class QDialog;
 class QWidget;
 
 namespace brantel {
@@ -12,7 +11,8 @@ enum class Border { Fixed, Sizable };
 // the task bar.
 void makeToolWindow(QWidget& window, Border border);
 
-// A dialog of a fixed size: a caption and a close button, no minimise or maximise button.
-void makeFixedDialog(QDialog& dialog);
+// Asks the window manager for no minimise and no maximise button, also where it does not
+// heed the window's flags for them. Call before the window is first shown.
+void leaveOutMinimiseAndMaximise(QWidget& window);
 
 } // namespace brantel

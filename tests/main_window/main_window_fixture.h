@@ -5,10 +5,11 @@
 
 #include "app/desktop_host.h"
 #include "main_window/frmMain.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
+#include "support/recording_launcher.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -54,23 +54,23 @@ inline QRgb gradientColour(int i)
 }
 
 class MainWindowFixture {
+    State m_state; // first: the host refers to it
+
 public:
     MainWindowFixture()
     {
-        resetState();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path("settings"));
         QDir().mkpath(programFolder() + "/data");
         QDir().mkpath(path("tmp"));
-        state().TempFolder = path("tmp");
+        m_state.TempFolder = path("tmp");
         writeFile(programFolder() + "/data/base.pal", paletteFileBytes());
         destination = dataFolder();
     }
-    ~MainWindowFixture()
-    {
-        m_window.reset();
-        resetState();
-    }
+    ~MainWindowFixture() { m_window.reset(); }
+
+    // The window's shared state, this fixture's own.
+    State& s() { return m_state; }
 
     QString path(const QString& name) const { return m_root.path() + u'/' + name; }
     QString programFolder() const { return path("program"); }
@@ -119,7 +119,7 @@ public:
     frmMain& create()
     {
         m_window = std::make_unique<frmMain>(
-            state(), host, ProgramFolders{programFolder(), gameFolder(), destination});
+            m_state, host, ProgramFolders{programFolder(), gameFolder(), destination}, launcher);
         host.attach(*m_window);
         return *m_window;
     }
@@ -155,26 +155,13 @@ public:
         return names;
     }
 
-    // Runs `answer` on the modal dialog that the next step opens, once it is up.
-    static void whenModalShows(std::function<void(QWidget*)> answer)
+    static void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                answer(dialog);
-            }
-        });
-        timer->start();
+        testing::whenModalShows(std::move(answer), above);
     }
     static void clickIn(QWidget* dialog, const QString& button)
     {
-        auto* target = dialog->findChild<QAbstractButton*>(button);
-        if (!target)
-            qFatal("no button %s", qPrintable(button));
-        QTest::mouseClick(target, Qt::LeftButton);
+        testing::clickIn(dialog, button);
     }
 
     QStringList messageTexts() const
@@ -185,7 +172,8 @@ public:
         return texts;
     }
 
-    ScriptedDesktopHost host{state()};
+    ScriptedDesktopHost host{m_state};
+    RecordingLauncher launcher;
 
 private:
     QSettings settings() const
