@@ -73,16 +73,6 @@ void showOrHide(QWidget& window, bool shown)
     window.setVisible(shown);
 }
 
-// A shown tool window is shown again at its place: a window manager takes a tool window
-// mapped before its main window for a window of its own, which the main window may cover.
-void placeToolWindow(QWidget& window, QPoint frameTopLeft)
-{
-    const bool shown = window.isVisible();
-    window.hide();
-    moveFrameTo(window, frameTopLeft);
-    window.setVisible(shown);
-}
-
 } // namespace
 
 frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
@@ -217,10 +207,9 @@ void frmMain::placeWindows()
         roomOnTheRight || !roomOnTheLeft ? main.right() + 1 + gap : main.left() - gap - width;
     palette =
         movedInside(palette.translated(left - palette.left(), main.top() - palette.top()), area);
-    placeToolWindow(*m_palette, palette.topLeft());
+    moveFrameTo(*m_palette, palette.topLeft());
     preview.moveTo(left, palette.bottom() + 1 + gap);
-    placeToolWindow(*m_preview, movedInside(preview, area).topLeft());
-    showAgain(); // the main window stays the active one
+    moveFrameTo(*m_preview, movedInside(preview, area).topLeft());
 }
 
 void frmMain::showToolWindows(bool shown)

@@ -87,6 +87,7 @@ private:
     void showPreviewClicked(bool checked);
     void autoPaletteClicked(bool checked);
     void resizeToFitClicked(bool checked);
+    void showToolWindow(QWidget& window, bool shown);
     void showAgain();
     void enablePreviewCommands(bool enabled);
     void enableConvertCommands(bool enabled);
