@@ -15,6 +15,11 @@ inline QString destinationMissing()
 {
     return tr("The destination directory does not exist.");
 }
+inline QString noPalette()
+{
+    return tr("No palette: give --palette FILE or --palette-dir DIR, or choose a default "
+              "palette in the desktop program.");
+}
 inline QString sameFolders()
 {
     return tr("The source and destination directories must be different.");

@@ -16,6 +16,17 @@ struct ConvertOptions {
     bool allowWindowsBitmaps = false;
     OnSeveral onSeveral = OnSeveral::NotGiven;
     bool quiet = false;
+    bool png = false; // 8-bit palette PNGs named NAME.png instead of bitmaps
+    QStringList files;
+};
+
+struct ImportOptions {
+    QString originalsDir;
+    QString outDir;
+    QString palette; // empty: the desktop program's default palette
+    QString paletteDir;
+    bool searchSubfolders = false;
+    OnSeveral onSeveral = OnSeveral::NotGiven;
     QStringList files;
 };
 

@@ -4,18 +4,19 @@
 #include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
+#include "default_palette_setting.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/palette_file.h"
 #include "engine/palette_finder.h"
 #include "engine/picture_reader.h"
+#include "engine/png_writer.h"
 #include "exit_code.h"
 #include "platform/temp_folder.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 
 #include <optional>
 
@@ -70,13 +71,6 @@ InputFolders inspectFolders(const QStringList& files, const QString& outDir)
     return result;
 }
 
-// The desktop program's default palette setting.
-QString defaultPaletteSetting()
-{
-    const QSettings settings(QStringLiteral("Brantel"), QStringLiteral("Brantel"));
-    return settings.value(QStringLiteral("Settings/Palette")).toString();
-}
-
 // The palette of a run without automatic selection. A Windows bitmap brings its own
 // colours into the palette table; the pictures after it get this palette again.
 struct RunPalette {
@@ -100,6 +94,13 @@ public:
           m_namesMayRepeat(namesMayRepeat)
     {}
 
+    // A PNG takes the picture's name with ".png" for its extension.
+    QString outputNameOf(const QString& file) const
+    {
+        const QString name = fileNameOf(file);
+        return m_options.png ? QFileInfo(name).completeBaseName() + QStringLiteral(".png") : name;
+    }
+
     bool choosesPalettes() const { return !m_options.paletteDir.isEmpty(); }
 
     // Loads the palette that colours every picture of the run.
@@ -117,7 +118,7 @@ public:
     bool convert(const QString& file)
     {
         m_host.setSubject(file);
-        const QString name = fileNameOf(file);
+        const QString name = outputNameOf(file);
         if (m_namesMayRepeat && !claimName(name)) {
             m_console.problem(file, tr("Not converted: the earlier %1 already goes to %2/%3.")
                                         .arg(firstWithName(name), m_options.outDir, name));
@@ -137,8 +138,9 @@ private:
         // must not be written in the colours of the picture before.
         if (choosesPalettes() && !FindPalette(m_state, m_host))
             return false;
+        const QString path = m_options.outDir + u'/' + name;
         const FileWriteResult written =
-            WriteBitmap(m_state, m_host, m_options.outDir + u'/' + name);
+            m_options.png ? WritePng(m_state, m_host, path) : WriteBitmap(m_state, m_host, path);
         if (!written.ok)
             brantel::messages::reportWriteFailure(m_host, written);
         return written.ok;
@@ -165,7 +167,7 @@ private:
     QString firstWithName(const QString& name) const
     {
         for (const QString& file : m_options.files) {
-            if (fileNameOf(file) == name)
+            if (outputNameOf(file) == name)
                 return file;
         }
         return {};
@@ -194,9 +196,7 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"),
-                        tr("No palette: give --palette FILE or --palette-dir DIR, or choose a "
-                           "default palette in the desktop program."));
+        console.problem(QStringLiteral("brantel-cli"), messages::noPalette());
         return std::nullopt;
     }
     return folders;
@@ -224,7 +224,8 @@ int runConvert(const ConvertOptions& o)
     s.PaletteDir = o.paletteDir;
     s.Search = o.searchSubfolders;
     ConsoleHost host(s, console, {o.allowWindowsBitmaps, o.onSeveral});
-    Batch batch(s, host, console, o, folders->several);
+    // PNG names can repeat within one folder too: a.bmp and a.BMP both give a.png.
+    Batch batch(s, host, console, o, folders->several || o.png);
     if (!batch.choosesPalettes() && !batch.loadRunPalette())
         return kSomeFilesFailed;
 

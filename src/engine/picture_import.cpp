@@ -1,0 +1,244 @@
+#include "picture_import.h"
+
+#include "messages.h"
+#include "vantor_decoder.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace brantel {
+
+namespace {
+
+// What an edited pixel becomes: an index of the target palette, or why it cannot be one.
+enum : int { kNotOpaque = -1, kNotInPalette = -2 };
+
+using ColourLookup = QHash<QRgb, int>;
+
+// Colour to the first target entry that has it; Flags play no part in a picture's colours.
+ColourLookup firstEntryOfEachColour(const Palette& target)
+{
+    ColourLookup lookup;
+    lookup.reserve(256);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
+        if (!lookup.contains(colour))
+            lookup.insert(colour, i);
+    }
+    return lookup;
+}
+
+int targetIndexOf(QRgb colour, const ColourLookup& lookup)
+{
+    if (qAlpha(colour) != 255)
+        return kNotOpaque;
+    return lookup.value(colour | 0xff000000u, kNotInPalette);
+}
+
+bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
+{
+    if (table.size() != 256)
+        return false;
+    for (int i = 0; i < 256; ++i) {
+        if (table[i] != qRgb(target[i].Red, target[i].Green, target[i].Blue))
+            return false;
+    }
+    return true;
+}
+
+// Resolves every pixel, row 0 the top row, for images with a colour table and without.
+class PixelResolver {
+public:
+    PixelResolver(const QImage& edited, const Palette& target)
+    {
+        const ColourLookup lookup = firstEntryOfEachColour(target);
+        if (edited.colorCount() > 0) {
+            m_image = edited.format() == QImage::Format_Indexed8
+                          ? edited
+                          : edited.convertToFormat(QImage::Format_Indexed8);
+            const QList<QRgb> table = m_image.colorTable();
+            const bool sameTable = isTargetPalette(table, target);
+            m_tableIndex.fill(kNotInPalette);
+            for (qsizetype i = 0; i < table.size(); ++i)
+                m_tableIndex[size_t(i)] = sameTable ? int(i) : targetIndexOf(table[i], lookup);
+            m_indexed = true;
+        } else {
+            m_image = edited.convertToFormat(QImage::Format_ARGB32);
+            m_lookup = lookup;
+        }
+    }
+
+    int indexAt(int x, int y) const
+    {
+        const uchar* line = m_image.constScanLine(y);
+        if (m_indexed)
+            return m_tableIndex[line[x]];
+        const QRgb colour = reinterpret_cast<const QRgb*>(line)[x];
+        // Most neighbours share a colour: look the last one up once.
+        if (colour != m_lastColour || m_lastIndex == kUnresolved) {
+            m_lastColour = colour;
+            m_lastIndex = targetIndexOf(colour, m_lookup);
+        }
+        return m_lastIndex;
+    }
+
+    QRgb colourAt(int x, int y) const { return m_image.pixel(x, y); }
+
+private:
+    static constexpr int kUnresolved = -3;
+    QImage m_image;
+    bool m_indexed = false;
+    std::array<int, 256> m_tableIndex{};
+    ColourLookup m_lookup;
+    mutable QRgb m_lastColour = 0;
+    mutable int m_lastIndex = kUnresolved;
+};
+
+// Counts the pixels of one kind of refusal and keeps the first.
+struct Tally {
+    qsizetype count = 0;
+    QPoint first;
+    QRgb colour = 0;
+
+    void add(int x, int y, QRgb c)
+    {
+        if (count++ == 0) {
+            first = {x, y};
+            colour = c;
+        }
+    }
+    ImportRefusal refusal(ImportRefusal::Reason reason) const
+    {
+        ImportRefusal r;
+        r.reason = reason;
+        r.pixelCount = count;
+        r.firstPixel = first;
+        r.firstColour = colour;
+        return r;
+    }
+};
+
+ImportRefusal originalRefusal(ImportRefusal::Reason reason, PictureProblem problem = {})
+{
+    ImportRefusal r;
+    r.reason = reason;
+    r.originalProblem = problem;
+    return r;
+}
+
+} // namespace
+
+qsizetype GamePictureLayout::offsetOf(int x, int y) const
+{
+    return kVantorHeaderSize + rowLength * y + x;
+}
+
+std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original)
+{
+    if (sniffKind(original) != PictureKind::Vantor)
+        return originalRefusal(ImportRefusal::Reason::NotAGamePicture);
+    const qsizetype headerSize = std::min(original.size(), kVantorHeaderSize);
+    auto decoded =
+        decodeVantor(original.first(headerSize), original.sliced(headerSize).toByteArray());
+    if (const auto* problem = std::get_if<PictureProblem>(&decoded))
+        return originalRefusal(ImportRefusal::Reason::InvalidOriginal, *problem);
+    const VantorPicture& picture = std::get<VantorPicture>(decoded);
+    GamePictureLayout layout;
+    layout.width = picture.width;
+    layout.height = picture.height;
+    // After the reader's correction the padding is 0 to 10 bytes: the stored size is never
+    // below width x height.
+    layout.rowLength = picture.width + storedRowPadding(picture.width, picture.height,
+                                                        picture.sizeImage);
+    layout.storedSize = picture.storedSize;
+    layout.paletteIndex = picture.paletteIndex;
+    return layout;
+}
+
+std::variant<QByteArray, ImportRefusal> rebuildGamePicture(QByteArrayView original,
+                                                           const QImage& edited,
+                                                           const Palette& target)
+{
+    auto layoutOrRefusal = gamePictureLayout(original);
+    if (auto* refusal = std::get_if<ImportRefusal>(&layoutOrRefusal))
+        return *refusal;
+    const GamePictureLayout& layout = std::get<GamePictureLayout>(layoutOrRefusal);
+    if (edited.size() != QSize(layout.width, layout.height)) {
+        ImportRefusal r = originalRefusal(ImportRefusal::Reason::SizeDiffers);
+        r.editedSize = edited.size();
+        r.originalSize = QSize(layout.width, layout.height);
+        return r;
+    }
+
+    const PixelResolver pixels(edited, target);
+    QByteArray rebuilt = original.toByteArray();
+    const qsizetype pixelsEnd = kVantorHeaderSize + layout.storedSize;
+    Tally notOpaque, notInPalette, beyondStored;
+    for (int y = 0; y < layout.height; ++y) {
+        for (int x = 0; x < layout.width; ++x) {
+            const int index = pixels.indexAt(x, y);
+            const qsizetype offset = layout.offsetOf(x, y);
+            if (index == kNotOpaque)
+                notOpaque.add(x, y, pixels.colourAt(x, y));
+            else if (index == kNotInPalette)
+                notInPalette.add(x, y, pixels.colourAt(x, y));
+            else if (offset < pixelsEnd)
+                rebuilt[offset] = char(index);
+            else if (index != 0) // the reader shows such a pixel as index 0
+                beyondStored.add(x, y, pixels.colourAt(x, y));
+        }
+    }
+    if (notOpaque.count > 0)
+        return notOpaque.refusal(ImportRefusal::Reason::NotOpaque);
+    if (notInPalette.count > 0)
+        return notInPalette.refusal(ImportRefusal::Reason::NotInPalette);
+    if (beyondStored.count > 0)
+        return beyondStored.refusal(ImportRefusal::Reason::BeyondStoredBytes);
+    return rebuilt;
+}
+
+QString importRefusalText(const ImportRefusal& r, const QString& originalPath,
+                          const QString& palettePath)
+{
+    using Reason = ImportRefusal::Reason;
+    const QString where = messages::tr("the first at x %1, y %2 from the top left")
+                              .arg(r.firstPixel.x())
+                              .arg(r.firstPixel.y());
+    switch (r.reason) {
+    case Reason::NotAGamePicture:
+        return messages::tr("The original %1 is not a game picture.").arg(originalPath);
+    case Reason::InvalidOriginal:
+        return messages::tr("The original %1 is not a valid game picture. %2")
+            .arg(originalPath, messages::pictureProblem(r.originalProblem));
+    case Reason::SizeDiffers:
+        return messages::tr("The edited picture is %1 x %2 pixels; the original %3 is %4 x %5.")
+            .arg(r.editedSize.width())
+            .arg(r.editedSize.height())
+            .arg(originalPath)
+            .arg(r.originalSize.width())
+            .arg(r.originalSize.height());
+    case Reason::NotOpaque:
+        return messages::tr("Pixels that are not fully opaque: %1, %2.")
+            .arg(r.pixelCount)
+            .arg(where);
+    case Reason::NotInPalette:
+        return messages::tr("Pixels whose colour is not in the palette %1: %2, %3 (red %4, "
+                            "green %5, blue %6).")
+            .arg(palettePath)
+            .arg(r.pixelCount)
+            .arg(where)
+            .arg(qRed(r.firstColour))
+            .arg(qGreen(r.firstColour))
+            .arg(qBlue(r.firstColour));
+    case Reason::BeyondStoredBytes:
+        return messages::tr("Pixels beyond the bytes the original %1 stores, which can only be "
+                            "index 0: %2, %3.")
+            .arg(originalPath)
+            .arg(r.pixelCount)
+            .arg(where);
+    }
+    return {};
+}
+
+} // namespace brantel
