@@ -2,6 +2,7 @@
 
 #include "conversion/frmConvert.h"
 #include "frmMain.h"
+#include "import_window/frmImport.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "ui_frmMain.h"
@@ -21,6 +22,7 @@ void frmMain::connectCommands()
     connect(m_ui->mnuPalette, &QAction::triggered, this, &frmMain::showPaletteEditor);
     connect(m_ui->mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
+    connect(m_ui->mnuImport, &QAction::triggered, this, &frmMain::showImport);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &frmMain::close);
     connect(m_ui->mnuExit, &QAction::triggered, this, &frmMain::close);
 
@@ -67,6 +69,12 @@ void frmMain::showOptions()
 void frmMain::showAbout()
 {
     // The about window (frmAbout) opens here, modeless and without owner, once it exists.
+}
+
+void frmMain::showImport()
+{
+    frmImport dialog(m_state, m_host, *m_preview, this);
+    dialog.exec();
 }
 
 void frmMain::showPaletteClicked(bool checked)
