@@ -21,7 +21,6 @@ frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* 
                   : tr("In %1; %2 when none matches"))
             .arg(QDir::toNativeSeparators(s.PaletteDir), QDir::toNativeSeparators(s.DefaultPalette)));
     (s.AutoPal ? m_ui->optByIndex : m_ui->optFile)->setChecked(true);
-    m_ui->lstResults->header()->setStretchLastSection(true);
     paletteChoiceChanged();
 
     connect(m_ui->cmdBrowseOriginals, &QPushButton::clicked, this,
@@ -114,7 +113,7 @@ void frmImport::importPictures()
         return;
     }
 
-    m_ui->lstResults->clear();
+    m_ui->lstResults->setRowCount(0);
     // The import loads palettes into a state of its own: the main window's stays as it is.
     State runState = m_state;
     ImportHost host(runState, m_host, m_preview, *this);
@@ -126,6 +125,9 @@ void frmImport::importPictures()
         written += outcome.written.isEmpty() ? 0 : 1;
         showOutcome(outcome);
     }
+    // Rows take the height of their wrapped reasons once the columns have their widths.
+    m_ui->lstResults->resizeColumnToContents(0);
+    m_ui->lstResults->resizeRowsToContents();
     m_ui->lblSummary->setText(tr("%1 written, %2 refused.").arg(written).arg(files.size() - written));
 }
 
@@ -134,11 +136,13 @@ void frmImport::showOutcome(const ImportOutcome& outcome)
     const QString result = outcome.written.isEmpty()
                                ? tr("Refused: %1").arg(outcome.reason)
                                : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
-    auto* item = new QTreeWidgetItem(
-        m_ui->lstResults, {QFileInfo(outcome.edited).fileName(), result});
-    item->setToolTip(0, QDir::toNativeSeparators(outcome.edited));
-    item->setToolTip(1, result);
-    m_ui->lstResults->scrollToItem(item);
+    const int row = m_ui->lstResults->rowCount();
+    m_ui->lstResults->insertRow(row);
+    auto* name = new QTableWidgetItem(QFileInfo(outcome.edited).fileName());
+    name->setToolTip(QDir::toNativeSeparators(outcome.edited));
+    m_ui->lstResults->setItem(row, 0, name);
+    m_ui->lstResults->setItem(row, 1, new QTableWidgetItem(result));
+    m_ui->lstResults->scrollToItem(name);
 }
 
 } // namespace brantel

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace brantel;
@@ -74,9 +74,9 @@ struct ImportFixture : EngineFixture {
     QStringList results(frmImport& d)
     {
         QStringList rows;
-        QTreeWidget* list = child<QTreeWidget>(d, "lstResults");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows.append(list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1));
+        QTableWidget* list = child<QTableWidget>(d, "lstResults");
+        for (int i = 0; i < list->rowCount(); ++i)
+            rows.append(list->item(i, 0)->text() + " | " + list->item(i, 1)->text());
         return rows;
     }
 
