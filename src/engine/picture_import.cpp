@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <array>
+#include <vector>
 
 namespace brantel {
 
@@ -69,18 +70,27 @@ public:
         }
     }
 
-    int indexAt(int x, int y) const
+    // The target index (or why there is none) of every pixel of row y.
+    void resolveRow(int y, int* indices) const
     {
         const uchar* line = m_image.constScanLine(y);
-        if (m_indexed)
-            return m_tableIndex[line[x]];
-        const QRgb colour = reinterpret_cast<const QRgb*>(line)[x];
-        // Most neighbours share a colour: look the last one up once.
-        if (colour != m_lastColour || m_lastIndex == kUnresolved) {
-            m_lastColour = colour;
-            m_lastIndex = targetIndexOf(colour, m_lookup);
+        const int width = m_image.width();
+        if (m_indexed) {
+            for (int x = 0; x < width; ++x)
+                indices[x] = m_tableIndex[line[x]];
+            return;
         }
-        return m_lastIndex;
+        const QRgb* colours = reinterpret_cast<const QRgb*>(line);
+        QRgb last = 0;
+        int lastIndex = kUnresolved;
+        for (int x = 0; x < width; ++x) {
+            // Most neighbours share a colour: look each run's colour up once.
+            if (colours[x] != last || lastIndex == kUnresolved) {
+                last = colours[x];
+                lastIndex = targetIndexOf(last, m_lookup);
+            }
+            indices[x] = lastIndex;
+        }
     }
 
     QRgb colourAt(int x, int y) const { return m_image.pixel(x, y); }
@@ -91,8 +101,6 @@ private:
     bool m_indexed = false;
     std::array<int, 256> m_tableIndex{};
     ColourLookup m_lookup;
-    mutable QRgb m_lastColour = 0;
-    mutable int m_lastIndex = kUnresolved;
 };
 
 // Counts the pixels of one kind of refusal and keeps the first.
@@ -173,18 +181,22 @@ std::variant<QByteArray, ImportRefusal> rebuildGamePicture(QByteArrayView origin
 
     const PixelResolver pixels(edited, target);
     QByteArray rebuilt = original.toByteArray();
+    char* bytes = rebuilt.data();
     const qsizetype pixelsEnd = kVantorHeaderSize + layout.storedSize;
+    std::vector<int> row(size_t(layout.width));
     Tally notOpaque, notInPalette, beyondStored;
     for (int y = 0; y < layout.height; ++y) {
+        pixels.resolveRow(y, row.data());
+        const qsizetype rowStart = layout.offsetOf(0, y);
         for (int x = 0; x < layout.width; ++x) {
-            const int index = pixels.indexAt(x, y);
-            const qsizetype offset = layout.offsetOf(x, y);
+            const int index = row[size_t(x)];
+            const qsizetype offset = rowStart + x;
             if (index == kNotOpaque)
                 notOpaque.add(x, y, pixels.colourAt(x, y));
             else if (index == kNotInPalette)
                 notInPalette.add(x, y, pixels.colourAt(x, y));
             else if (offset < pixelsEnd)
-                rebuilt[offset] = char(index);
+                bytes[offset] = char(index);
             else if (index != 0) // the reader shows such a pixel as index 0
                 beyondStored.add(x, y, pixels.colourAt(x, y));
         }
