@@ -8,7 +8,6 @@
 #include "exit_code.h"
 #include "platform/temp_folder.h"
 
-
 namespace brantel::cli {
 
 namespace {

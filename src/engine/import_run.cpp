@@ -99,15 +99,15 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
     const QString originalName = fileNameIgnoringCase(m_request.originalsDir + u'/', wanted);
     if (originalName.isEmpty()) {
-        outcome.reason = messages::tr("There is no original %1.")
-                             .arg(m_request.originalsDir + u'/' + wanted);
+        outcome.reason =
+            messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
         return outcome;
     }
     const QString originalPath = m_request.originalsDir + u'/' + originalName;
     const QString target = m_request.outDir + u'/' + originalName;
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
-        outcome.reason = messages::tr("Not imported: the earlier %1 already goes to %2.")
-                             .arg(*earlier, target);
+        outcome.reason =
+            messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
         return outcome;
     }
 
@@ -124,8 +124,8 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     return outcome;
 }
 
-std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath,
-                                             const QString& editedFile, QString& reason)
+std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
+                                             QString& reason)
 {
     const FileReadResult original = readWholeFile(originalPath, kLargestOriginal);
     if (!original.ok) {
@@ -138,8 +138,7 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath,
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() ||
-        !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {

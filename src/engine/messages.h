@@ -55,18 +55,18 @@ inline QString pictureProblem(PictureProblem problem)
     switch (problem) {
     case PictureProblem::TooShort:
         return tr("This file is not a valid bitmap file: it ends before all of its "
-                            "picture data.");
+                  "picture data.");
     case PictureProblem::BadDimensions:
         return tr("This file is not a valid bitmap file: its width and height must be "
-                            "between 1 and 32767 pixels.");
+                  "between 1 and 32767 pixels.");
     case PictureProblem::MissingPixels:
         return tr("This file is not a valid bitmap file: it holds fewer pixels than "
-                            "its width and height need.");
+                  "its width and height need.");
     case PictureProblem::TooLarge:
         return tr("This file is too large to be converted.");
     case PictureProblem::UnsupportedBitmap:
         return tr("This bitmap file cannot be opened: only uncompressed 8-bit bitmaps "
-                            "with 256 colours can be.");
+                  "with 256 colours can be.");
     }
     return notValidBitmap();
 }

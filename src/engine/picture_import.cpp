@@ -157,16 +157,15 @@ std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView 
     layout.height = picture.height;
     // After the reader's correction the padding is 0 to 10 bytes: the stored size is never
     // below width x height.
-    layout.rowLength = picture.width + storedRowPadding(picture.width, picture.height,
-                                                        picture.sizeImage);
+    layout.rowLength =
+        picture.width + storedRowPadding(picture.width, picture.height, picture.sizeImage);
     layout.storedSize = picture.storedSize;
     layout.paletteIndex = picture.paletteIndex;
     return layout;
 }
 
-std::variant<QByteArray, ImportRefusal> rebuildGamePicture(QByteArrayView original,
-                                                           const QImage& edited,
-                                                           const Palette& target)
+std::variant<QByteArray, ImportRefusal>
+rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette& target)
 {
     auto layoutOrRefusal = gamePictureLayout(original);
     if (auto* refusal = std::get_if<ImportRefusal>(&layoutOrRefusal))

@@ -53,9 +53,8 @@ std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView 
 // The target palette's index for each pixel: the edited image's own indices when its colour
 // table is exactly that palette (so that entries of equal colour keep their indices),
 // otherwise the first entry of the pixel's exact colour.
-std::variant<QByteArray, ImportRefusal> rebuildGamePicture(QByteArrayView original,
-                                                           const QImage& edited,
-                                                           const Palette& target);
+std::variant<QByteArray, ImportRefusal>
+rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette& target);
 
 // The refusal as a sentence; the paths name the original and the palette used.
 QString importRefusalText(const ImportRefusal& refusal, const QString& originalPath,

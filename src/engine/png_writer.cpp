@@ -51,8 +51,8 @@ QList<QRgb> colourTable(const Palette& colours)
 QImage indexedImage(const PictureRecord& picture, bool isWindowsBitmap, const Palette& colours)
 {
     const int width = std::clamp(picture.biWidth, 0, kLargestDimension);
-    const std::int32_t height = isWindowsBitmap && picture.biHeight < 0 ? -picture.biHeight
-                                                                        : picture.biHeight;
+    const std::int32_t height =
+        isWindowsBitmap && picture.biHeight < 0 ? -picture.biHeight : picture.biHeight;
     const int rows = std::clamp(height, 0, kLargestDimension);
     QImage image(width, rows, QImage::Format_Indexed8);
     if (image.isNull())

@@ -16,10 +16,11 @@ frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* 
     m_ui->setupUi(this);
     m_ui->txtOriginals->setText(s.SourceDir);
     m_ui->txtPalette->setText(s.PalettePath.isEmpty() ? s.DefaultPalette : s.PalettePath);
-    m_ui->lblPaletteFolder->setText(
-        (s.Search ? tr("In %1 and its sub-folders; %2 when none matches")
-                  : tr("In %1; %2 when none matches"))
-            .arg(QDir::toNativeSeparators(s.PaletteDir), QDir::toNativeSeparators(s.DefaultPalette)));
+    m_ui->lblPaletteFolder->setText((s.Search
+                                         ? tr("In %1 and its sub-folders; %2 when none matches")
+                                         : tr("In %1; %2 when none matches"))
+                                        .arg(QDir::toNativeSeparators(s.PaletteDir),
+                                             QDir::toNativeSeparators(s.DefaultPalette)));
     (s.AutoPal ? m_ui->optByIndex : m_ui->optFile)->setChecked(true);
     paletteChoiceChanged();
 
@@ -46,9 +47,9 @@ void frmImport::browseFolder(QLineEdit* box, const QString& caption)
 
 void frmImport::addEdited()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Edited Pictures"), m_ui->txtDest->text(),
-        tr("Pictures (*.png *.bmp *.PNG *.BMP);;All files (*)"));
+    const QStringList files =
+        QFileDialog::getOpenFileNames(this, tr("Edited Pictures"), m_ui->txtDest->text(),
+                                      tr("Pictures (*.png *.bmp *.PNG *.BMP);;All files (*)"));
     const QStringList present = editedFiles();
     for (const QString& file : files) {
         if (!present.contains(file))
@@ -128,7 +129,8 @@ void frmImport::importPictures()
     // Rows take the height of their wrapped reasons once the columns have their widths.
     m_ui->lstResults->resizeColumnToContents(0);
     m_ui->lstResults->resizeRowsToContents();
-    m_ui->lblSummary->setText(tr("%1 written, %2 refused.").arg(written).arg(files.size() - written));
+    m_ui->lblSummary->setText(
+        tr("%1 written, %2 refused.").arg(written).arg(files.size() - written));
 }
 
 void frmImport::showOutcome(const ImportOutcome& outcome)

@@ -45,13 +45,17 @@ private slots:
         QTest::addColumn<QString>("outDir");
         QTest::addColumn<QString>("message");
         QTest::newRow("the originals' folder")
-            << "orig" << "The originals' and destination directories must be different.";
+            << "orig"
+            << "The originals' and destination directories must be different.";
         QTest::newRow("the originals' folder through a link")
-            << "link" << "The originals' and destination directories must be different.";
+            << "link"
+            << "The originals' and destination directories must be different.";
         QTest::newRow("the edited files' folder")
-            << "edited" << "The edited pictures' and destination directories must be "
-                           "different: edited/a.png is in the destination.";
-        QTest::newRow("a missing folder") << "nowhere" << "The destination directory does not exist.";
+            << "edited"
+            << "The edited pictures' and destination directories must be "
+               "different: edited/a.png is in the destination.";
+        QTest::newRow("a missing folder") << "nowhere"
+                                          << "The destination directory does not exist.";
     }
     void aRunThatWouldWriteBesideItsInputIsRefusedBeforeAnyFile()
     {
@@ -95,10 +99,10 @@ private slots:
         f.write("orig/garbage.bmp", kOriginal);
         writeEdited(f, "again/good.bmp", 2, 2, {1, 1, 1, 1});
 
-        const CliResult r = f.run({"import", "--originals", "orig", "-o", "out", "--palette",
-                                   "p.pal", "ed/good.png", "ed/small.bmp", "ed/colour.png",
-                                   "ed/notgame.png", "ed/orphan.png", "ed/garbage.bmp",
-                                   "again/good.bmp"});
+        const CliResult r =
+            f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
+                   "ed/good.png", "ed/small.bmp", "ed/colour.png", "ed/notgame.png",
+                   "ed/orphan.png", "ed/garbage.bmp", "again/good.bmp"});
         QCOMPARE(r.exitCode, 1);
         const QStringList expected{
             "ed/small.bmp: The edited picture is 1 x 2 pixels; the original orig/small.bmp is "
@@ -130,7 +134,8 @@ private slots:
         f.folder("out");
         writeEdited(f, "ed/twelve.png", 2, 2, {50, 60, 70, 80});
         writeEdited(f, "ed/seven.png", 2, 2, {50, 60, 70, 80});
-        const QStringList run{"import", "--originals", "orig", "-o", "out", "--palette-dir", "pals"};
+        const QStringList run{"import", "--originals",   "orig", "-o",
+                              "out",    "--palette-dir", "pals"};
 
         // Only in a sub-folder: the default palette is taken, which lacks the colours.
         const CliResult flat = f.run(run + QStringList{"--palette", "black.pal", "ed/twelve.png"});
@@ -141,11 +146,10 @@ private slots:
                              "blue 25)."});
 
         // No 7.pal and no default palette: the look-up's own message is the reason.
-        const CliResult deep = f.run(run + QStringList{"--search-subfolders", "ed/twelve.png",
-                                                       "ed/seven.png"});
+        const CliResult deep =
+            f.run(run + QStringList{"--search-subfolders", "ed/twelve.png", "ed/seven.png"});
         QCOMPARE(deep.exitCode, 1);
-        QCOMPARE(deep.errorLines,
-                 QStringList{"ed/seven.png: The palette file does not exist."});
+        QCOMPARE(deep.errorLines, QStringList{"ed/seven.png: The palette file does not exist."});
         QCOMPARE(readFile(f.path("out/twelve.bmp")),
                  vantorFile(2, 2, bytesOf({50, 60, 70, 80}), 12));
         QVERIFY(!QFile::exists(f.path("out/seven.bmp")));

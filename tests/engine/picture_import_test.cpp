@@ -83,17 +83,16 @@ private slots:
         QTest::newRow("no padding")
             << 3 << 2 << bytesOf({1, 2, 3, 4, 5, 6}) << bytesOf({7, 8, 9, 10, 11, 12});
         QTest::newRow("odd width, stored padding 1")
-            << 3 << 2 << bytesOf({1, 2, 3, E, 4, 5, 6, E})
-            << bytesOf({7, 8, 9, E, 10, 11, 12, E});
+            << 3 << 2 << bytesOf({1, 2, 3, E, 4, 5, 6, E}) << bytesOf({7, 8, 9, E, 10, 11, 12, E});
         QTest::newRow("padding 1.5 rounds to 2, last row's padding short")
             << 3 << 2 << bytesOf({1, 2, 3, E, E, 4, 5, 6, E})
             << bytesOf({7, 8, 9, E, E, 10, 11, 12, E});
         QTest::newRow("padding 0.5 rounds to 0: the odd byte is no pixel")
             << 3 << 2 << bytesOf({1, 2, 3, 4, 5, 6, D}) << bytesOf({7, 8, 9, 10, 11, 12, D});
-        QByteArray ten = bytesOf({1, 2}) + QByteArray(10, char(E)) + bytesOf({3, 4}) +
-                         QByteArray(10, char(E));
-        QByteArray tenAfter = bytesOf({7, 8}) + QByteArray(10, char(E)) + bytesOf({9, 10}) +
-                              QByteArray(10, char(E));
+        QByteArray ten =
+            bytesOf({1, 2}) + QByteArray(10, char(E)) + bytesOf({3, 4}) + QByteArray(10, char(E));
+        QByteArray tenAfter =
+            bytesOf({7, 8}) + QByteArray(10, char(E)) + bytesOf({9, 10}) + QByteArray(10, char(E));
         QTest::newRow("padding of exactly 10 describes rows") << 2 << 2 << ten << tenAfter;
         QTest::newRow("padding above 10: the first width x height bytes are the pixels")
             << 2 << 2 << bytesOf({1, 2, 3, 4}) + QByteArray(26, char(D))
@@ -126,8 +125,9 @@ private slots:
         QList<int> zeros{9, 9, 9, 9, 9, 9, 9, 9, 0, 0};
         const auto kept = rebuildGamePicture(before, indexedImage(1, 10, zeros), targetPalette());
         QVERIFY(std::holds_alternative<QByteArray>(kept));
-        QCOMPARE(std::get<QByteArray>(kept),
-                 withStoredBytes(before, bytesOf({9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5})));
+        QCOMPARE(
+            std::get<QByteArray>(kept),
+            withStoredBytes(before, bytesOf({9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5})));
 
         QList<int> painted = zeros;
         painted[9] = 4;
@@ -158,8 +158,8 @@ private slots:
         // An editor that sorted the palette the other way round and dropped unused entries.
         QImage reordered(2, 2, QImage::Format_Indexed8);
         const Palette target = targetPalette();
-        reordered.setColorTable({colourOf(target, 255), colourOf(target, 0),
-                                 colourOf(target, 17), colourOf(target, 100)});
+        reordered.setColorTable({colourOf(target, 255), colourOf(target, 0), colourOf(target, 17),
+                                 colourOf(target, 100)});
         reordered.setPixel(0, 0, 3);
         reordered.setPixel(1, 0, 2);
         reordered.setPixel(0, 1, 1);
@@ -196,12 +196,10 @@ private slots:
             << QPoint();
         QTest::newRow("an original cut short")
             << good.first(47) << fine << int(R::InvalidOriginal) << 0 << QPoint();
-        QTest::newRow("an original of width 0")
-            << vantorFile(0, 2, bytesOf({1, 2})) << fine << int(R::InvalidOriginal) << 0
-            << QPoint();
-        QTest::newRow("wider than the original")
-            << good << indexedImage(3, 2, {1, 2, 3, 4, 5, 6}) << int(R::SizeDiffers) << 0
-            << QPoint();
+        QTest::newRow("an original of width 0") << vantorFile(0, 2, bytesOf({1, 2})) << fine
+                                                << int(R::InvalidOriginal) << 0 << QPoint();
+        QTest::newRow("wider than the original") << good << indexedImage(3, 2, {1, 2, 3, 4, 5, 6})
+                                                 << int(R::SizeDiffers) << 0 << QPoint();
         QTest::newRow("higher than the original")
             << good << indexedImage(2, 1, {1, 2}) << int(R::SizeDiffers) << 0 << QPoint();
 
@@ -211,10 +209,11 @@ private slots:
         QTest::newRow("colours the palette lacks")
             << good << offPalette << int(R::NotInPalette) << 2 << QPoint(1, 0);
 
-        QImage seeThrough = trueColourImage(2, 2, {1, 2, 3, 4}).convertToFormat(
-            QImage::Format_ARGB32);
-        seeThrough.setPixel(0, 1, qRgba(qRed(seeThrough.pixel(0, 1)), qGreen(seeThrough.pixel(0, 1)),
-                                        qBlue(seeThrough.pixel(0, 1)), 254));
+        QImage seeThrough =
+            trueColourImage(2, 2, {1, 2, 3, 4}).convertToFormat(QImage::Format_ARGB32);
+        seeThrough.setPixel(0, 1,
+                            qRgba(qRed(seeThrough.pixel(0, 1)), qGreen(seeThrough.pixel(0, 1)),
+                                  qBlue(seeThrough.pixel(0, 1)), 254));
         QTest::newRow("a pixel not fully opaque")
             << good << seeThrough << int(R::NotOpaque) << 1 << QPoint(0, 1);
 

@@ -15,8 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace brantel;
@@ -121,12 +121,12 @@ private slots:
         f.addEdited(d, {"ed/a.png", "ed/b.png", "ed/c.png"});
         f.runImport(d, "out");
 
-        QCOMPARE(f.results(d),
-                 (QStringList{"a.png | Written to " + f.path("out/a.bmp"),
-                              "b.png | Refused: The edited picture is 3 x 2 pixels; the original " +
-                                  f.path("orig/b.bmp") + " is 2 x 2.",
-                              "c.png | Refused: There is no original " + f.path("orig/c.bmp") +
-                                  "."}));
+        QCOMPARE(
+            f.results(d),
+            (QStringList{"a.png | Written to " + f.path("out/a.bmp"),
+                         "b.png | Refused: The edited picture is 3 x 2 pixels; the original " +
+                             f.path("orig/b.bmp") + " is 2 x 2.",
+                         "c.png | Refused: There is no original " + f.path("orig/c.bmp") + "."}));
         QCOMPARE(f.child<QLabel>(d, "lblSummary")->text(), "1 written, 2 refused.");
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QVERIFY(!QFile::exists(f.path("out/b.bmp")));
@@ -140,9 +140,11 @@ private slots:
         QTest::addColumn<QString>("outDir");
         QTest::addColumn<QString>("message");
         QTest::newRow("the originals' folder")
-            << "orig" << "The originals' and destination directories must be different.";
-        QTest::newRow("the edited files' folder") << "ed" << "The edited pictures' and destination "
-                                                             "directories must be different";
+            << "orig"
+            << "The originals' and destination directories must be different.";
+        QTest::newRow("the edited files' folder") << "ed"
+                                                  << "The edited pictures' and destination "
+                                                     "directories must be different";
     }
     void aDestinationThatIsAnInputFolderIsRefusedBeforeAnyFile()
     {
