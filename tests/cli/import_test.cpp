@@ -2,6 +2,7 @@
 // refuses with the reason on stderr, and the palette it takes for each original.
 
 #include "cli_fixture.h"
+#include "support/edited_pictures.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -13,24 +14,6 @@ using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-// Palette entry i of gradientPalette() as a colour: (i, 255 - i, i / 2).
-QRgb gradientColour(int i)
-{
-    return qRgb(i, 255 - i, i / 2);
-}
-
-// A true-colour picture in the gradient palette's colours of these indices, row by row.
-void writeEdited(const CliFixture& f, const QString& name, int width, int height,
-                 const QList<int>& indices)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, gradientColour(indices[y * width + x]));
-    QDir().mkpath(QFileInfo(f.path(name)).path());
-    QVERIFY(image.save(f.path(name)));
-}
 
 const QByteArray kOriginal = vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12);
 
@@ -64,7 +47,7 @@ private slots:
         CliFixture f;
         f.write("orig/a.bmp", kOriginal);
         f.write("p.pal", paletteFileBytes());
-        writeEdited(f, "edited/a.png", 2, 2, {5, 6, 7, 8});
+        QVERIFY(saveEdited(f.path("edited/a.png"), 2, 2, {5, 6, 7, 8}));
         QVERIFY(QFile::link(f.path("orig"), f.path("link")));
 
         const CliResult r = f.run(
@@ -87,17 +70,17 @@ private slots:
         f.write("p.pal", paletteFileBytes());
         f.folder("out");
         f.write("out/small.bmp", "an older file that must stay");
-        writeEdited(f, "ed/good.png", 2, 2, {9, 8, 7, 6});
-        writeEdited(f, "ed/small.bmp", 1, 2, {9, 8});
-        writeEdited(f, "ed/colour.png", 2, 2, {9, 8, 7, 6});
+        QVERIFY(saveEdited(f.path("ed/good.png"), 2, 2, {9, 8, 7, 6}));
+        QVERIFY(saveEdited(f.path("ed/small.bmp"), 1, 2, {9, 8}));
+        QVERIFY(saveEdited(f.path("ed/colour.png"), 2, 2, {9, 8, 7, 6}));
         QImage offPalette(f.path("ed/colour.png"));
         offPalette.setPixel(1, 1, qRgb(1, 1, 1));
         QVERIFY(offPalette.save(f.path("ed/colour.png")));
-        writeEdited(f, "ed/notgame.png", 2, 2, {1, 2, 3, 4});
-        writeEdited(f, "ed/orphan.png", 2, 2, {1, 2, 3, 4});
+        QVERIFY(saveEdited(f.path("ed/notgame.png"), 2, 2, {1, 2, 3, 4}));
+        QVERIFY(saveEdited(f.path("ed/orphan.png"), 2, 2, {1, 2, 3, 4}));
         f.write("ed/garbage.bmp", "no picture at all");
         f.write("orig/garbage.bmp", kOriginal);
-        writeEdited(f, "again/good.bmp", 2, 2, {1, 1, 1, 1});
+        QVERIFY(saveEdited(f.path("again/good.bmp"), 2, 2, {1, 1, 1, 1}));
 
         const CliResult r =
             f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
@@ -132,8 +115,8 @@ private slots:
         f.write("pals/night/12.pal", paletteFileBytes());
         f.write("black.pal", QByteArray(24 + 1024, 0));
         f.folder("out");
-        writeEdited(f, "ed/twelve.png", 2, 2, {50, 60, 70, 80});
-        writeEdited(f, "ed/seven.png", 2, 2, {50, 60, 70, 80});
+        QVERIFY(saveEdited(f.path("ed/twelve.png"), 2, 2, {50, 60, 70, 80}));
+        QVERIFY(saveEdited(f.path("ed/seven.png"), 2, 2, {50, 60, 70, 80}));
         const QStringList run{"import", "--originals",   "orig", "-o",
                               "out",    "--palette-dir", "pals"};
 

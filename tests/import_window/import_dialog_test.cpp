@@ -6,6 +6,7 @@
 #include "import_window/frmImport.h"
 #include "palette_tools/frmPalSelect.h"
 #include "preview/frmPreviewToolbar.h"
+#include "support/edited_pictures.h"
 #include "support/engine_fixture.h"
 #include "support/picture_bytes.h"
 
@@ -23,22 +24,6 @@ using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-// Palette entry i of gradientPalette() as a colour.
-QRgb gradientColour(int i)
-{
-    return qRgb(i, 255 - i, i / 2);
-}
-
-void writeEdited(const QString& path, int width, int height, const QList<int>& indices)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, gradientColour(indices[y * width + x]));
-    QDir().mkpath(QFileInfo(path).path());
-    QVERIFY(image.save(path));
-}
 
 struct ImportFixture : EngineFixture {
     ImportFixture() : preview(s(), host)
@@ -112,9 +97,9 @@ private slots:
         f.s().AutoPal = true;
         writeFile(f.path("orig/a.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
         writeFile(f.path("orig/b.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
-        writeEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10});
-        writeEdited(f.path("ed/b.png"), 3, 2, {1, 2, 3, 4, 5, 6});
-        writeEdited(f.path("ed/c.png"), 2, 2, {1, 2, 3, 4});
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
+        QVERIFY(saveEdited(f.path("ed/b.png"), 3, 2, {1, 2, 3, 4, 5, 6}));
+        QVERIFY(saveEdited(f.path("ed/c.png"), 2, 2, {1, 2, 3, 4}));
         const Palette before = f.s().PaletteTable;
 
         frmImport d(f.s(), f.host, f.preview);
@@ -154,7 +139,7 @@ private slots:
         f.s().AutoPal = true;
         const QByteArray original = vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12);
         writeFile(f.path("orig/a.bmp"), original);
-        writeEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10});
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
 
         frmImport d(f.s(), f.host, f.preview);
         f.addEdited(d, {"ed/a.png"});
@@ -175,7 +160,7 @@ private slots:
         f.s().Search = true;
         writeFile(f.path("pal/dark/12.pal"), QByteArray(24 + 1024, 0));
         writeFile(f.path("orig/a.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
-        writeEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10});
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
 
         frmImport d(f.s(), f.host, f.preview);
         f.addEdited(d, {"ed/a.png"});
