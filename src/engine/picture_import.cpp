@@ -3,8 +3,6 @@
 #include "messages.h"
 #include "vantor_decoder.h"
 
-#include <QHash>
-
 #include <array>
 #include <vector>
 
@@ -15,27 +13,50 @@ namespace {
 // What an edited pixel becomes: an index of the target palette, or why it cannot be one.
 enum : int { kNotOpaque = -1, kNotInPalette = -2 };
 
-using ColourLookup = QHash<QRgb, int>;
-
 // Colour to the first target entry that has it; Flags play no part in a picture's colours.
-ColourLookup firstEntryOfEachColour(const Palette& target)
-{
-    ColourLookup lookup;
-    lookup.reserve(256);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
-        if (!lookup.contains(colour))
-            lookup.insert(colour, i);
+// Asked once a pixel of a true-colour picture, so it is a small open-addressed table.
+class ColourLookup {
+public:
+    explicit ColourLookup(const Palette& target)
+    {
+        m_slots.fill({kEmpty, 0});
+        for (int i = 0; i < 256; ++i) {
+            const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
+            Slot& slot = m_slots[slotOf(colour)];
+            if (slot.colour == kEmpty)
+                slot = {colour, i};
+        }
     }
-    return lookup;
-}
 
-int targetIndexOf(QRgb colour, const ColourLookup& lookup)
-{
-    if (qAlpha(colour) != 255)
-        return kNotOpaque;
-    return lookup.value(colour | 0xff000000u, kNotInPalette);
-}
+    // A target index, or why the colour has none.
+    int indexOf(QRgb colour) const
+    {
+        if (qAlpha(colour) != 255)
+            return kNotOpaque;
+        const Slot& slot = m_slots[slotOf(colour)];
+        return slot.colour == kEmpty ? kNotInPalette : slot.index;
+    }
+
+private:
+    // Opaque colours only are stored, so a transparent value marks a free slot.
+    static constexpr QRgb kEmpty = 0;
+    static constexpr int kBits = 10; // 1,024 slots for at most 256 colours
+    struct Slot {
+        QRgb colour;
+        int index;
+    };
+
+    // The colour's slot, or the free slot where it would go.
+    std::uint32_t slotOf(QRgb colour) const
+    {
+        std::uint32_t at = (colour * 0x9E3779B1u) >> (32 - kBits);
+        while (m_slots[at].colour != kEmpty && m_slots[at].colour != colour)
+            at = (at + 1) & ((1u << kBits) - 1);
+        return at;
+    }
+
+    std::array<Slot, 1u << kBits> m_slots;
+};
 
 bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
 {
@@ -51,9 +72,8 @@ bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
 // Resolves every pixel, row 0 the top row, for images with a colour table and without.
 class PixelResolver {
 public:
-    PixelResolver(const QImage& edited, const Palette& target)
+    PixelResolver(const QImage& edited, const Palette& target) : m_lookup(target)
     {
-        const ColourLookup lookup = firstEntryOfEachColour(target);
         if (edited.colorCount() > 0) {
             m_image = edited.format() == QImage::Format_Indexed8
                           ? edited
@@ -62,11 +82,13 @@ public:
             const bool sameTable = isTargetPalette(table, target);
             m_tableIndex.fill(kNotInPalette);
             for (qsizetype i = 0; i < table.size(); ++i)
-                m_tableIndex[size_t(i)] = sameTable ? int(i) : targetIndexOf(table[i], lookup);
+                m_tableIndex[size_t(i)] = sameTable ? int(i) : m_lookup.indexOf(table[i]);
             m_indexed = true;
         } else {
-            m_image = edited.convertToFormat(QImage::Format_ARGB32);
-            m_lookup = lookup;
+            // Both hold one unpremultiplied 0xAARRGGBB a pixel (alpha 255 in RGB32).
+            const bool direct =
+                edited.format() == QImage::Format_RGB32 || edited.format() == QImage::Format_ARGB32;
+            m_image = direct ? edited : edited.convertToFormat(QImage::Format_ARGB32);
         }
     }
 
@@ -87,7 +109,7 @@ public:
             // Most neighbours share a colour: look each run's colour up once.
             if (colours[x] != last || lastIndex == kUnresolved) {
                 last = colours[x];
-                lastIndex = targetIndexOf(last, m_lookup);
+                lastIndex = m_lookup.indexOf(last);
             }
             indices[x] = lastIndex;
         }
@@ -97,10 +119,10 @@ public:
 
 private:
     static constexpr int kUnresolved = -3;
+    ColourLookup m_lookup;
     QImage m_image;
     bool m_indexed = false;
     std::array<int, 256> m_tableIndex{};
-    ColourLookup m_lookup;
 };
 
 // Counts the pixels of one kind of refusal and keeps the first.
