@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "vantor_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -92,15 +93,19 @@ public:
         }
     }
 
-    // The target index (or why there is none) of every pixel of row y.
-    void resolveRow(int y, int* indices) const
+    // The target index (or why there is none) of every pixel of row y; true when every
+    // pixel has an index.
+    bool resolveRow(int y, int* indices) const
     {
         const uchar* line = m_image.constScanLine(y);
         const int width = m_image.width();
+        int lowest = 0;
         if (m_indexed) {
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < width; ++x) {
                 indices[x] = m_tableIndex[line[x]];
-            return;
+                lowest = std::min(lowest, indices[x]);
+            }
+            return lowest == 0;
         }
         const QRgb* colours = reinterpret_cast<const QRgb*>(line);
         QRgb last = 0;
@@ -112,7 +117,9 @@ public:
                 lastIndex = m_lookup.indexOf(last);
             }
             indices[x] = lastIndex;
+            lowest = std::min(lowest, lastIndex);
         }
+        return lowest == 0;
     }
 
     QRgb colourAt(int x, int y) const { return m_image.pixel(x, y); }
@@ -169,8 +176,8 @@ std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView 
     if (sniffKind(original) != PictureKind::Vantor)
         return originalRefusal(ImportRefusal::Reason::NotAGamePicture);
     const qsizetype headerSize = std::min(original.size(), kVantorHeaderSize);
-    auto decoded =
-        decodeVantor(original.first(headerSize), original.sliced(headerSize).toByteArray());
+    const auto decoded =
+        decodeVantorFields(original.first(headerSize), original.sliced(headerSize));
     if (const auto* problem = std::get_if<PictureProblem>(&decoded))
         return originalRefusal(ImportRefusal::Reason::InvalidOriginal, *problem);
     const VantorPicture& picture = std::get<VantorPicture>(decoded);
@@ -207,8 +214,12 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
     std::vector<int> row(size_t(layout.width));
     Tally notOpaque, notInPalette, beyondStored;
     for (int y = 0; y < layout.height; ++y) {
-        pixels.resolveRow(y, row.data());
+        const bool resolved = pixels.resolveRow(y, row.data());
         const qsizetype rowStart = layout.offsetOf(0, y);
+        if (resolved && rowStart + layout.width <= pixelsEnd) {
+            std::copy(row.begin(), row.end(), bytes + rowStart); // the common case, at speed
+            continue;
+        }
         for (int x = 0; x < layout.width; ++x) {
             const int index = row[size_t(x)];
             const qsizetype offset = rowStart + x;
