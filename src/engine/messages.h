@@ -1,5 +1,6 @@
 #pragma once
-// The texts the engine shows the user, and how a failed write is reported.
+// The texts the engine shows the user, those that more than one window shows, and how a
+// failed write is reported.
 
 #include "host.h"
 #include "picture_format.h"
@@ -69,6 +70,15 @@ inline QString pictureProblem(PictureProblem problem)
                   "with 256 colours can be.");
     }
     return notValidBitmap();
+}
+
+inline QString foldersEqual()
+{
+    return tr("The source and destination directories must be different.");
+}
+inline QString askContinueWithEqualFolders()
+{
+    return foldersEqual() + QStringLiteral("\r\n") + tr("Are you sure you want to continue?");
 }
 
 inline QString fileNotWritten(const FileWriteResult& failure)
