@@ -1,10 +1,8 @@
 #include "convert_command.h"
 
 #include "batch_progress.h"
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
-#include "default_palette_setting.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/palette_file.h"
@@ -12,6 +10,8 @@
 #include "engine/picture_reader.h"
 #include "engine/png_writer.h"
 #include "exit_code.h"
+#include "no_palette.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 #include <QFileInfo>
@@ -192,11 +192,11 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
     }
     InputFolders folders = inspectFolders(o.files, o.outDir);
     if (!folders.fileInOutput.isEmpty()) {
-        console.problem(folders.fileInOutput, messages::sameFolders());
+        console.problem(folders.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"), messages::noPalette());
+        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return std::nullopt;
     }
     return folders;
@@ -207,7 +207,8 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
+    const QString defaultPalette =
+        o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
     const std::optional<InputFolders> folders = checkRun(o, defaultPalette, console);
     if (!folders)
         return kUsageError;

@@ -1,11 +1,11 @@
 #include "import_command.h"
 
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
-#include "default_palette_setting.h"
 #include "engine/import_run.h"
 #include "exit_code.h"
+#include "no_palette.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 namespace brantel::cli {
@@ -17,7 +17,7 @@ ImportRequest requestOf(const ImportOptions& o)
     ImportRequest request;
     request.originalsDir = o.originalsDir;
     request.outDir = o.outDir;
-    request.palette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
+    request.palette = o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
     return request;
@@ -35,7 +35,7 @@ int runImport(const ImportOptions& o)
         return kUsageError;
     }
     if (request.paletteDir.isEmpty() && request.palette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"), messages::noPalette());
+        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return kUsageError;
     }
     // Palette index 0 names the temporary palette file, which this run never writes.

@@ -72,7 +72,7 @@ QString importRunProblem(const ImportRequest& request, const QStringList& edited
         return messages::tr("The originals' directory %1 does not exist.")
             .arg(request.originalsDir);
     if (!QFileInfo(request.outDir).isDir())
-        return messages::tr("The destination directory does not exist.");
+        return messages::destinationMissing();
     const QString out = resolved(request.outDir);
     if (out == resolved(request.originalsDir))
         return messages::tr("The originals' and destination directories must be different.");

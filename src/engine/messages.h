@@ -72,6 +72,11 @@ inline QString pictureProblem(PictureProblem problem)
     return notValidBitmap();
 }
 
+// The destination folder of a conversion, checked before any file is touched.
+inline QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
 inline QString foldersEqual()
 {
     return tr("The source and destination directories must be different.");

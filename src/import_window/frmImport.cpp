@@ -117,7 +117,7 @@ void frmImport::importPictures()
     m_ui->lstResults->setRowCount(0);
     // The import loads palettes into a state of its own: the main window's stays as it is.
     State runState = m_state;
-    ImportHost host(runState, m_host, m_preview, *this);
+    ImportHost host(runState, m_host, m_preview);
     ImportRun run(runState, host, wanted);
     int written = 0;
     BusyPointer busy(host);

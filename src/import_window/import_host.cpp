@@ -6,7 +6,7 @@ namespace brantel {
 
 void ImportHost::choosePalette(const QStringList& matches)
 {
-    frmPalSelect::choose(m_state, *this, m_preview, matches, &m_owner);
+    frmPalSelect::choose(m_state, *this, m_preview, matches);
 }
 
 } // namespace brantel

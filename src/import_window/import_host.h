@@ -6,16 +6,14 @@
 #include "engine/host.h"
 #include "engine/state.h"
 
-class QWidget;
-
 namespace brantel {
 
 class frmPreviewToolbar;
 
 class ImportHost : public Host {
 public:
-    ImportHost(State& runState, Host& program, frmPreviewToolbar& preview, QWidget& owner)
-        : m_state(runState), m_program(program), m_preview(preview), m_owner(owner)
+    ImportHost(State& runState, Host& program, frmPreviewToolbar& preview)
+        : m_state(runState), m_program(program), m_preview(preview)
     {}
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
@@ -34,7 +32,6 @@ private:
     State& m_state;
     Host& m_program;
     frmPreviewToolbar& m_preview;
-    QWidget& m_owner;
 };
 
 } // namespace brantel

@@ -33,7 +33,7 @@ private slots:
 
         QCOMPARE(title, QString("Import Edited Pictures"));
         QVERIFY(owned);
-        QCOMPARE(originals, state().SourceDir);
+        QCOMPARE(originals, f.s().SourceDir);
         QVERIFY(!originals.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
     }
