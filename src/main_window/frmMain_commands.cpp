@@ -6,6 +6,7 @@
 #include "dialogs/frmOptions.h"
 #include "frmMain.h"
 #include "import_window/frmImport.h"
+#include "palette_tools/frmColour.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "ui_frmMain.h"
@@ -62,7 +63,8 @@ void frmMain::showInfo()
 
 void frmMain::showPaletteEditor()
 {
-    // The palette editor (frmColour) opens here, modal, once it exists.
+    frmColour editor(m_state, m_host, *m_preview, m_browseDialogs, this);
+    editor.exec();
 }
 
 void frmMain::showOptions()
