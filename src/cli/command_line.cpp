@@ -10,9 +10,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sched.h>
 
 namespace brantel::cli {
 
@@ -79,12 +82,41 @@ void declareConvert(QCommandLineParser& p)
                  tr("Also converts standard Windows bitmaps among the files, in their own "
                     "colours; without it they are refused.")});
     p.addOption({QStringLiteral("quiet"), tr("Shows no progress line.")});
+    p.addOption({{QStringLiteral("r"), QStringLiteral("recursive")},
+                 tr("Converts every picture below the folders given, at any depth, into the "
+                    "same path below OUTDIR, making the sub-folders.")});
+    p.addOption({{QStringLiteral("j"), QStringLiteral("jobs")},
+                 tr("Converts N pictures at the same time (default: the number of processors "
+                    "the tool may use). The files written and the messages do not depend on N."),
+                 QStringLiteral("N")});
     p.addOption({QStringLiteral("format"),
                  tr("Writes 8-bit Windows bitmaps, or 8-bit palette PNGs named <name>.png "
                     "(default: bmp)."),
                  QStringLiteral("bmp|png")});
-    p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to convert."),
+    p.addPositionalArgument(QStringLiteral("FILE"),
+                            tr("The pictures to convert (with --recursive, folders of them)."),
                             QStringLiteral("FILE..."));
+}
+
+// The processors this process may run on.
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return std::max(CPU_COUNT(&set), 1);
+}
+
+std::optional<int> jobCount(const QCommandLineParser& p)
+{
+    if (!p.isSet(QStringLiteral("jobs")))
+        return usableProcessors();
+    bool ok = false;
+    const int jobs = p.value(QStringLiteral("jobs")).toInt(&ok);
+    if (!ok || jobs < 1)
+        return std::nullopt;
+    return jobs;
 }
 
 std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p)
@@ -122,19 +154,24 @@ std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
     o.outDir = p.value(QStringLiteral("output"));
     o.allowWindowsBitmaps = p.isSet(QStringLiteral("allow-windows-bitmaps"));
     o.quiet = p.isSet(QStringLiteral("quiet"));
+    o.recursive = p.isSet(QStringLiteral("recursive"));
     o.files = p.positionalArguments();
     const QString format = p.value(QStringLiteral("format"));
     o.png = format == QLatin1String("png");
+    const std::optional<int> jobs = jobCount(p);
     if (o.outDir.isEmpty())
         error = tr("convert needs -o OUTDIR.");
     else if (o.files.isEmpty())
         error = tr("convert needs at least one FILE.");
+    else if (!jobs)
+        error = tr("-j takes a whole number of 1 or more.");
     else if (!o.png && !format.isEmpty() && format != QLatin1String("bmp"))
         error = tr("--format takes bmp or png.");
     else
         readPaletteChoice(p, o, error);
     if (!error.isEmpty())
         return std::nullopt;
+    o.jobs = *jobs;
     return runConvert(o);
 }
 

@@ -16,7 +16,9 @@ struct ConvertOptions {
     bool allowWindowsBitmaps = false;
     OnSeveral onSeveral = OnSeveral::NotGiven;
     bool quiet = false;
-    bool png = false; // 8-bit palette PNGs named NAME.png instead of bitmaps
+    bool recursive = false; // the files are folders whose pictures are converted at any depth
+    int jobs = 1;           // how many pictures are converted at the same time
+    bool png = false;       // 8-bit palette PNGs named NAME.png instead of bitmaps
     QStringList files;
 };
 

@@ -194,6 +194,23 @@ def an_edit_changes_only_its_pixel(cli, work):
           "a one-pixel edit changed other bytes than its own")
 
 
+def two_names_for_one_png(cli, work):
+    """a.bmp and a.BMP of one folder both name a.png: the second is not converted over it."""
+    folder, out = os.path.join(work, "cases"), os.path.join(work, "cases_out")
+    os.makedirs(folder)
+    os.makedirs(out)
+    for name, width in (("a.bmp", 3), ("a.BMP", 5)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(game_picture(width, 2, 0, 0))
+    result = subprocess.run([cli, "convert", "--quiet", "--format", "png", "-o", out, "--palette",
+                             os.path.join(work, "distinct.pal"), os.path.join(folder, "a.bmp"),
+                             os.path.join(folder, "a.BMP")], capture_output=True, text=True)
+    check(result.returncode == 1, "a second picture for one PNG name was not refused")
+    check(result.stderr.count("already goes to") == 1, f"unexpected messages: {result.stderr}")
+    with Image.open(os.path.join(out, "a.png")) as image:
+        check(image.size == (3, 2), "the PNG is not the first picture's")
+
+
 def main(cli, data):
     with tempfile.TemporaryDirectory() as work:
         samples = os.path.join(work, "samples")
@@ -220,6 +237,7 @@ def main(cli, data):
                     "--palette", os.path.join(palettes, "base.pal")],
                    os.path.join(work, "demo_out"))
         an_edit_changes_only_its_pixel(cli, work)
+        two_names_for_one_png(cli, work)
     print(f"{len(failures)} failed")
     return 1 if failures else 0
 
