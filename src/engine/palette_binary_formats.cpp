@@ -132,7 +132,7 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
     QList<PaletteReading> readings{{.format = PaletteFormat::ColourTable,
                                     .entries = readTriples(bytes, kMostColours, asStored),
                                     .count = kMostColours}};
-    const QByteArrayView table = bytes.first(kColourTableSize);
+    const QByteArrayView table = bytes.first(kRgbTableSize);
     if (std::all_of(table.begin(), table.end(),
                     [](char c) { return std::uint8_t(c) <= kLargestSixBitValue; }))
         readings.append({.format = PaletteFormat::SixBitTable,
@@ -144,7 +144,7 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
 std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::AdobeTableCount;
-    const std::uint16_t count = bigEndian16(bytes, kColourTableSize);
+    const std::uint16_t count = bigEndian16(bytes, kRgbTableSize);
     if (count == 0)
         return refusal(format, PaletteProblem::NoColours);
     if (count > kMostColours)
@@ -156,7 +156,7 @@ std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArray
 QByteArray encodeAdobeColourTable(const Palette& entries)
 {
     QByteArray out;
-    out.reserve(kCountedColourTableSize);
+    out.reserve(kCountedRgbTableSize);
     appendTriples(out, entries);
     for (const std::uint16_t field : {std::uint16_t(kMostColours), kNoTransparentIndex}) {
         out += char(field >> 8);

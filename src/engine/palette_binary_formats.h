@@ -13,8 +13,8 @@
 
 namespace brantel {
 
-inline constexpr qsizetype kColourTableSize = 256 * 3;
-inline constexpr qsizetype kCountedColourTableSize = kColourTableSize + 4;
+inline constexpr qsizetype kRgbTableSize = 256 * 3;
+inline constexpr qsizetype kCountedRgbTableSize = kRgbTableSize + 4;
 
 bool looksLikeRiff(QByteArrayView bytes);
 

@@ -43,9 +43,9 @@ PaletteDecoding decodePaletteFormats(QByteArrayView bytes)
     switch (bytes.size()) {
     case kPaletteFileSize:
         return QList<PaletteReading>{decodeBrantelFile(bytes)};
-    case kCountedColourTableSize:
+    case kCountedRgbTableSize:
         return oneReading(decodeCountedColourTable(bytes));
-    case kColourTableSize:
+    case kRgbTableSize:
         return decodeColourTable(bytes);
     default:
         return PaletteRefusal{};
