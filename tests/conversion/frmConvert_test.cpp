@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace brantel;
@@ -171,6 +172,35 @@ private slots:
         QVERIFY(f.s().PictureFile.isEmpty());
         QVERIFY(f.converting.messages.isEmpty());
         QVERIFY(!f.dialog.isConverting());
+    }
+
+    // Turning the pointer back and forth for each file costs a call to the display each
+    // time; the hourglass stays from the first read to the last write.
+    void theHourglassStaysOnForTheWholeRun()
+    {
+        ConvertFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
+        f.select({"a.bmp", "b.bmp"});
+        QList<int> depthAtEachStep;
+        f.converting.onEngineStep = [&] { depthAtEachStep << f.converting.busyDepth; };
+
+        f.clickYes();
+
+        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "b.bmp"}));
+        QCOMPARE(depthAtEachStep.size(), 4);
+        QVERIFY(std::all_of(depthAtEachStep.begin(), depthAtEachStep.end(),
+                            [](int depth) { return depth > 0; }));
+        int depth = 0;
+        int timesNormalAgain = 0;
+        for (const QString& call : std::as_const(f.converting.calls)) {
+            if (call.startsWith(QStringLiteral("busy:")))
+                depth += call == QStringLiteral("busy:1") ? 1 : -1;
+            if (call == QStringLiteral("busy:0") && depth == 0)
+                ++timesNormalAgain;
+        }
+        QCOMPARE(timesNormalAgain, 1);
+        QCOMPARE(f.converting.busyDepth, 0);
     }
 
     void aRunCannotBeInterruptedFromTheDialog()
