@@ -5,10 +5,11 @@
 //  - the preview of a large picture: from the click on its name in the picture list (with
 //    Auto Preview on) to the preview's last paint.
 //
-//   desktop_bench CLI SMALL LARGE RUNS
+//   desktop_bench CLI SMALL LARGE RUNS [SHOT]
 //
 // LARGE holds at least two pictures; the clicks alternate between them so that each one
-// reads its picture again. Prints the median of RUNS runs of each.
+// reads its picture again. Prints the median of RUNS runs of each. With SHOT, the screen
+// after the last preview is saved there, to see what the user saw.
 
 #include "app/desktop_host.h"
 #include "conversion/frmConvert.h"
@@ -23,8 +24,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -91,9 +96,16 @@ protected:
 
 // Milliseconds from the click on Yes to the dialog's end, and of the command line tool
 // doing the same work into another empty folder.
-std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, const QString& cli,
-                                   const QStringList& cliArguments, const QString& small,
-                                   const QString& viaDialog, const QString& viaCli)
+struct Sight {
+    int looks = 0;
+    int busyShown = 0;
+    QSet<int> barValues;
+};
+
+std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, Sight& sight,
+                                   const QString& cli, const QStringList& cliArguments,
+                                   const QString& small, const QString& viaDialog,
+                                   const QString& viaCli)
 {
     emptyFolder(viaDialog);
     emptyFolder(viaCli);
@@ -103,6 +115,17 @@ std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, const QS
     list->selectAll();
     emit list->userClicked();
     double dialogMs = 0;
+    // The run lets timers in when it repaints: what the user sees at those moments.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!dialog.isConverting())
+            return;
+        const QCursor* pointer = QApplication::overrideCursor();
+        sight.busyShown += pointer && pointer->shape() == Qt::WaitCursor ? 1 : 0;
+        ++sight.looks;
+        sight.barValues.insert(child<QProgressBar>(dialog, "Progress1")->value());
+    });
+    watch.start(1);
     QTimer::singleShot(0, &dialog, [&] {
         if (!QTest::qWaitForWindowExposed(&dialog, 30000))
             qFatal("the conversion dialog is not shown");
@@ -154,8 +177,8 @@ double previewRun(PictureList& list, PaintClock& paints, int row)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 5)
-        qFatal("usage: desktop_bench CLI SMALL LARGE RUNS");
+    if (argc != 5 && argc != 6)
+        qFatal("usage: desktop_bench CLI SMALL LARGE RUNS [SHOT]");
     const QString cli = QString::fromLocal8Bit(argv[1]);
     const QString small = QString::fromLocal8Bit(argv[2]);
     const QString large = QString::fromLocal8Bit(argv[3]);
@@ -188,9 +211,10 @@ int main(int argc, char* argv[])
     cliArguments += QDir(small).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
     std::vector<double> dialogTimes;
     std::vector<double> cliTimes;
+    Sight sight;
     for (int run = 0; run < runs; ++run) {
         const auto [dialogMs, cliMs] =
-            batchRun(window, window.convertWindow(), cli, cliArguments, small,
+            batchRun(window, window.convertWindow(), sight, cli, cliArguments, small,
                      out + QStringLiteral("/dialog"), out + QStringLiteral("/cli"));
         dialogTimes.push_back(dialogMs);
         cliTimes.push_back(cliMs);
@@ -204,10 +228,14 @@ int main(int argc, char* argv[])
     std::vector<double> previewTimes;
     for (int run = 0; run < runs; ++run)
         previewTimes.push_back(previewRun(*list, paints, run % 2));
+    if (argc == 6 && !window.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[5])))
+        qFatal("cannot save %s", argv[5]);
     QDir(out).removeRecursively();
 
     std::printf("conversion dialog %8.1f ms   brantel-cli -j 1 %8.1f ms   ratio %5.2f\n",
                 median(dialogTimes), median(cliTimes), median(dialogTimes) / median(cliTimes));
+    std::printf("during the runs: the hourglass at %d of %d looks, Progress1 at %d values\n",
+                sight.busyShown, sight.looks, int(sight.barValues.size()));
     std::printf("large preview     %8.1f ms (click to last paint)\n", median(previewTimes));
     return 0;
 }

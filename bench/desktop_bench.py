@@ -6,7 +6,9 @@ by the repository's own generator in /dev/shm and removed at the end; the progra
 go to a fresh folder, so that it starts with its defaults but for the default palette: the
 one of the repository's data folder.
 
-  /usr/bin/python3 bench/desktop_bench.py [--build FOLDER] [--runs N]
+  /usr/bin/python3 bench/desktop_bench.py [--build FOLDER] [--runs N] [--shot PNG]
+
+--shot saves the screen after the last preview.
 
 Needs xvfb-run and openbox.
 """
@@ -29,6 +31,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(TOP, "build"))
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--shot")
     args = parser.parse_args()
     bench = os.path.join(args.build, "bench", "desktop_bench")
     cli = os.path.join(args.build, "program", "brantel-cli")
@@ -47,7 +50,7 @@ def main():
         session = (f"openbox --sm-disable & wm=$!; "
                    f"for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK "
                    f"| grep -q window && break; sleep 0.1; done; sleep 0.5; "
-                   f"{shlex.join([bench, cli, small, large, str(args.runs)])}; status=$?; "
+                   f"{shlex.join([bench, cli, small, large, str(args.runs)] + ([os.path.abspath(args.shot)] if args.shot else []))}; status=$?; "
                    f"kill $wm; exit $status")
         print(f"{os.cpu_count()} processors, load average "
               f"{' '.join(f'{x:.1f}' for x in os.getloadavg())}, median of {args.runs} runs")
