@@ -35,6 +35,20 @@ public:
     std::function<void()> onEngineStep;
 };
 
+// How often the pointer turned from normal to the hourglass, from the host's calls.
+int hourglassesShown(const QStringList& calls)
+{
+    int depth = 0;
+    int shown = 0;
+    for (const QString& call : calls) {
+        if (call == QStringLiteral("busy:1") && depth++ == 0)
+            ++shown;
+        if (call == QStringLiteral("busy:0"))
+            --depth;
+    }
+    return shown;
+}
+
 QByteArray pixelBytes(const QByteArray& bitmap)
 {
     return bitmap.mid(1078);
@@ -152,7 +166,11 @@ private slots:
         writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
         f.select({"a.bmp", "b.bmp"});
         QList<QStringList> destAtEachStep;
-        f.converting.onEngineStep = [&] { destAtEachStep.append(f.destFiles()); };
+        QList<int> busyDepthAtEachStep;
+        f.converting.onEngineStep = [&] {
+            destAtEachStep.append(f.destFiles());
+            busyDepthAtEachStep.append(f.converting.busyDepth);
+        };
 
         f.clickYes();
 
@@ -166,41 +184,18 @@ private slots:
         QCOMPARE(pixelBytes(readFile(f.inDest("b.bmp"))), kOtherWritten);
         // read a, write a, read b, write b: a is on disk before b is read
         QCOMPARE(destAtEachStep, (QList<QStringList>{{}, {}, {"a.bmp"}, {"a.bmp"}}));
+        // One hourglass from the first read to the last write: turning the pointer back and
+        // forth for each file costs a call to the display each time.
+        QVERIFY(std::all_of(busyDepthAtEachStep.begin(), busyDepthAtEachStep.end(),
+                            [](int depth) { return depth > 0; }));
+        QCOMPARE(hourglassesShown(f.converting.calls), 1);
+        QCOMPARE(f.converting.busyDepth, 0);
         QCOMPARE(f.dialog.ProgressTotal, 1086);
         QCOMPARE(f.bar("Progress1")->value(), 100);
         QCOMPARE(f.bar("Progress2")->value(), 0);
         QVERIFY(f.s().PictureFile.isEmpty());
         QVERIFY(f.converting.messages.isEmpty());
         QVERIFY(!f.dialog.isConverting());
-    }
-
-    // Turning the pointer back and forth for each file costs a call to the display each
-    // time; the hourglass stays from the first read to the last write.
-    void theHourglassStaysOnForTheWholeRun()
-    {
-        ConvertFixture f;
-        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
-        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
-        f.select({"a.bmp", "b.bmp"});
-        QList<int> depthAtEachStep;
-        f.converting.onEngineStep = [&] { depthAtEachStep << f.converting.busyDepth; };
-
-        f.clickYes();
-
-        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "b.bmp"}));
-        QCOMPARE(depthAtEachStep.size(), 4);
-        QVERIFY(std::all_of(depthAtEachStep.begin(), depthAtEachStep.end(),
-                            [](int depth) { return depth > 0; }));
-        int depth = 0;
-        int timesNormalAgain = 0;
-        for (const QString& call : std::as_const(f.converting.calls)) {
-            if (call.startsWith(QStringLiteral("busy:")))
-                depth += call == QStringLiteral("busy:1") ? 1 : -1;
-            if (call == QStringLiteral("busy:0") && depth == 0)
-                ++timesNormalAgain;
-        }
-        QCOMPARE(timesNormalAgain, 1);
-        QCOMPARE(f.converting.busyDepth, 0);
     }
 
     void aRunCannotBeInterruptedFromTheDialog()
