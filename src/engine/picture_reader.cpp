@@ -50,6 +50,7 @@ void warn(Host& host, const QString& text)
 // The game picture's fields; the others keep the values of the picture before.
 void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
 {
+    s.IsWindowsBitmap = false;
     PictureRecord& r = s.BitmapHeader;
     r.FileType = QStringLiteral("VNTR");
     r.biWidth = picture.width;
@@ -75,6 +76,7 @@ void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
 // temporary palette file so that they can be loaded again like any palette.
 void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSink* progress)
 {
+    s.IsWindowsBitmap = true;
     s.BitmapHeader = std::move(record);
     s.PaletteTable = s.BitmapHeader.ColourTable;
     if (progress) {
@@ -89,17 +91,14 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
 }
 
 // Asks before a Windows bitmap is opened; false when the file is not to be read.
-bool acceptKind(State& s, Host& host, PictureKind kind)
+bool acceptKind(Host& host, PictureKind kind)
 {
     switch (kind) {
     case PictureKind::Vantor:
         return true;
     case PictureKind::WindowsBitmap:
-        if (host.messageBox(messages::askOpenWindowsBitmap(), {}, MessageButtons::YesNo,
-                            MessageIcon::Information) != MessageAnswer::Yes)
-            return false;
-        s.IsWindowsBitmap = true;
-        return true;
+        return host.messageBox(messages::askOpenWindowsBitmap(), {}, MessageButtons::YesNo,
+                               MessageIcon::Information) == MessageAnswer::Yes;
     case PictureKind::Unknown:
         break;
     }
@@ -138,22 +137,21 @@ bool OpenPicture(State& s, Host& host, const QString& path)
         return false;
     }
 
-    s.IsWindowsBitmap = false;
-    if (!acceptKind(s, host, sniffKind(file.head)))
+    // The kind of the picture in memory changes only with the picture.
+    const PictureKind kind = sniffKind(file.head);
+    if (!acceptKind(host, kind))
         return false;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
     const bool read =
-        s.IsWindowsBitmap
+        kind == PictureKind::WindowsBitmap
             ? readPicture(
                   s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
                   [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
             : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
                           [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
-    if (!read) {
-        s.IsWindowsBitmap = false;
+    if (!read)
         return false;
-    }
 
     // PictureFile is still empty, so the preview window does not redraw while it is sized.
     if (!progress && s.ResizeFit)

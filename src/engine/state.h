@@ -47,6 +47,8 @@ struct PictureRecord {
     // Palette indices in stored order, plus one trailing zero byte beyond the stored ones.
     QByteArray PixelData;
     std::int32_t PaletteIndex = 0;
+
+    friend bool operator==(const PictureRecord&, const PictureRecord&) = default;
 };
 
 struct State {
@@ -80,6 +82,8 @@ struct State {
 
     // The run's private folder for "temp.bmp" and "bmp.pal" (see platform/temp_folder.h).
     QString TempFolder;
+
+    friend bool operator==(const State&, const State&) = default;
 };
 
 State& state();
