@@ -56,6 +56,11 @@ int runExtract(const ExtractOptions& o)
         console.problem(o.listFile, *problem);
         return kSomeFilesFailed;
     }
+    if (std::get<QList<ListPalette>>(list).isEmpty()) {
+        console.problem(o.listFile,
+                        tr("The palette list file %1 holds no palettes.").arg(o.listFile));
+        return kSomeFilesFailed;
+    }
     const std::optional<QString> folder = extractionFolder(o, console);
     if (!folder)
         return kSomeFilesFailed;

@@ -1,5 +1,6 @@
 #include "cli_fixture.h"
 
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -42,6 +43,8 @@ CliResult CliFixture::run(const QStringList& arguments) const
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
+    if (m_fileSizeLimit > 0)
+        process.setChildProcessModifier([limit = m_fileSizeLimit] { limitFileSize(limit); });
     process.start(QStringLiteral(BRANTEL_CLI), arguments);
     CliResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

@@ -26,11 +26,15 @@ public:
     // The desktop program's default palette setting, as the tool finds it.
     void setDefaultPaletteSetting(const QString& palettePath) const;
 
+    // The runs that follow write no file larger than this (see support/file_size_limit.h).
+    void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
+
     // Runs the tool with these arguments, in the fixture's folder.
     CliResult run(const QStringList& arguments) const;
 
 private:
     QTemporaryDir m_dir;
+    qint64 m_fileSizeLimit = 0;
 };
 
 } // namespace brantel::testing

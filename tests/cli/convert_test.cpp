@@ -110,6 +110,44 @@ private slots:
         QVERIFY(r.errorLines[0].contains("out/a.bmp could not be written"));
     }
 
+    // A full disk or a folder where one bitmap goes: that file is named, what was there
+    // stays as it was, no temporary file is left, and the other pictures are written.
+    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("a folder in the way") << false;
+    }
+    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten()
+    {
+        QFETCH(bool, diskFull);
+        CliFixture f;
+        f.write("in/first.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("in/large.bmp", vantorFile(40, 40, QByteArray(1600, 'L')));
+        f.write("in/last.bmp", vantorFile(2, 2, bytesOf({5, 6, 7, 8})));
+        f.write("p.pal", kPalette);
+        const QString before = diskFull ? "out/large.bmp" : "out/large.bmp/kept.txt";
+        f.write(before, "there before the run");
+        if (diskFull)
+            f.setFileSizeLimit(2048); // room for the small bitmaps, not for the 2,678 bytes
+
+        const CliResult r = f.run({"convert", "-o", "out", "--palette", "p.pal", "in/first.bmp",
+                                   "in/large.bmp", "in/last.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY2(r.errorLines[0].startsWith("in/large.bmp: The file out/large.bmp could not be "
+                                            "written: "),
+                 qPrintable(r.errorLines[0]));
+        QCOMPARE(readFile(f.path(before)), QByteArray("there before the run"));
+        for (const QString name : {"first.bmp", "last.bmp"})
+            QCOMPARE(readFile(f.path("out/" + name)),
+                     engineBitmap(f.path("in/" + name), f.path("p.pal")));
+        QCOMPARE(
+            QDir(f.path("out"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
+    }
+
     void thePaletteSettingIsTheDefaultPalette()
     {
         CliFixture f;

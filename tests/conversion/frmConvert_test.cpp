@@ -4,6 +4,7 @@
 #include "conversion/frmConvert.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -33,6 +35,13 @@ public:
     frmConvert* dialog = nullptr;
     std::function<void()> onEngineStep;
 };
+
+// Every name in the folder, hidden ones too.
+QStringList allEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
 
 QByteArray pixelBytes(const QByteArray& bitmap)
 {
@@ -325,8 +334,51 @@ private slots:
         QVERIFY(!f.dialog.isVisible());
     }
 
-    // After an abandoned read the kind flag no longer describes the picture in memory:
-    // a Windows bitmap written as a game picture would come out upside down.
+    // A write that fails part of the way (a full disk) or cannot start (a folder where the
+    // bitmap goes): named in the report, whatever was there before stays as it was, no
+    // temporary file is left, and the pictures before and after it are still converted.
+    void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("a folder in the way") << false;
+    }
+    void aFailedWriteKeepsWhatWasThereAndTheOthersConvert()
+    {
+        QFETCH(bool, diskFull);
+        ConvertFixture f;
+        writeFile(f.inSource("first.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("large.bmp"), vantorFile(40, 40, QByteArray(1600, 'L')));
+        writeFile(f.inSource("last.bmp"), vantorFile(2, 2, kOther));
+        if (diskFull)
+            writeFile(f.inDest("large.bmp"), "the bitmap of an earlier run");
+        else if (QDir(f.destination).mkdir("large.bmp"))
+            writeFile(f.inDest("large.bmp/kept.txt"), "a folder's file");
+        f.select({"first.bmp", "large.bmp", "last.bmp"});
+
+        {
+            std::optional<FileSizeLimit> full;
+            if (diskFull)
+                full.emplace(2048); // room for the small bitmaps, not for the 2,678 bytes
+            f.clickYes();
+        }
+
+        QCOMPARE(pixelBytes(readFile(f.inDest("first.bmp"))), kSmallWritten);
+        QCOMPARE(pixelBytes(readFile(f.inDest("last.bmp"))), kOtherWritten);
+        if (diskFull)
+            QCOMPARE(readFile(f.inDest("large.bmp")), QByteArray("the bitmap of an earlier run"));
+        else
+            QCOMPARE(readFile(f.inDest("large.bmp/kept.txt")), QByteArray("a folder's file"));
+        QCOMPARE(allEntries(f.destination), (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
+        QCOMPARE(f.converting.messages.size(), 1);
+        const QString text = f.converting.messages[0].text;
+        QVERIFY2(text.startsWith("Some of the files were not converted:\nThe file " +
+                                 f.inDest("large.bmp") + " could not be written: "),
+                 qPrintable(text));
+        QCOMPARE(text.count(u'\n'), 1);
+    }
+
+    // After an abandoned read the picture in memory is read again when it is next wanted.
     void aPictureInMemoryIsReadAgainAfterAnAbandonedRead()
     {
         ConvertFixture f;
