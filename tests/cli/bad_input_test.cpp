@@ -245,6 +245,28 @@ private slots:
         QVERIFY(QFileInfo(f.path("out")).isSymLink()); // the link itself is left as it was
     }
 
+    // Links planted in the system temporary folder under the names of the temporary files
+    // lead nowhere: the tool's own folder is private, and gone when the tool ends.
+    void plantedLinksInTheTemporaryFolderAreNotFollowed()
+    {
+        CliFixture f;
+        f.write("victim", "must stay");
+        for (const char* name : {"temp.bmp", "bmp.pal", "temp.pal"})
+            QVERIFY(makeLink(f.path("victim"), f.path("tmp/") + name));
+        // A Windows bitmap keeps its colours in the temporary palette file.
+        f.write("in/w.bmp", windowsBitmapFile({}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8})));
+        f.folder("out");
+
+        const CliResult converted = f.run({"convert", "-o", "out", "--palette-dir", "out",
+                                           "--allow-windows-bitmaps", "in/w.bmp"});
+        QCOMPARE(converted.errorLines, QStringList());
+        QCOMPARE(converted.exitCode, 0);
+        QCOMPARE(readFile(f.path("victim")), QByteArray("must stay"));
+        QCOMPARE(entries(f.path("tmp")), (QStringList{"bmp.pal", "temp.bmp", "temp.pal"}));
+        for (const QString name : {"bmp.pal", "temp.bmp", "temp.pal"})
+            QVERIFY(QFileInfo(f.path("tmp/" + name)).isSymLink());
+    }
+
     // Two sub-folders linked to each other and one linked to its own parent: the search
     // ends, and a palette reached twice is still the one palette.
     void linkLoopsAmongPaletteFoldersEnd()

@@ -14,6 +14,7 @@ namespace brantel::testing {
 CliFixture::CliFixture()
 {
     QDir().mkpath(path(QStringLiteral("config")));
+    QDir().mkpath(path(QStringLiteral("tmp")));
 }
 
 QString CliFixture::folder(const QString& name) const
@@ -41,6 +42,7 @@ CliResult CliFixture::run(const QStringList& arguments) const
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
     if (m_fileSizeLimit > 0)
