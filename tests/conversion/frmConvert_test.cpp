@@ -340,12 +340,16 @@ private slots:
     void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
     {
         QTest::addColumn<bool>("diskFull");
-        QTest::newRow("disk full") << true;
-        QTest::newRow("a folder in the way") << false;
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("disk full, one picture") << true << false;
+        QTest::newRow("disk full, a batch") << true << true;
+        QTest::newRow("a folder in the way, one picture") << false << false;
+        QTest::newRow("a folder in the way, a batch") << false << true;
     }
     void aFailedWriteKeepsWhatWasThereAndTheOthersConvert()
     {
         QFETCH(bool, diskFull);
+        QFETCH(bool, batch);
         ConvertFixture f;
         writeFile(f.inSource("first.bmp"), vantorFile(3, 2, kSmall));
         writeFile(f.inSource("large.bmp"), vantorFile(40, 40, QByteArray(1600, 'L')));
@@ -354,7 +358,9 @@ private slots:
             writeFile(f.inDest("large.bmp"), "the bitmap of an earlier run");
         else if (QDir(f.destination).mkdir("large.bmp"))
             writeFile(f.inDest("large.bmp/kept.txt"), "a folder's file");
-        f.select({"first.bmp", "large.bmp", "last.bmp"});
+        const QStringList selected =
+            batch ? QStringList{"first.bmp", "large.bmp", "last.bmp"} : QStringList{"large.bmp"};
+        f.select(selected);
 
         {
             std::optional<FileSizeLimit> full;
@@ -363,13 +369,15 @@ private slots:
             f.clickYes();
         }
 
-        QCOMPARE(pixelBytes(readFile(f.inDest("first.bmp"))), kSmallWritten);
-        QCOMPARE(pixelBytes(readFile(f.inDest("last.bmp"))), kOtherWritten);
+        if (batch) {
+            QCOMPARE(pixelBytes(readFile(f.inDest("first.bmp"))), kSmallWritten);
+            QCOMPARE(pixelBytes(readFile(f.inDest("last.bmp"))), kOtherWritten);
+        }
         if (diskFull)
             QCOMPARE(readFile(f.inDest("large.bmp")), QByteArray("the bitmap of an earlier run"));
         else
             QCOMPARE(readFile(f.inDest("large.bmp/kept.txt")), QByteArray("a folder's file"));
-        QCOMPARE(allEntries(f.destination), (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
+        QCOMPARE(allEntries(f.destination), selected);
         QCOMPARE(f.converting.messages.size(), 1);
         const QString text = f.converting.messages[0].text;
         QVERIFY2(text.startsWith("Some of the files were not converted:\nThe file " +
