@@ -22,12 +22,6 @@ namespace {
 const QByteArray kPalette = paletteFileBytes(QByteArray(24, 'P'), 1);
 const QByteArray kPicture = vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7);
 
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 QString cutName(int length)
 {
     return QStringLiteral("in/cut-%1.bmp").arg(length, 4, 10, QLatin1Char('0'));
@@ -83,7 +77,7 @@ private slots:
         for (int length = 0; length < whole.size(); ++length)
             QVERIFY2(r.errorLines[length].startsWith(cutName(length) + ": This file "),
                      qPrintable(r.errorLines[length]));
-        QCOMPARE(entries(f.path("out")), QStringList{"good.bmp"});
+        QCOMPARE(allEntries(f.path("out")), QStringList{"good.bmp"});
     }
 
     // Each picture has its own palette, cut one byte shorter than the one before.
@@ -109,7 +103,7 @@ private slots:
                                                      "): The palette file " + palette),
                      qPrintable(r.errorLines[length]));
         }
-        QCOMPARE(entries(f.path("out")), QStringList{"good.bmp"});
+        QCOMPARE(allEntries(f.path("out")), QStringList{"good.bmp"});
     }
 
     // Cut at every field boundary of the layout, and one byte either side.
@@ -176,7 +170,7 @@ private slots:
         QCOMPARE(pictures.errorLines.size(), 1);
         QVERIFY2(pictures.errorLines[0].startsWith("in/bad.bmp: "),
                  qPrintable(pictures.errorLines[0]));
-        QCOMPARE(entries(f.path("out")), QStringList{"good.bmp"});
+        QCOMPARE(allEntries(f.path("out")), QStringList{"good.bmp"});
 
         // The same thing as the palette and as the palette list.
         const CliResult palette =
@@ -188,7 +182,7 @@ private slots:
         QCOMPARE(list.errorLines.size(), 1);
         QVERIFY2(list.errorLines[0].startsWith("in/bad.bmp: The palette list file in/bad.bmp "),
                  qPrintable(list.errorLines[0]));
-        QCOMPARE(entries(f.path("out")), QStringList{"good.bmp"});
+        QCOMPARE(allEntries(f.path("out")), QStringList{"good.bmp"});
     }
 
     void oddNamesAreUsedAsTheyAre_data()
@@ -214,13 +208,13 @@ private slots:
             {"convert", "-o", "out " + name, "--palette-dir", "pals " + name, "--", "in/" + name});
         QCOMPARE(converted.errorLines, QStringList());
         QCOMPARE(converted.exitCode, 0);
-        QCOMPARE(entries(f.path("out " + name)), QStringList{name});
+        QCOMPARE(allEntries(f.path("out " + name)), QStringList{name});
         const CliResult extracted =
             f.run({"extract", "-o", "lists " + name, "--add-list-name", "--", name + ".vpl"});
         QCOMPARE(extracted.errorLines, QStringList());
         QCOMPARE(readFile(f.path("lists " + name + "/" + name + "/7.pal")),
                  paletteHeaderForWriting({}) + kPalette.mid(24));
-        QCOMPARE(entries(f.path("in")), QStringList{name}); // nothing else was made
+        QCOMPARE(allEntries(f.path("in")), QStringList{name}); // nothing else was made
     }
 
     // Files and folders reached through links are read and written where the links lead.
@@ -239,7 +233,7 @@ private slots:
             f.run({"convert", "-o", "out", "--palette-dir", "pals", "in/pic.bmp", "in/link.bmp"});
         QCOMPARE(r.errorLines, QStringList());
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(entries(f.path("real/out")), (QStringList{"link.bmp", "pic.bmp"}));
+        QCOMPARE(allEntries(f.path("real/out")), (QStringList{"link.bmp", "pic.bmp"}));
         QCOMPARE(readFile(f.path("real/out/link.bmp")), readFile(f.path("real/out/pic.bmp")));
         QCOMPARE(readFile(f.path("real/out/pic.bmp")).mid(54, 1024), kPalette.mid(24));
         QVERIFY(QFileInfo(f.path("out")).isSymLink()); // the link itself is left as it was
@@ -262,7 +256,7 @@ private slots:
         QCOMPARE(converted.errorLines, QStringList());
         QCOMPARE(converted.exitCode, 0);
         QCOMPARE(readFile(f.path("victim")), QByteArray("must stay"));
-        QCOMPARE(entries(f.path("tmp")), (QStringList{"bmp.pal", "temp.bmp", "temp.pal"}));
+        QCOMPARE(allEntries(f.path("tmp")), (QStringList{"bmp.pal", "temp.bmp", "temp.pal"}));
         for (const QString name : {"bmp.pal", "temp.bmp", "temp.pal"})
             QVERIFY(QFileInfo(f.path("tmp/" + name)).isSymLink());
     }

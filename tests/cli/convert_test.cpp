@@ -142,10 +142,7 @@ private slots:
         for (const QString name : {"first.bmp", "last.bmp"})
             QCOMPARE(readFile(f.path("out/" + name)),
                      engineBitmap(f.path("in/" + name), f.path("p.pal")));
-        QCOMPARE(
-            QDir(f.path("out"))
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
+        QCOMPARE(allEntries(f.path("out")), (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
     }
 
     void thePaletteSettingIsTheDefaultPalette()

@@ -143,10 +143,7 @@ private slots:
             QCOMPARE(readFile(f.path("out/-1.pal")), savedPalette(paletteHeaderForWriting({}), -1));
         const QStringList written =
             diskFull ? QStringList{"12.pal"} : QStringList{"-1.pal", "12.pal"};
-        QCOMPARE(
-            QDir(f.path("out"))
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            written);
+        QCOMPARE(allEntries(f.path("out")), written);
     }
 
     void aFileBearingTheListNameFailsEveryPalette()

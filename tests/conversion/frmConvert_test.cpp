@@ -36,13 +36,6 @@ public:
     std::function<void()> onEngineStep;
 };
 
-// Every name in the folder, hidden ones too.
-QStringList allEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 QByteArray pixelBytes(const QByteArray& bitmap)
 {
     return bitmap.mid(1078);

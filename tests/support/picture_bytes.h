@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -40,5 +41,7 @@ QByteArray windowsBitmapFile(const BitmapFields& fields, const QByteArray& pixel
 QByteArray bytesOf(std::initializer_list<int> values);
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// Every name in the folder, hidden ones too, sorted: what a run left behind.
+QStringList allEntries(const QString& folder);
 
 } // namespace brantel::testing
