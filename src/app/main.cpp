@@ -5,6 +5,7 @@
 #include "platform/temp_folder.h"
 
 #include <QApplication>
+#include <QIcon>
 
 using namespace brantel;
 
@@ -12,6 +13,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(programTitle());
+    // Ties the windows to the menu entry, so that desktops show its name and icon; the icon
+    // theme holds the icon once the program is installed.
+    QApplication::setDesktopFileName(QStringLiteral("brantel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brantel")));
 
     // Removed with everything in it when the program ends.
     const PrivateTempFolder temp;

@@ -2,6 +2,8 @@
 
 #include "platform/settings_store.h"
 
+#include <QDir>
+
 namespace brantel {
 
 namespace {
@@ -23,6 +25,11 @@ QString gameFolder(const ProgramFolders& folders)
     return folders.gameDefault;
 }
 
+QString destinationFolder(const ProgramFolders& folders)
+{
+    return folders.destination;
+}
+
 QString dataFolder(const ProgramFolders& folders)
 {
     return folders.program + QStringLiteral("/data");
@@ -36,7 +43,7 @@ QString basePalette(const ProgramFolders& folders)
 // In the order they are read and written.
 constexpr TextSetting kTexts[] = {
     {"Source", &State::SourceDir, gameFolder},
-    {"Dest", &State::DestDir, dataFolder},
+    {"Dest", &State::DestDir, destinationFolder},
     {"PalDir", &State::PaletteDir, dataFolder},
     {"Palette", &State::DefaultPalette, basePalette},
 };
@@ -56,6 +63,10 @@ void readSettings(State& s, const ProgramFolders& folders)
         s.*setting.variable = store.text(QLatin1String(setting.key), setting.fallback(folders));
     for (const FlagSetting& setting : kFlags)
         s.*setting.variable = store.flag(QLatin1String(setting.key), setting.fallback);
+    // The default destination of an installed program is a folder of the user's that the
+    // first start has to make; a folder the user chose is left as it is.
+    if (s.DestDir == folders.destination)
+        QDir().mkpath(s.DestDir);
 }
 
 void writeSettings(const State& s)

@@ -7,8 +7,8 @@
 
 namespace brantel {
 
-// Missing keys take their defaults: the game's default folder as the source, the program
-// folder's data/ as destination and palette folder, its base.pal as the palette.
+// Missing keys take their defaults: the game's default folder as the source, the default
+// destination, the program folder's data/ as palette folder and its base.pal as the palette.
 void readSettings(State& s, const ProgramFolders& folders);
 void writeSettings(const State& s);
 

@@ -64,6 +64,7 @@ public:
         QDir().mkpath(path("tmp"));
         state().TempFolder = path("tmp");
         writeFile(programFolder() + "/data/base.pal", paletteFileBytes());
+        destination = dataFolder();
     }
     ~MainWindowFixture()
     {
@@ -75,6 +76,8 @@ public:
     QString programFolder() const { return path("program"); }
     QString gameFolder() const { return path("game"); }
     QString dataFolder() const { return programFolder() + "/data"; }
+    // The default destination the window is given; the build's, unless a test says otherwise.
+    QString destination;
 
     // A game picture whose pixel in column x of stored row y is x + 16 * y.
     static QByteArray picture(int width = 4, int height = 2, int paletteIndex = 7)
@@ -115,8 +118,8 @@ public:
     // Built but not loaded: the controls as they are made.
     frmMain& create()
     {
-        m_window =
-            std::make_unique<frmMain>(state(), host, ProgramFolders{programFolder(), gameFolder()});
+        m_window = std::make_unique<frmMain>(
+            state(), host, ProgramFolders{programFolder(), gameFolder(), destination});
         host.attach(*m_window);
         return *m_window;
     }

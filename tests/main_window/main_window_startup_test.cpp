@@ -187,6 +187,28 @@ private slots:
         QVERIFY(!w.convertWindow().isVisible());
     }
 
+    // An installed program's default destination is a user folder that may not exist yet.
+    void defaultDestinationIsMadeOnlyWhenInUse_data()
+    {
+        QTest::addColumn<bool>("destStored");
+        QTest::newRow("default in use") << false;
+        QTest::newRow("a missing folder stored") << true;
+    }
+    void defaultDestinationIsMadeOnlyWhenInUse()
+    {
+        QFETCH(bool, destStored);
+        MainWindowFixture f;
+        f.destination = f.path("home/Pictures/Brantel");
+        if (destStored)
+            f.storeSetting("Dest", f.path("gone"));
+        f.start();
+        const QString shown = destStored ? f.path("gone") : f.destination;
+        QCOMPARE(f.box("lstDest")->currentText(), shown);
+        QCOMPARE(QFileInfo(f.destination).isDir(), !destStored);
+        QVERIFY(!QFileInfo::exists(f.path("gone")));
+        QVERIFY(f.host.recorder.messages.isEmpty());
+    }
+
     void storedSourceWithoutFilesIsReplacedAndWrittenBack()
     {
         MainWindowFixture f;

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# On a virtual display with a window manager: starts the installed program, previews the
+# demo picture ember.bmp (the source folder of a first start is the program folder),
+# takes a screenshot of its windows and closes the main window.
+#   run_installed.sh PROGRAM SCREENSHOT
+set -euo pipefail
+program=$1
+screenshot=$2
+unset QT_QPA_PLATFORM
+fail() { echo "install test: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+"$program" &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
+  || fail "no window named Brantel appeared"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' \
+  || fail "the main window does not show the installed icon"
+palette=$(xdotool search --onlyvisible --name '^Palette \(base\.pal\)$') \
+  || fail "the default palette was not loaded"
+sleep 1
+xdotool windowactivate --sync "$window"
+# Into the picture list (four controls before it in the tab order), its first entry, the
+# second (ember.bmp, whose palette index names one palette of the demo set), and Show Preview.
+for key in Tab Tab Tab Tab Home Down alt+o; do
+  xdotool key --clearmodifiers "$key"
+  sleep 0.3
+done
+preview=$(xdotool search --onlyvisible --name '^Preview$' | head -n 1) || fail "no preview window"
+for _ in $(seq 25); do
+  eval "$(xdotool getwindowgeometry --shell "$preview")"
+  [ "$WIDTH" -ge 96 ] && [ "$HEIGHT" -ge 64 ] && break
+  sleep 0.2
+done
+[ "$WIDTH" -ge 96 ] && [ "$HEIGHT" -ge 64 ] || fail "the preview window did not fit the picture"
+sleep 0.5
+
+# The screenshot holds the program's windows with their frames, not the whole screen.
+left=100000 top=100000 right=0 bottom=0
+for shown in "$window" $palette "$preview"; do
+  eval "$(xdotool getwindowgeometry --shell "$shown")"
+  left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+  right=$((X + WIDTH > right ? X + WIDTH : right))
+  bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+done
+frame=30 # openbox's title bar and border
+left=$((left > 6 ? left - 6 : 0)) top=$((top > frame ? top - frame : 0))
+import -window root -crop "$((right + 6 - left))x$((bottom + 6 - top))+$left+$top" +repage \
+  "$screenshot" || fail "no screenshot"
+
+# The close box, which runs the shut-down that writes the settings.
+wmctrl -F -c Brantel
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+wait "$pid" || fail "the program ended with status $?"
