@@ -18,19 +18,24 @@ using namespace brantel::testing;
 
 namespace {
 
-const ProgramFolders kFolders{QStringLiteral("/opt/brantel"), QStringLiteral("/games/Corvane")};
+// The settings file, in a folder of its own that the settings store is pointed at, and
+// the default folders (the destination is made when it is the one read).
+struct Setting {
+    QTemporaryDir dir;
+    QString file = dir.path() + QStringLiteral("/Brantel/Brantel.conf");
+    ProgramFolders folders{QStringLiteral("/opt/brantel"), QStringLiteral("/games/Corvane"),
+                           dir.path() + QStringLiteral("/pictures")};
+};
 
-// The settings file, in a folder of its own that the settings store is pointed at.
-const QString& settingsFile()
+const Setting& setting()
 {
-    static QTemporaryDir* const dir = [] {
-        auto* d = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(d->path()));
-        QDir().mkpath(d->path() + QStringLiteral("/Brantel"));
-        return d;
+    static Setting* const instance = [] {
+        auto* s = new Setting;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(s->dir.path()));
+        QDir().mkpath(s->dir.path() + QStringLiteral("/Brantel"));
+        return s;
     }();
-    static const QString file = dir->path() + QStringLiteral("/Brantel/Brantel.conf");
-    return file;
+    return *instance;
 }
 
 // Each input gets its own modification time, so that the store cannot take it for the
@@ -48,15 +53,15 @@ void writeInput(const QString& path, QByteArrayView input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
-    const QString& path = settingsFile();
-    writeInput(path, input);
+    const Setting& fixed = setting();
+    writeInput(fixed.file, input);
     State read;
-    readSettings(read, kFolders);
-    FUZZ_CHECK(readFile(path) == input);
+    readSettings(read, fixed.folders);
+    FUZZ_CHECK(readFile(fixed.file) == input);
 
     writeSettings(read);
     State readBack;
-    readSettings(readBack, kFolders);
+    readSettings(readBack, fixed.folders);
     FUZZ_CHECK(readBack == read);
     return 0;
 }
