@@ -66,6 +66,8 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
+        owner = QApplication::activeWindow(); // the About window, for instance
+    if (!owner)
         owner = m_main;
     return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
 }

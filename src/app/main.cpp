@@ -1,5 +1,6 @@
 #include "desktop_host.h"
 #include "main_window/frmMain.h"
+#include "platform/document_launcher.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/temp_folder.h"
@@ -32,7 +33,7 @@ int main(int argc, char* argv[])
     s.TempFolder = temp.path();
 
     DesktopHost host(s);
-    frmMain window(s, host, programFolders());
+    frmMain window(s, host, programFolders(), desktopLauncher());
     host.attach(window);
     window.load();
     window.show();

@@ -4,12 +4,24 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QPointer>
 
 namespace brantel {
 
 class BrowseDialog : public QDialog {
 public:
     using QDialog::QDialog;
+
+    // Shows the dialog modally over `owner`, a window opened from the one it belongs to,
+    // and gives it back to that window afterwards: the dialog outlives `owner`.
+    int execOwnedBy(QWidget* owner)
+    {
+        const QPointer<QWidget> home = parentWidget();
+        setParent(owner, windowFlags());
+        const int result = exec();
+        setParent(home, windowFlags());
+        return result;
+    }
 
 protected:
     // reject() is the Cancel button, which empties the hand-over; the title bar is not.

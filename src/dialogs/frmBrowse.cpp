@@ -1,5 +1,6 @@
 #include "frmBrowse.h"
 
+#include "platform/fixed_dialog.h"
 #include "ui_frmBrowse.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ frmBrowse::frmBrowse(State& s, QWidget* parent)
     : BrowseDialog(parent), m_state(s), m_ui(std::make_unique<Ui::frmBrowse>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     linkDriveToFolders(m_ui->Drive1, m_ui->Dir1);
     m_ui->Dir1->openFolder(QDir::currentPath());
     connect(m_ui->OKButton, &QPushButton::clicked, this, &frmBrowse::handBackFolder);

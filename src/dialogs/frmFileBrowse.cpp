@@ -1,5 +1,6 @@
 #include "frmFileBrowse.h"
 
+#include "platform/fixed_dialog.h"
 #include "ui_frmFileBrowse.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ frmFileBrowse::frmFileBrowse(State& s, QWidget* parent)
     : BrowseDialog(parent), m_state(s), m_ui(std::make_unique<Ui::frmFileBrowse>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     linkDriveToFolders(m_ui->Drive1, m_ui->Dir1);
     connect(m_ui->Dir1, &FolderList::folderOpened, m_ui->File1, &FileList::setFolder);
     m_ui->Dir1->openFolder(QDir::currentPath());

@@ -1,5 +1,6 @@
 #pragma once
-// The texts the engine shows the user, and how a failed write is reported.
+// The texts the engine shows the user, those that more than one window shows, and how a
+// failed write is reported.
 
 #include "host.h"
 #include "platform/whole_file.h"
@@ -48,6 +49,15 @@ inline QString askOpenWindowsBitmap()
 inline QString notValidBitmap()
 {
     return tr("This file is not a valid bitmap file.");
+}
+
+inline QString foldersEqual()
+{
+    return tr("The source and destination directories must be different.");
+}
+inline QString askContinueWithEqualFolders()
+{
+    return foldersEqual() + QStringLiteral("\r\n") + tr("Are you sure you want to continue?");
 }
 
 inline QString fileNotWritten(const FileWriteResult& failure)

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "conversion/frmConvert.h"
+#include "dialogs/frmAbout.h"
 #include "engine/palette_file.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "platform/file_lookup.h"
@@ -35,9 +36,10 @@ void addAndShow(QComboBox* box, const QString& text)
 
 } // namespace
 
-frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
+frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
+                 QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>()), m_state(s), m_host(host),
-      m_folders(std::move(folders))
+      m_folders(std::move(folders)), m_launcher(launcher), m_browseDialogs(s, this)
 {
     m_ui->setupUi(this);
     QAction* separator = m_ui->mnuFile->insertSeparator(m_ui->mnuExit);
@@ -52,7 +54,11 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent)
     connectCommands();
 }
 
-frmMain::~frmMain() = default;
+// The About window has no owner to take it along.
+frmMain::~frmMain()
+{
+    delete m_about;
+}
 
 void frmMain::load()
 {

@@ -4,11 +4,14 @@
 // conversion dialog and the two tool windows at start-up and closes every other window
 // when it closes.
 
+#include "dialogs/browse_dialogs.h"
 #include "engine/host.h"
 #include "engine/state.h"
+#include "platform/document_launcher.h"
 #include "platform/program_folder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,9 +23,8 @@ class frmMain;
 
 namespace brantel {
 
-class frmBrowse;
+class frmAbout;
 class frmConvert;
-class frmFileBrowse;
 class frmPalToolbar;
 class frmPreviewToolbar;
 
@@ -30,7 +32,8 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(State& s, Host& host, ProgramFolders folders, QWidget* parent = nullptr);
+    frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence: the settings, the source folder check, the boxes, the
@@ -96,8 +99,9 @@ private:
     frmConvert* m_convert;
     frmPalToolbar* m_palette;
     frmPreviewToolbar* m_preview;
-    frmBrowse* m_browse = nullptr;
-    frmFileBrowse* m_fileBrowse = nullptr;
+    DocumentLauncher& m_launcher;
+    BrowseDialogs m_browseDialogs;
+    QPointer<frmAbout> m_about; // while it is open
     bool m_toolWindowsPlaced = false;
 };
 

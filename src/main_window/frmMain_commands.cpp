@@ -1,6 +1,9 @@
 // The commands of the main window, their menu items and the option check boxes.
 
 #include "conversion/frmConvert.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmInfo.h"
+#include "dialogs/frmOptions.h"
 #include "frmMain.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
@@ -51,7 +54,8 @@ void frmMain::batch()
 
 void frmMain::showInfo()
 {
-    // The picture information window (frmInfo) opens here, modal, once it exists.
+    frmInfo info(m_state, this);
+    info.exec();
 }
 
 void frmMain::showPaletteEditor()
@@ -61,12 +65,18 @@ void frmMain::showPaletteEditor()
 
 void frmMain::showOptions()
 {
-    // The options dialog (frmOptions) opens here, modal, once it exists.
+    frmOptions options(m_state, m_host, m_browseDialogs, this);
+    options.exec();
 }
 
+// One About window at a time: choosing About again brings the open one up.
 void frmMain::showAbout()
 {
-    // The about window (frmAbout) opens here, modeless and without owner, once it exists.
+    if (!m_about)
+        m_about = new frmAbout(m_host, m_folders.readme(), m_launcher);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void frmMain::showPaletteClicked(bool checked)

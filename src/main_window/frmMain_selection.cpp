@@ -1,8 +1,6 @@
 // The selection half of the main window: the folder boxes and their browse buttons, the
 // default palette, the picture list and the preview command.
 
-#include "dialogs/frmBrowse.h"
-#include "dialogs/frmFileBrowse.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
@@ -17,12 +15,6 @@
 namespace brantel {
 
 namespace {
-
-QString foldersEqualWarning()
-{
-    return QCoreApplication::translate("frmMain",
-                                       "The source and destination directories must be different.");
-}
 
 // An entry already in the box is chosen again rather than added twice.
 void showEntry(QComboBox* box, const QString& text)
@@ -64,18 +56,14 @@ void frmMain::sourceChanged()
 void frmMain::warnIfFoldersEqual()
 {
     if (m_ui->lstDest->currentText() == m_ui->lstSource->currentText())
-        m_host.messageBox(foldersEqualWarning(), messages::warningTitle(), MessageButtons::Ok,
+        m_host.messageBox(messages::foldersEqual(), messages::warningTitle(), MessageButtons::Ok,
                           MessageIcon::Information);
 }
 
 // A cancelled dialog hands back an empty path and changes nothing.
 void frmMain::browseFolder(QComboBox* box, const QString& caption, QString& variable)
 {
-    if (!m_browse)
-        m_browse = new frmBrowse(m_state, this);
-    m_browse->setWindowTitle(caption);
-    m_state.BrowsePath = box->currentText();
-    m_browse->exec();
+    m_browseDialogs.browseFolder(this, caption, box->currentText());
     if (m_state.BrowsePath.isEmpty())
         return;
     showEntry(box, m_state.BrowsePath);
@@ -85,13 +73,8 @@ void frmMain::browseFolder(QComboBox* box, const QString& caption, QString& vari
 // The palette in use stays; the new default counts where the default palette is used.
 void frmMain::browseDefaultPalette()
 {
-    if (!m_fileBrowse)
-        m_fileBrowse = new frmFileBrowse(m_state, this);
-    m_fileBrowse->setWindowTitle(tr("Browse for Palette File"));
-    m_state.BrowsePath = m_ui->lstDefault->currentText();
-    m_state.BrowseFile.clear();
-    m_state.BrowsePattern = QStringLiteral("*.pal");
-    m_fileBrowse->exec();
+    m_browseDialogs.browseFile(this, tr("Browse for Palette File"), m_ui->lstDefault->currentText(),
+                               QStringLiteral("*.pal"));
     if (m_state.BrowsePath.isEmpty() || m_state.BrowseFile.isEmpty())
         return;
     m_state.BrowseFile = m_state.BrowsePath + u'/' + m_state.BrowseFile;

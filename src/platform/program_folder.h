@@ -9,6 +9,8 @@ struct ProgramFolders {
     QString program;     // data/, readme.txt, the demo pictures
     QString gameDefault; // where the game installs itself when nobody changes it
     QString destination; // the default conversion target, one the user may write to
+
+    QString readme() const { return program + QStringLiteral("/readme.txt"); }
 };
 
 // The program folder is the executable's own folder when data/ lies beside it (the build,

@@ -22,9 +22,14 @@ trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
   || fail "no window named Brantel appeared"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' \
-  || fail "the main window does not show the installed icon"
-palette=$(xdotool search --onlyvisible --name '^Palette \(base\.pal\)$') \
+# The icon and the palette window may come a moment after the main window maps.
+shows_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+for _ in $(seq 50); do
+  shows_icon && break
+  sleep 0.2
+done
+shows_icon || fail "the main window does not show the installed icon"
+palette=$(timeout 30 xdotool search --sync --onlyvisible --name '^Palette \(base\.pal\)$') \
   || fail "the default palette was not loaded"
 sleep 1
 xdotool windowactivate --sync "$window"

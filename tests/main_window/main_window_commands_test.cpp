@@ -1,11 +1,15 @@
-// The convert and batch commands through the real conversion dialog, the menu items
-// that repeat the commands, and the option check boxes with their enabling rules.
+// The convert and batch commands through the real conversion dialog, the information,
+// options and About windows, the menu items that repeat the commands, and the option
+// check boxes with their enabling rules.
 
 #include "conversion/frmConvert.h"
+#include "dialogs/frmAbout.h"
 #include "main_window_fixture.h"
 #include "preview/frmPreviewToolbar.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPointer>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -35,6 +39,14 @@ class MainWindowCommandsTest : public QObject {
     static QStringList filesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    static QList<QWidget*> abouts()
+    {
+        QList<QWidget*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<frmAbout*>(window))
+                found.append(window);
+        return found;
     }
     static void answerConversion(const QString& button)
     {
@@ -170,6 +182,104 @@ private slots:
         else
             f.action("mnuOpen")->trigger();
         QCOMPARE(state().PictureFile, QString("a.bmp"));
+    }
+
+    // Both ways in show the picture previewed last, modal over the main window.
+    void infoCommandsShowTheOpenPicture_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("View File Info button") << false;
+        QTest::newRow("menu item") << true;
+    }
+    void infoCommandsShowTheOpenPicture()
+    {
+        QFETCH(bool, fromMenu);
+        MainWindowFixture f;
+        startConversion(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+        QString title, name;
+        QWidget* owner = nullptr;
+        f.whenModalShows([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            name = dialog->findChild<QLabel*>("lblName")->text();
+            owner = dialog->parentWidget();
+            MainWindowFixture::clickIn(dialog, "cmdOK");
+        });
+        if (fromMenu)
+            f.action("mnuInfo")->trigger();
+        else
+            f.click("cmdInfo");
+        QCOMPARE(title, QString("Picture Information"));
+        QCOMPARE(name, QString("b.bmp"));
+        QCOMPARE(owner, &f.window());
+    }
+
+    // New default folders take effect at the next start: this run's boxes and list keep
+    // theirs, and the shut-down stores the new ones.
+    void optionsStoreTheDefaultsForTheNextStart()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        const QString other = f.folderWith("other", {"c.bmp"});
+        QVERIFY(f.action("mnuOptions")->isEnabled());
+        QWidget* owner = nullptr;
+        f.whenModalShows([&](QWidget* dialog) {
+            owner = dialog->parentWidget();
+            auto* source = dialog->findChild<QLineEdit*>("txtSource");
+            source->selectAll();
+            QTest::keyClicks(source, other);
+            MainWindowFixture::clickIn(dialog, "cmdOK");
+        });
+        f.action("mnuOptions")->trigger();
+
+        QCOMPARE(owner, &f.window());
+        QCOMPARE(state().SourceDir, other);
+        QCOMPARE(f.box("lstSource")->currentText(), c.source);
+        QCOMPARE(f.listedPictures(), QStringList({"a.bmp", "b.bmp"}));
+        f.window().close();
+        QCOMPARE(f.storedSetting("Source"), other);
+    }
+
+    // Modeless and without an owner, so the main window goes on working beside it; About
+    // again brings up the same window; the shut-down closes it.
+    void aboutIsOneWindowBesideTheMainWindow()
+    {
+        MainWindowFixture f;
+        startConversion(f);
+        f.action("mnuAbout")->trigger();
+        const QPointer<QWidget> about = abouts().value(0);
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!about->parentWidget());
+        QVERIFY(!QApplication::activeModalWidget());
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen");
+        QCOMPARE(state().PictureFile, QString("a.bmp"));
+
+        f.action("mnuAbout")->trigger();
+        QCOMPARE(abouts(), QList<QWidget*>{about.data()});
+
+        writeFile(f.programFolder() + "/readme.txt", "Brantel\n");
+        MainWindowFixture::clickIn(about, "cmdReadme");
+        QCOMPARE(f.launcher.opened, QStringList{f.programFolder() + "/readme.txt"});
+
+        f.window().close();
+        QTRY_VERIFY(about.isNull());
+    }
+
+    // Closed, it is gone; the next About makes it again.
+    void aboutAfterClosingMakesANewWindow()
+    {
+        MainWindowFixture f;
+        f.start();
+        f.action("mnuAbout")->trigger();
+        const QPointer<QWidget> first = abouts().value(0);
+        QVERIFY(first);
+        MainWindowFixture::clickIn(first, "cmdOK");
+        QTRY_VERIFY(first.isNull());
+        f.action("mnuAbout")->trigger();
+        QCOMPARE(abouts().size(), 1);
+        QVERIFY(abouts().first()->isVisible());
     }
 
     // Dependent boxes are disabled, never unchecked, and keep their flags.

@@ -5,10 +5,11 @@
 
 #include "app/desktop_host.h"
 #include "main_window/frmMain.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
+#include "support/recording_launcher.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -119,7 +119,7 @@ public:
     frmMain& create()
     {
         m_window = std::make_unique<frmMain>(
-            state(), host, ProgramFolders{programFolder(), gameFolder(), destination});
+            state(), host, ProgramFolders{programFolder(), gameFolder(), destination}, launcher);
         host.attach(*m_window);
         return *m_window;
     }
@@ -155,26 +155,13 @@ public:
         return names;
     }
 
-    // Runs `answer` on the modal dialog that the next step opens, once it is up.
     static void whenModalShows(std::function<void(QWidget*)> answer)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                answer(dialog);
-            }
-        });
-        timer->start();
+        testing::whenModalShows(std::move(answer));
     }
     static void clickIn(QWidget* dialog, const QString& button)
     {
-        auto* target = dialog->findChild<QAbstractButton*>(button);
-        if (!target)
-            qFatal("no button %s", qPrintable(button));
-        QTest::mouseClick(target, Qt::LeftButton);
+        testing::clickIn(dialog, button);
     }
 
     QStringList messageTexts() const
@@ -186,6 +173,7 @@ public:
     }
 
     ScriptedDesktopHost host{state()};
+    RecordingLauncher launcher;
 
 private:
     QSettings settings() const

@@ -1,0 +1,15 @@
+#include "fixed_dialog.h"
+
+#include <QDialog>
+#include <QLayout>
+
+namespace brantel {
+
+void setFixedDialogBorder(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace brantel
