@@ -1,6 +1,5 @@
 #include "extract_command.h"
 
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/messages.h"

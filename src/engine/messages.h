@@ -51,6 +51,11 @@ inline QString notValidBitmap()
     return tr("This file is not a valid bitmap file.");
 }
 
+// The destination folder of a conversion, checked before any file is touched.
+inline QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
 inline QString foldersEqual()
 {
     return tr("The source and destination directories must be different.");

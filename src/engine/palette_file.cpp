@@ -95,4 +95,9 @@ bool SavePalette(State& s, Host& host)
     return written.ok;
 }
 
+QString paletteFileName(std::int32_t paletteIndex)
+{
+    return QString::number(paletteIndex) + QStringLiteral(".pal");
+}
+
 } // namespace brantel

@@ -30,6 +30,10 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
 // 256 entries when none was read, so every written file reads back the same.
 QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
 
+// "12.pal", "-1.pal": the name of the palette file for a palette index, the name the
+// automatic selection looks for and an extracted palette is written under.
+QString paletteFileName(std::int32_t paletteIndex);
+
 // Reads the file named by PalettePath into PaletteHeader and PaletteTable; on any
 // problem it says so and changes nothing. Returns whether the palette was loaded.
 bool LoadPalette(State& s, Host& host);

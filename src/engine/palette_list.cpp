@@ -86,11 +86,6 @@ std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFil
     return std::get<QList<ListPalette>>(std::move(decoded));
 }
 
-QString listPaletteFileName(std::int32_t index)
-{
-    return QString::number(index) + QStringLiteral(".pal");
-}
-
 QString listName(const QString& listFile)
 {
     const QString fileName = listFile.mid(listFile.lastIndexOf(u'/') + 1);
@@ -101,7 +96,7 @@ FileWriteResult saveListPalette(const State& s, const ListPalette& palette, cons
 {
     const QByteArray bytes =
         encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), palette.Entries);
-    return writeWholeFile(folder + u'/' + listPaletteFileName(palette.Index), bytes);
+    return writeWholeFile(folder + u'/' + paletteFileName(palette.Index), bytes);
 }
 
 } // namespace brantel

@@ -43,8 +43,6 @@ std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArra
 // Reads and decodes the list file; when that fails, the message that says why.
 std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile);
 
-// "12.pal", "-1.pal": the name automatic palette selection looks an index up by.
-QString listPaletteFileName(std::int32_t index);
 // The list file's name without its extension: the sub-folder its palettes can go into.
 QString listName(const QString& listFile);
 

@@ -27,7 +27,6 @@ namespace {
 struct BrowseFixture {
     BrowseFixture()
     {
-        resetState();
         QDir(base()).mkpath(QStringLiteral("Games/data"));
         QDir(base()).mkpath(QStringLiteral("Games/empty"));
         for (const char* name : {"base.pal", "NIGHT.PAL", "readme.txt", ".hidden.pal"})
@@ -38,8 +37,10 @@ struct BrowseFixture {
     // "%base%" in a test's row stands for the fixture's folder.
     QString at(const QString& relative) const { return base() + u'/' + relative; }
     QString expand(QString text) const { return text.replace(QStringLiteral("%base%"), base()); }
+    State& s() { return m_state; }
 
     QTemporaryDir m_temp;
+    State m_state;
 };
 
 // Shows the dialog as its callers do, modally, and lets `act` play the user, who must
@@ -155,10 +156,10 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         BrowseFixture f;
-        frmBrowse dialog(state());
-        state().BrowsePath = f.expand(given);
+        frmBrowse dialog(f.s());
+        f.s().BrowsePath = f.expand(given);
         runModal(dialog, [&] { click(dialog, "OKButton"); });
-        QCOMPARE(state().BrowsePath, f.expand(expected));
+        QCOMPARE(f.s().BrowsePath, f.expand(expected));
         QCOMPARE(child<DriveList>(dialog, "Drive1")->currentText(),
                  volumeRootOf(f.expand(expected), mountedVolumeRoots()));
     }
@@ -166,9 +167,9 @@ private slots:
     void folderBrowseNavigatesAndKeepsItsPlaceBetweenUses()
     {
         BrowseFixture f;
-        frmBrowse dialog(state());
+        frmBrowse dialog(f.s());
         auto* folders = child<FolderList>(dialog, "Dir1");
-        state().BrowsePath = f.at("Games");
+        f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
             const QStringList shown = entries(folders);
             QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"Games", "data", "empty"}));
@@ -176,25 +177,25 @@ private slots:
             QCOMPARE(entries(folders).last(), QString("data")); // no sub-folders
             click(dialog, "OKButton");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
 
-        state().BrowsePath.clear(); // the lists stay where the last use left them
+        f.s().BrowsePath.clear(); // the lists stay where the last use left them
         runModal(dialog, [&] { QTest::keyClick(folders, Qt::Key_Return); });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
     void pickingADriveOpensTheFolderLastOpenOnIt()
     {
         BrowseFixture f;
-        frmBrowse dialog(state());
+        frmBrowse dialog(f.s());
         auto* drives = child<DriveList>(dialog, "Drive1");
         auto* folders = child<FolderList>(dialog, "Dir1");
         const QString unmounted = f.at("unmounted"); // a drive that is not ready
         drives->setVolumes({"/", f.base(), unmounted});
         const QString elsewhere = QDir::cleanPath(QDir::tempPath()); // on "/", outside base
-        state().BrowsePath = elsewhere;
+        f.s().BrowsePath = elsewhere;
         runModal(dialog, [&] { click(dialog, "OKButton"); });
-        state().BrowsePath = f.at("Games/data");
+        f.s().BrowsePath = f.at("Games/data");
         runModal(dialog, [&] {
             QCOMPARE(drives->currentText(), f.base());
             QTest::keyClick(drives, Qt::Key_Up);
@@ -206,7 +207,7 @@ private slots:
             QCOMPARE(folders->folder(), f.at("Games/data"));
             click(dialog, "OKButton");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
     void folderBrowseCancelEscapeAndTitleBar_data()
@@ -222,13 +223,13 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValue);
         BrowseFixture f;
-        frmBrowse dialog(state());
-        state().BrowsePath = f.at("Games");
+        frmBrowse dialog(f.s());
+        f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
             doubleClickEntry(child<FolderList>(dialog, "Dir1"), "data");
             leave(dialog, how, "CancelButton");
         });
-        QCOMPARE(state().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
+        QCOMPARE(f.s().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
     }
 
     void fileBrowseOpensAtTheFolderPart_data()
@@ -250,23 +251,23 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         BrowseFixture f;
-        frmFileBrowse dialog(state());
-        state().BrowsePath = f.expand(given);
-        state().BrowsePattern = QStringLiteral("*.pal");
+        frmFileBrowse dialog(f.s());
+        f.s().BrowsePath = f.expand(given);
+        f.s().BrowsePattern = QStringLiteral("*.pal");
         runModal(dialog, [&] { click(dialog, "cmdOK"); }); // no file selected
-        QCOMPARE(state().BrowsePath, f.expand(expected));
-        QCOMPARE(state().BrowseFile, QString());
+        QCOMPARE(f.s().BrowsePath, f.expand(expected));
+        QCOMPARE(f.s().BrowseFile, QString());
     }
 
     void fileBrowseListsMatchingFilesAndHandsBackTheChoice()
     {
         BrowseFixture f;
-        frmFileBrowse dialog(state());
+        frmFileBrowse dialog(f.s());
         auto* files = child<FileList>(dialog, "File1");
         auto* ok = child<QPushButton>(dialog, "cmdOK");
-        state().BrowsePath = f.at("Games/data/base.pal");
-        state().BrowsePattern = QStringLiteral("*.pal");
-        state().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowsePattern = QStringLiteral("*.pal");
+        f.s().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
         runModal(dialog, [&] {
             QCOMPARE(entries(files), (QStringList{"base.pal", "NIGHT.PAL"}));
             QVERIFY(!ok->isEnabled());
@@ -274,8 +275,8 @@ private slots:
             QVERIFY(ok->isEnabled());
             click(dialog, "cmdOK");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
-        QCOMPARE(state().BrowseFile, QString("NIGHT.PAL"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowseFile, QString("NIGHT.PAL"));
     }
 
     void fileBrowseCancelEscapeAndTitleBar_data()
@@ -291,16 +292,16 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValues);
         BrowseFixture f;
-        frmFileBrowse dialog(state());
+        frmFileBrowse dialog(f.s());
         const QString given = f.at("Games/data/base.pal");
-        state().BrowsePath = given;
-        state().BrowsePattern = QStringLiteral("*.pal");
+        f.s().BrowsePath = given;
+        f.s().BrowsePattern = QStringLiteral("*.pal");
         runModal(dialog, [&] {
             doubleClickEntry(child<FileList>(dialog, "File1"), "base.pal");
             leave(dialog, how, "cmdCancel");
         });
-        QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
-        QCOMPARE(state().BrowseFile, QString());
+        QCOMPARE(f.s().BrowsePath, keepsCallersValues ? given : QString());
+        QCOMPARE(f.s().BrowseFile, QString());
     }
 };
 

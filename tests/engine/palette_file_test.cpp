@@ -55,10 +55,10 @@ private slots:
         QCOMPARE(written.first(24),
                  bytesOf({'R', 'I', 'F', 'F', 0x10, 0x04, 0, 0, 'P', 'A', 'L', ' ',
                           'd', 'a', 't', 'a', 0x04, 0x04, 0, 0, 0,   3,   0,   1}));
-        resetState();
-        state().PalettePath = f.path("fresh.pal");
-        QVERIFY(LoadPalette(state(), f.host));
-        QCOMPARE(state().PaletteTable, gradientPalette(3));
+        State fresh;
+        fresh.PalettePath = f.path("fresh.pal");
+        QVERIFY(LoadPalette(fresh, f.host));
+        QCOMPARE(fresh.PaletteTable, gradientPalette(3));
     }
 
     void paletteWindowIsRefreshedOnlyWhenShown_data()

@@ -159,8 +159,8 @@ private slots:
         QFETCH(QString, listFile);
         QFETCH(QString, name);
         QCOMPARE(listName(listFile), name);
-        QCOMPARE(listPaletteFileName(12), QStringLiteral("12.pal"));
-        QCOMPARE(listPaletteFileName(-1), QStringLiteral("-1.pal"));
+        QCOMPARE(paletteFileName(12), QStringLiteral("12.pal"));
+        QCOMPARE(paletteFileName(-1), QStringLiteral("-1.pal"));
     }
 };
 

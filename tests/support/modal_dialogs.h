@@ -12,12 +12,13 @@
 namespace brantel::testing {
 
 // Runs `answer` on the modal dialog that the next step opens, once it is up.
-inline void whenModalShows(std::function<void(QWidget*)> answer)
+inline void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, above] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog != above) {
             timer->stop();
             timer->deleteLater();
             answer(dialog);

@@ -77,10 +77,10 @@ QByteArray windowsBitmapFile(const BitmapFields& f, const QByteArray& pixels,
     append(file, f.bitCount);
     append(file, f.compression);
     append(file, sizeImage);
-    append(file, std::int32_t(2835));
-    append(file, std::int32_t(2835));
+    append(file, f.pelsPerMeter);
+    append(file, f.pelsPerMeter);
     append(file, f.clrUsed);
-    append(file, std::int32_t(0));
+    append(file, f.clrImportant);
     for (const PaletteEntry& e : colours)
         file.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red)).append(char(e.Flags));
     file.append(pixels);

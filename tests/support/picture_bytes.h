@@ -31,6 +31,8 @@ struct BitmapFields {
     std::int16_t bitCount = 8;
     std::int32_t compression = 0;
     std::int32_t clrUsed = 256;
+    std::int32_t pelsPerMeter = 2835; // both axes
+    std::int32_t clrImportant = 0;
     std::int32_t sizeImageField = -1; // -1: the size of the pixels given
     std::int32_t fileSizeField = -1;  // -1: the true file size
     QByteArray type = "BM";
