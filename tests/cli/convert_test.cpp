@@ -132,9 +132,10 @@ private slots:
                                             "written: "),
                  qPrintable(r.errorLines[0]));
         QCOMPARE(readFile(f.path(before)), QByteArray("there before the run"));
-        for (const QString name : {"first.bmp", "last.bmp"})
-            QCOMPARE(readFile(f.path("out/" + name)),
-                     engineBitmap(f.path("in/" + name), f.path("p.pal")));
+        QCOMPARE(readFile(f.path("out/first.bmp")),
+                 expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
+        QCOMPARE(readFile(f.path("out/last.bmp")),
+                 expectedBitmap(2, 2, bytesOf({7, 8, 0, 0, 5, 6, 0, 0})));
         QCOMPARE(allEntries(f.path("out")), (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
     }
 

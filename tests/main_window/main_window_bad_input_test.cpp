@@ -58,7 +58,7 @@ private slots:
         f.click("cmdOpen");
         const QImage shown = f.window().previewWindow().previewImage();
         QVERIFY(!shown.isNull());
-        const State before = state();
+        const State before = f.s();
 
         f.clickPicture("bad.bmp");
         f.click("cmdOpen");
@@ -67,8 +67,8 @@ private slots:
             expected.prepend("This file is a standard bitmap file.\r\nAre you sure you want to "
                              "open it.");
         QCOMPARE(f.messageTexts(), expected);
-        QCOMPARE(state().BitmapHeader, before.BitmapHeader);
-        QCOMPARE(state().PictureFile, QString("good.bmp"));
+        QCOMPARE(f.s().BitmapHeader, before.BitmapHeader);
+        QCOMPARE(f.s().PictureFile, QString("good.bmp"));
         QCOMPARE(f.window().previewWindow().previewImage(), shown);
         QVERIFY(f.find<QPushButton>("cmdOpen")->isEnabled());
         QCOMPARE(f.host.recorder.busyDepth, 0);
@@ -107,15 +107,15 @@ private slots:
             writeFile(palette, paletteFileBytes().first(kind.toInt()));
         f.storeSetting("Source", source);
         f.start();
-        const Palette before = state().PaletteTable;
+        const Palette before = f.s().PaletteTable;
 
         f.clickPicture("a.bmp");
         f.click("cmdOpen");
         QCOMPARE(f.messageTexts(),
                  message.isNull() ? QStringList() : QStringList{message.arg(palette)});
-        QCOMPARE(state().PalettePath, message.isNull() ? f.dataFolder() + "/base.pal" : palette);
-        QCOMPARE(state().PaletteTable, before);
-        QCOMPARE(state().PictureFile, QString("a.bmp"));
+        QCOMPARE(f.s().PalettePath, message.isNull() ? f.dataFolder() + "/base.pal" : palette);
+        QCOMPARE(f.s().PaletteTable, before);
+        QCOMPARE(f.s().PictureFile, QString("a.bmp"));
         const QImage shown = f.window().previewWindow().previewImage();
         QCOMPARE(shown.pixel(1, 0), gradientColour(1)); // base.pal's colours
     }
@@ -146,8 +146,8 @@ private slots:
         f.clickPicture(name);
         f.click("cmdOpen");
         QCOMPARE(f.messageTexts(), QStringList());
-        QCOMPARE(state().PictureFile, name);
-        QCOMPARE(state().PictureFolder, source);
+        QCOMPARE(f.s().PictureFile, name);
+        QCOMPARE(f.s().PictureFolder, source);
         QCOMPARE(f.window().previewWindow().previewImage().size(), QSize(4, 2));
     }
 };
