@@ -7,7 +7,7 @@
 #include "engine/palette_list.h"
 #include "exit_code.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace brantel::cli {
@@ -17,19 +17,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Extract", text);
-}
-
-// OUTDIR, or its sub-folder named after the list, made when nothing of that name exists.
-std::optional<QString> extractionFolder(const ExtractOptions& o, Console& console)
-{
-    if (!o.addListName)
-        return o.outDir;
-    const QString folder = o.outDir + u'/' + listName(o.listFile);
-    if (!QFileInfo::exists(folder) && !QDir().mkdir(folder)) {
-        console.problem(folder, tr("The folder could not be created."));
-        return std::nullopt;
-    }
-    return folder;
 }
 
 } // namespace
@@ -60,13 +47,15 @@ int runExtract(const ExtractOptions& o)
                         tr("The palette list file %1 holds no palettes.").arg(o.listFile));
         return kSomeFilesFailed;
     }
-    const std::optional<QString> folder = extractionFolder(o, console);
-    if (!folder)
+    const FileWriteResult folder = extractionFolder(o.outDir, o.listFile, o.addListName);
+    if (!folder.ok) {
+        console.problem(folder.path, brantel::messages::folderNotMade(folder));
         return kSomeFilesFailed;
+    }
     host.setSubject(o.listFile);
     qsizetype failed = 0;
     for (const ListPalette& palette : std::get<QList<ListPalette>>(list)) {
-        const FileWriteResult written = saveListPalette(s, palette, *folder);
+        const FileWriteResult written = saveListPalette(s, palette, folder.path);
         if (!written.ok) {
             brantel::messages::reportWriteFailure(host, written);
             ++failed;

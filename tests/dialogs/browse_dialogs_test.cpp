@@ -6,17 +6,20 @@
 #include "dialogs/folder_list.h"
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmFileBrowse.h"
+#include "dialogs/frmSave.h"
 #include "engine/state.h"
 #include "platform/volumes.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -279,29 +282,88 @@ private slots:
         QCOMPARE(f.s().BrowseFile, QString("NIGHT.PAL"));
     }
 
-    void fileBrowseCancelEscapeAndTitleBar_data()
+    // A click in the file list fills the name box; what is typed there is handed back as
+    // it stands, and is still there at the next use.
+    void saveAsHandsBackTheNameAsTypedAndKeepsIt()
     {
+        BrowseFixture f;
+        frmSave dialog(f.s());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowsePattern = QStringLiteral("*.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(entries(child<FileList>(dialog, "File1")),
+                     (QStringList{"base.pal", "NIGHT.PAL"}));
+            doubleClickEntry(child<FileList>(dialog, "File1"), "NIGHT.PAL");
+            QCOMPARE(name->text(), QString("NIGHT.PAL"));
+            name->setText(QStringLiteral("sub/blue"));
+            click(dialog, "cmdOK");
+        });
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
+
+        f.s().BrowsePath = f.at("Games/empty/new.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(name->text(), QString("sub/blue"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(f.s().BrowsePath, f.at("Games/empty"));
+        QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
+    }
+
+    void saveAsWithAnEmptyNameStaysOpen()
+    {
+        BrowseFixture f;
+        frmSave dialog(f.s());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowseFile = QStringLiteral("before");
+        runModal(dialog, [&] {
+            click(dialog, "cmdOK");
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClicks(name, "blue");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(f.s().BrowseFile, QString("blue"));
+    }
+
+    // A name chosen, then left: the title bar leaves the values the caller set.
+    void fileDialogsCancelEscapeAndTitleBar_data()
+    {
+        QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("keepsCallersValues");
-        QTest::newRow("Cancel") << "Cancel" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("title bar") << "close" << true;
+        for (const bool saveAs : {false, true}) {
+            const char* dialog = saveAs ? "save-as" : "file browse";
+            QTest::addRow("%s, Cancel", dialog) << saveAs << "Cancel" << false;
+            QTest::addRow("%s, Escape", dialog) << saveAs << "Escape" << false;
+            QTest::addRow("%s, title bar", dialog) << saveAs << "close" << true;
+        }
     }
-    void fileBrowseCancelEscapeAndTitleBar()
+    void fileDialogsCancelEscapeAndTitleBar()
     {
+        QFETCH(bool, saveAs);
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValues);
         BrowseFixture f;
-        frmFileBrowse dialog(f.s());
+        std::unique_ptr<QDialog> dialog;
+        if (saveAs)
+            dialog = std::make_unique<frmSave>(f.s());
+        else
+            dialog = std::make_unique<frmFileBrowse>(f.s());
         const QString given = f.at("Games/data/base.pal");
         f.s().BrowsePath = given;
         f.s().BrowsePattern = QStringLiteral("*.pal");
-        runModal(dialog, [&] {
-            doubleClickEntry(child<FileList>(dialog, "File1"), "base.pal");
-            leave(dialog, how, "cmdCancel");
+        f.s().BrowseFile = QStringLiteral("left by another dialog");
+        runModal(*dialog, [&] {
+            doubleClickEntry(child<FileList>(*dialog, "File1"), "base.pal");
+            leave(*dialog, how, "cmdCancel");
         });
         QCOMPARE(f.s().BrowsePath, keepsCallersValues ? given : QString());
-        QCOMPARE(f.s().BrowseFile, QString());
+        QCOMPARE(f.s().BrowseFile,
+                 keepsCallersValues ? QString("left by another dialog") : QString());
     }
 };
 

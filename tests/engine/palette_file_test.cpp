@@ -119,6 +119,28 @@ private slots:
         QVERIFY(!f.host.calls.contains("updatePaletteWindow"));
     }
 
+    void paletteExtensionIsAddedUnlessExactlyThere_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no extension") << "/p/blue"
+                                      << "/p/blue.pal";
+        QTest::newRow("extension") << "/p/blue.pal"
+                                   << "/p/blue.pal";
+        QTest::newRow("other letter case") << "/p/blue.PAL"
+                                           << "/p/blue.PAL.pal";
+        QTest::newRow("other extension") << "/p/blue.bmp"
+                                         << "/p/blue.bmp.pal";
+        QTest::newRow("shorter than the extension") << "al"
+                                                    << "al.pal";
+    }
+    void paletteExtensionIsAddedUnlessExactlyThere()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(withPaletteExtension(path), expected);
+    }
+
     void aFailedSaveIsReportedWithThePath()
     {
         EngineFixture f;

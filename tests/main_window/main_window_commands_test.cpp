@@ -5,6 +5,7 @@
 #include "conversion/frmConvert.h"
 #include "dialogs/frmAbout.h"
 #include "main_window_fixture.h"
+#include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
 #include <QImage>
@@ -245,6 +246,41 @@ private slots:
         else
             f.action("mnuOpen")->trigger();
         QCOMPARE(f.s().PictureFile, QString("a.bmp"));
+    }
+
+    // The editor opens over the main window; a palette saved in it and taken with OK is
+    // the current palette, in the label and the palette window.
+    void changePaletteOpensTheEditor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("button") << "cmdPalette";
+        QTest::newRow("menu item") << "mnuPalette";
+    }
+    void changePaletteOpensTheEditor()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        bool opened = false;
+        MainWindowFixture::whenModalShows([&](QWidget* editor) {
+            opened = editor->objectName() == "frmColour" && editor->parentWidget() == &w;
+            MainWindowFixture::whenModalShows([](QWidget* save) {
+                save->findChild<QLineEdit*>("txtFilename")->setText("blue");
+                MainWindowFixture::clickIn(save, "cmdOK");
+            });
+            MainWindowFixture::clickIn(editor, "cmdSave");
+            MainWindowFixture::clickIn(editor, "cmdOK");
+        });
+        if (command == "mnuPalette")
+            f.action("mnuPalette")->trigger();
+        else
+            f.click("cmdPalette");
+        QVERIFY(opened);
+        const QString saved = f.dataFolder() + "/blue.pal";
+        QCOMPARE(f.s().PalettePath, saved);
+        QCOMPARE(f.find<QLabel>("lblPalFile")->text(), saved);
+        QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (blue.pal)"));
+        QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
     }
 
     // Both ways in show the picture previewed last, modal over the main window.

@@ -164,13 +164,7 @@ public:
         testing::clickIn(dialog, button);
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : host.recorder.messages)
-            texts.append(m.text);
-        return texts;
-    }
+    QStringList messageTexts() const { return host.recorder.messageTexts(); }
 
     ScriptedDesktopHost host{m_state};
     RecordingLauncher launcher;

@@ -4,10 +4,12 @@
 #include "engine/state.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace brantel::testing {
 
@@ -21,6 +23,12 @@ QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int
 // A palette file: the header, then entry i = (i, 255 - i, i / 2, flags).
 QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'), std::uint8_t flags = 0);
 Palette gradientPalette(std::uint8_t flags = 0);
+
+// A palette list file declaring `count` palettes; palette k has index indices[k] and every
+// entry i the bytes (i, k, 255 - i, flags(i)).
+QByteArray paletteListFile(
+    std::uint32_t count, const QList<std::int32_t>& indices,
+    const std::function<int(int)>& flags = [](int) { return 0; });
 
 // A standard uncompressed 8-bit bitmap with rows of `rowLength` bytes.
 struct BitmapFields {
