@@ -12,6 +12,7 @@
 #include "preview/frmPreviewToolbar.h"
 #include "preview/show_preview.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/next_dialog.h"
 #include "support/picture_bytes.h"
 
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <optional>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -398,6 +401,38 @@ private slots:
         QVERIFY(f.host.messages[0].text.contains(f.path("pal/missing/blue.pal")));
         QCOMPARE(f.host.messages[0].title, QString("Warning!"));
         QVERIFY(QDir(f.path("pal")).isEmpty());
+        f.click("cmdOK");
+        QCOMPARE(f.s().PalettePath, f.path("current.pal"));
+        QCOMPARE(f.host.messages.size(), 1);
+    }
+
+    // A full disk, or a folder where the file goes: said with the file's path, what was
+    // there stays as it was, no temporary file is left, and OK keeps the current palette.
+    void aSaveThatFailsKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("a folder in the way") << false;
+    }
+    void aSaveThatFailsKeepsWhatWasThere()
+    {
+        QFETCH(bool, diskFull);
+        EditorFixture f;
+        const QString before = diskFull ? "pal/blue.pal" : "pal/blue.pal/kept.txt";
+        QDir().mkpath(QFileInfo(f.path(before)).path());
+        writeFile(f.path(before), "there before");
+        {
+            std::optional<FileSizeLimit> full;
+            if (diskFull)
+                full.emplace(1000); // a palette file has 1,048 bytes
+            f.chooseFile("cmdSave", "blue");
+        }
+        QCOMPARE(f.host.messages.size(), 1);
+        QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("pal/blue.pal") +
+                                                    " could not be written: "),
+                 qPrintable(f.host.messages[0].text));
+        QCOMPARE(readFile(f.path(before)), QByteArray("there before"));
+        QCOMPARE(allEntries(f.path("pal")), QStringList{"blue.pal"});
         f.click("cmdOK");
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
         QCOMPARE(f.host.messages.size(), 1);

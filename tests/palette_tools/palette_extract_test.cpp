@@ -6,6 +6,7 @@
 #include "palette_tools/colour_grid.h"
 #include "palette_tools/frmPalExtract.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/next_dialog.h"
 #include "support/picture_bytes.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -339,6 +342,44 @@ private slots:
                  QStringList{"lush"});
         QCOMPARE(readFile(f.path("blocked/lush")), QByteArray("a file, not a folder"));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
+    }
+
+    // A full disk, or a folder where the file goes: said with the file's path, what was
+    // there stays as it was, no temporary file is left, and the next palette still saves.
+    void aSaveThatFailsKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("a folder in the way") << false;
+    }
+    void aSaveThatFailsKeepsWhatWasThere()
+    {
+        QFETCH(bool, diskFull);
+        ExtractFixture f;
+        const QString before = diskFull ? "out/12.pal" : "out/12.pal/kept.txt";
+        QDir().mkpath(QFileInfo(f.path(before)).path());
+        writeFile(f.path(before), "there before");
+        f.load("lush.vpl", paletteListFile(2, {12, 5}));
+        f.type("lstDest", f.path("out"));
+        {
+            std::optional<FileSizeLimit> full;
+            if (diskFull)
+                full.emplace(1000); // a palette file has 1,048 bytes
+            f.click("cmdSave");
+        }
+        QCOMPARE(f.host.messages.size(), 1);
+        QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("out/12.pal") +
+                                                    " could not be written: "),
+                 qPrintable(f.host.messages[0].text));
+        QCOMPARE(readFile(f.path(before)), QByteArray("there before"));
+        QCOMPARE(allEntries(f.path("out")), QStringList{"12.pal"});
+        QCOMPARE(f.buttons(), (Buttons{false, true, true, true})); // Save is back on
+
+        f.click("cmdNext");
+        f.click("cmdSave");
+        QCOMPARE(f.host.messageTexts().last(), QString("Palette file saved!"));
+        QCOMPARE(allEntries(f.path("out")), (QStringList{"12.pal", "5.pal"}));
+        QCOMPARE(readFile(f.path("out/5.pal")).size(), 1048);
     }
 
     // An empty destination would put the file in the root folder.
