@@ -7,19 +7,9 @@
 #include "engine/palette_list.h"
 #include "exit_code.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace brantel::cli {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Extract", text);
-}
-
-} // namespace
 
 int runExtract(const ExtractOptions& o)
 {
@@ -43,8 +33,7 @@ int runExtract(const ExtractOptions& o)
         return kSomeFilesFailed;
     }
     if (std::get<QList<ListPalette>>(list).isEmpty()) {
-        console.problem(o.listFile,
-                        tr("The palette list file %1 holds no palettes.").arg(o.listFile));
+        console.problem(o.listFile, brantel::messages::listHoldsNoPalettes(o.listFile));
         return kSomeFilesFailed;
     }
     const FileWriteResult folder = extractionFolder(o.outDir, o.listFile, o.addListName);
