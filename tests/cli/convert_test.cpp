@@ -2,6 +2,7 @@
 // and how a bad picture among good ones is reported.
 
 #include "cli_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -119,8 +120,7 @@ private slots:
         f.write("in/large.bmp", vantorFile(40, 40, QByteArray(1600, 'L')));
         f.write("in/last.bmp", vantorFile(2, 2, bytesOf({5, 6, 7, 8})));
         f.write("p.pal", kPalette);
-        const QString before = diskFull ? "out/large.bmp" : "out/large.bmp/kept.txt";
-        f.write(before, "there before the run");
+        const QString before = WriteFault{diskFull}.prepare(f.path("out/large.bmp"));
         if (diskFull)
             f.setFileSizeLimit(2048); // room for the small bitmaps, not for the 2,678 bytes
 
@@ -131,7 +131,7 @@ private slots:
         QVERIFY2(r.errorLines[0].startsWith("in/large.bmp: The file out/large.bmp could not be "
                                             "written: "),
                  qPrintable(r.errorLines[0]));
-        QCOMPARE(readFile(f.path(before)), QByteArray("there before the run"));
+        QCOMPARE(readFile(before), QByteArray("there before"));
         QCOMPARE(readFile(f.path("out/first.bmp")),
                  expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
         QCOMPARE(readFile(f.path("out/last.bmp")),

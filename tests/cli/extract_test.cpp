@@ -2,6 +2,7 @@
 
 #include "cli_fixture.h"
 #include "engine/palette_file.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -126,8 +127,7 @@ private slots:
         QFETCH(QStringList, failed);
         CliFixture f;
         f.write("lush.vpl", demoList());
-        const QString before = diskFull ? "out/12.pal" : "out/12.pal/kept.txt";
-        f.write(before, "there before");
+        const QString before = WriteFault{diskFull}.prepare(f.path("out/12.pal"));
         if (diskFull)
             f.setFileSizeLimit(1000); // a palette file has 1,048 bytes
 
@@ -138,7 +138,7 @@ private slots:
             QVERIFY2(r.errorLines[i].startsWith("lush.vpl: The file " + failed[i] +
                                                 " could not be written: "),
                      qPrintable(r.errorLines[i]));
-        QCOMPARE(readFile(f.path(before)), QByteArray("there before"));
+        QCOMPARE(readFile(before), QByteArray("there before"));
         if (!diskFull)
             QCOMPARE(readFile(f.path("out/-1.pal")), savedPalette(paletteHeaderForWriting({}), -1));
         const QStringList written =

@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include <limits>
-#include <optional>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -347,29 +346,20 @@ private slots:
         writeFile(f.inSource("first.bmp"), vantorFile(3, 2, kSmall));
         writeFile(f.inSource("large.bmp"), vantorFile(40, 40, QByteArray(1600, 'L')));
         writeFile(f.inSource("last.bmp"), vantorFile(2, 2, kOther));
-        if (diskFull)
-            writeFile(f.inDest("large.bmp"), "the bitmap of an earlier run");
-        else if (QDir(f.destination).mkdir("large.bmp"))
-            writeFile(f.inDest("large.bmp/kept.txt"), "a folder's file");
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.inDest("large.bmp"));
         const QStringList selected =
             batch ? QStringList{"first.bmp", "large.bmp", "last.bmp"} : QStringList{"large.bmp"};
         f.select(selected);
 
-        {
-            std::optional<FileSizeLimit> full;
-            if (diskFull)
-                full.emplace(2048); // room for the small bitmaps, not for the 2,678 bytes
-            f.clickYes();
-        }
+        // Room for the small bitmaps, not for the 2,678 bytes.
+        fault.during(2048, [&] { f.clickYes(); });
 
         if (batch) {
             QCOMPARE(pixelBytes(readFile(f.inDest("first.bmp"))), kSmallWritten);
             QCOMPARE(pixelBytes(readFile(f.inDest("last.bmp"))), kOtherWritten);
         }
-        if (diskFull)
-            QCOMPARE(readFile(f.inDest("large.bmp")), QByteArray("the bitmap of an earlier run"));
-        else
-            QCOMPARE(readFile(f.inDest("large.bmp/kept.txt")), QByteArray("a folder's file"));
+        QCOMPARE(readFile(before), QByteArray("there before"));
         QCOMPARE(allEntries(f.destination), selected);
         QCOMPARE(f.converting.messages.size(), 1);
         const QString text = f.converting.messages[0].text;

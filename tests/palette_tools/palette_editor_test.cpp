@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <optional>
-
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -418,20 +416,14 @@ private slots:
     {
         QFETCH(bool, diskFull);
         EditorFixture f;
-        const QString before = diskFull ? "pal/blue.pal" : "pal/blue.pal/kept.txt";
-        QDir().mkpath(QFileInfo(f.path(before)).path());
-        writeFile(f.path(before), "there before");
-        {
-            std::optional<FileSizeLimit> full;
-            if (diskFull)
-                full.emplace(1000); // a palette file has 1,048 bytes
-            f.chooseFile("cmdSave", "blue");
-        }
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.path("pal/blue.pal"));
+        fault.during(1000, [&] { f.chooseFile("cmdSave", "blue"); }); // a palette has 1,048 bytes
         QCOMPARE(f.host.messages.size(), 1);
         QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("pal/blue.pal") +
                                                     " could not be written: "),
                  qPrintable(f.host.messages[0].text));
-        QCOMPARE(readFile(f.path(before)), QByteArray("there before"));
+        QCOMPARE(readFile(before), QByteArray("there before"));
         QCOMPARE(allEntries(f.path("pal")), QStringList{"blue.pal"});
         f.click("cmdOK");
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));

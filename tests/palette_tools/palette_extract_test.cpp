@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <optional>
-
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -356,22 +354,16 @@ private slots:
     {
         QFETCH(bool, diskFull);
         ExtractFixture f;
-        const QString before = diskFull ? "out/12.pal" : "out/12.pal/kept.txt";
-        QDir().mkpath(QFileInfo(f.path(before)).path());
-        writeFile(f.path(before), "there before");
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.path("out/12.pal"));
         f.load("lush.vpl", paletteListFile(2, {12, 5}));
         f.type("lstDest", f.path("out"));
-        {
-            std::optional<FileSizeLimit> full;
-            if (diskFull)
-                full.emplace(1000); // a palette file has 1,048 bytes
-            f.click("cmdSave");
-        }
+        fault.during(1000, [&] { f.click("cmdSave"); }); // a palette file has 1,048 bytes
         QCOMPARE(f.host.messages.size(), 1);
         QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("out/12.pal") +
                                                     " could not be written: "),
                  qPrintable(f.host.messages[0].text));
-        QCOMPARE(readFile(f.path(before)), QByteArray("there before"));
+        QCOMPARE(readFile(before), QByteArray("there before"));
         QCOMPARE(allEntries(f.path("out")), QStringList{"12.pal"});
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true})); // Save is back on
 

@@ -1,6 +1,12 @@
 #include "file_size_limit.h"
 
+#include "picture_bytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <csignal>
+#include <optional>
 
 namespace brantel::testing {
 
@@ -22,6 +28,22 @@ FileSizeLimit::FileSizeLimit(qint64 bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+QString WriteFault::prepare(const QString& target) const
+{
+    const QString kept = diskFull ? target : target + QStringLiteral("/kept.txt");
+    QDir().mkpath(QFileInfo(kept).path());
+    writeFile(kept, "there before");
+    return kept;
+}
+
+void WriteFault::during(qint64 limit, const std::function<void()>& write) const
+{
+    std::optional<FileSizeLimit> full;
+    if (diskFull)
+        full.emplace(limit);
+    write();
 }
 
 } // namespace brantel::testing

@@ -3,7 +3,10 @@
 // a file this process writes. A write past it fails with "File too large" instead of
 // stopping the process.
 
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -22,6 +25,18 @@ public:
 
 private:
     rlimit m_before{};
+};
+
+// How a test makes a write fail: a full disk, with an earlier file at the target that must
+// stay, or a folder standing where the file goes.
+struct WriteFault {
+    bool diskFull = false;
+
+    // Leaves "there before" where the target's earlier contents are kept (the target itself,
+    // or a file in the folder in the way) and returns that path.
+    QString prepare(const QString& target) const;
+    // Runs `write` with no room for a file of `limit` bytes or more when the disk is full.
+    void during(qint64 limit, const std::function<void()>& write) const;
 };
 
 } // namespace brantel::testing
