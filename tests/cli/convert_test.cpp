@@ -106,12 +106,7 @@ private slots:
 
     // A full disk or a folder where one bitmap goes: that file is named, what was there
     // stays as it was, no temporary file is left, and the other pictures are written.
-    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten_data()
-    {
-        QTest::addColumn<bool>("diskFull");
-        QTest::newRow("disk full") << true;
-        QTest::newRow("a folder in the way") << false;
-    }
+    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten_data() { addWriteFaultRows(); }
     void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten()
     {
         QFETCH(bool, diskFull);

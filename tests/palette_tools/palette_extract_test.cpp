@@ -344,12 +344,7 @@ private slots:
 
     // A full disk, or a folder where the file goes: said with the file's path, what was
     // there stays as it was, no temporary file is left, and the next palette still saves.
-    void aSaveThatFailsKeepsWhatWasThere_data()
-    {
-        QTest::addColumn<bool>("diskFull");
-        QTest::newRow("disk full") << true;
-        QTest::newRow("a folder in the way") << false;
-    }
+    void aSaveThatFailsKeepsWhatWasThere_data() { addWriteFaultRows(); }
     void aSaveThatFailsKeepsWhatWasThere()
     {
         QFETCH(bool, diskFull);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtTest>
 
 #include <csignal>
 #include <optional>
@@ -44,6 +45,13 @@ void WriteFault::during(qint64 limit, const std::function<void()>& write) const
     if (diskFull)
         full.emplace(limit);
     write();
+}
+
+void addWriteFaultRows()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("a folder in the way") << false;
 }
 
 } // namespace brantel::testing

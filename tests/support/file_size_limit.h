@@ -39,4 +39,7 @@ struct WriteFault {
     void during(qint64 limit, const std::function<void()>& write) const;
 };
 
+// The two faults as the rows of a QtTest table, in a column "diskFull".
+void addWriteFaultRows();
+
 } // namespace brantel::testing
