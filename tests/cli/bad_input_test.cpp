@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -143,8 +142,6 @@ private slots:
     void whatIsNotAReadableFileIsRefused()
     {
         QFETCH(QString, kind);
-        if (kind == "unreadable" && ::geteuid() == 0)
-            QSKIP("root reads a file whatever its permissions");
         CliFixture f;
         f.write("p.pal", kPalette);
         f.write("in/good.bmp", kPicture);

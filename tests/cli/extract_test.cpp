@@ -128,10 +128,9 @@ private slots:
         CliFixture f;
         f.write("lush.vpl", demoList());
         const QString before = WriteFault{diskFull}.prepare(f.path("out/12.pal"));
-        if (diskFull)
-            f.setFileSizeLimit(1000); // a palette file has 1,048 bytes
-
-        const CliResult r = f.run({"extract", "lush.vpl", "-o", "out"});
+        const QStringList arguments{"extract", "lush.vpl", "-o", "out"};
+        // A palette file has 1,048 bytes.
+        const CliResult r = diskFull ? f.run(arguments, {.bytes = 1000}) : f.run(arguments);
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.errorLines.size(), failed.size());
         for (qsizetype i = 0; i < failed.size(); ++i)

@@ -12,9 +12,6 @@
 
 namespace brantel::testing {
 
-// Sets the limit for this process and the programs it starts from now on.
-void limitFileSize(qint64 bytes);
-
 // The limit for one scope of a test.
 class FileSizeLimit {
 public:
