@@ -3,6 +3,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
+#include "platform/fixed_dialog.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
 
@@ -25,9 +26,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmConvert", text);
 }
 
-QString notOpened(const QString& path)
+// In the words the reader used when it told the user.
+QString notRead(const QString& path, const QString& problem)
 {
-    return tr("The file %1 could not be opened, so it was not converted.").arg(path);
+    return QStringLiteral("%1: %2").arg(path, problem);
 }
 QString notConverted(const QStringList& failures)
 {
@@ -58,7 +60,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
       m_destinationFolder(std::move(destinationFolder)), m_ui(std::make_unique<Ui::frmConvert>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
     connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
@@ -149,11 +151,11 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!isInMemory(source, name)) {
         ProgressCount = 0;
         const QString path = source + u'/' + name;
-        if (!OpenPicture(m_state, m_host, path)) {
+        if (const PictureOpenResult opened = OpenPicture(m_state, m_host, path); !opened) {
             // Never written under this name; the picture left in memory is read again
             // when it is next wanted.
             forgetPicture();
-            return notOpened(path);
+            return notRead(path, opened.problem);
         }
     }
     ProgressCount = 0;

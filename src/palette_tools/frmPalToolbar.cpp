@@ -1,5 +1,7 @@
 #include "frmPalToolbar.h"
 
+#include "platform/window_kinds.h"
+
 #include <QEvent>
 #include <QLabel>
 
@@ -38,11 +40,9 @@ QString fileNameOf(const QString& path)
 
 } // namespace
 
-frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_state(s)
+frmPalToolbar::frmPalToolbar(State& s, QWidget* parent) : QWidget(parent, Qt::Tool), m_state(s)
 {
+    makeToolWindow(*this, Border::Fixed);
     setObjectName(QStringLiteral("frmPalToolbar"));
     setWindowTitle(tr("Palette"));
     for (QLabel*& cell : m_cells)

@@ -4,7 +4,6 @@
 
 #include "engine/host.h"
 #include "engine/state.h"
-#include "platform/twips.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,11 +18,10 @@ class frmPreviewToolbar : public QWidget {
 public:
     frmPreviewToolbar(State& s, Host& host, QWidget* parent = nullptr);
 
-    // Gives the window the outer size that shows a picture of this size at its own size:
-    // height first, then width, each change redrawing as any resize does.
+    // Gives the window the inner size that shows a picture of this size whole at its own
+    // size, as far as the available screen area allows: height first, then width, each
+    // change redrawing as any resize does.
     void fitToPicture(int widthPixels, int heightPixels);
-    // For a screen whose twips per pixel are not the primary screen's.
-    void setTwipsPerPixel(TwipsPerPixel twips) { m_twips = twips; }
 
     // Picture1's inner size: what a stretched preview fills.
     QSize pictureBoxPixels() const;
@@ -40,7 +38,6 @@ protected:
 private:
     State& m_state;
     Host& m_host;
-    TwipsPerPixel m_twips = screenTwipsPerPixel();
     PictureBox* m_picture;
     QImage m_image;
 };

@@ -317,7 +317,9 @@ private slots:
         QCOMPARE(f.converting.messages.size(), 2);
         QCOMPARE(f.converting.messages[0].text, QString("This file is not a valid bitmap file."));
         const RecordedMessage& last = f.converting.messages[1];
-        QVERIFY2(last.text.contains(f.inSource("bad.bmp")), qPrintable(last.text));
+        QVERIFY2(
+            last.text.contains(f.inSource("bad.bmp") + ": This file is not a valid bitmap file."),
+            qPrintable(last.text));
         const QString blocked = f.inDest("blocked.bmp") + QStringLiteral(" could not be written: ");
         QVERIFY2(last.text.contains(blocked), qPrintable(last.text));
         QVERIFY2(!last.text.contains(QStringLiteral("good.bmp")), qPrintable(last.text));
@@ -367,6 +369,33 @@ private slots:
                                  f.inDest("large.bmp") + " could not be written: "),
                  qPrintable(text));
         QCOMPARE(text.count(u'\n'), 1);
+    }
+
+    // The summary names the reason the reader gave, as a preview of the file would.
+    void theSummaryGivesTheReadersReason_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too short")
+            << vantorFile(3, 2, kSmall).left(40) << "it ends before all of its picture data";
+        QTest::newRow("too few pixels")
+            << vantorFile(30, 30, kSmall) << "it holds fewer pixels than its width and height need";
+    }
+    void theSummaryGivesTheReadersReason()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        ConvertFixture f;
+        writeFile(f.inSource("bad.bmp"), file);
+        f.select({"bad.bmp"});
+
+        f.clickYes();
+
+        QCOMPARE(f.converting.messages.size(), 2);
+        const QString told = f.converting.messages[0].text;
+        QVERIFY2(told.contains(reason), qPrintable(told));
+        QVERIFY2(f.converting.messages[1].text.endsWith(f.inSource("bad.bmp") + ": " + told),
+                 qPrintable(f.converting.messages[1].text));
     }
 
     // After an abandoned read the picture in memory is read again when it is next wanted.
