@@ -17,7 +17,7 @@ if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
   # a home of its own, so that the user's settings are never read or written.
   cp -r "$source_program" "$work/program"
   HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
-    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$work/program" "$shots"
+    timeout 150 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$work/program" "$shots"
   exit $?
 fi
 

@@ -21,7 +21,7 @@ if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
   echo "must stay" >"$home/victim"
   for name in temp.bmp bmp.pal temp.pal; do ln -s "$home/victim" "$home/tmp/$name"; done
   HOME=$home XDG_CONFIG_HOME=$home/.config TMPDIR=$home/tmp SMOKE_DISPLAY_READY=1 \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "$shots"
+    timeout 120 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$program" "$shots"
   exit $?
 fi
 
