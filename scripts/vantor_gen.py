@@ -115,6 +115,26 @@ SETTINGS_SEEDS = {
 }
 
 
+def other_palettes(colours):
+    """One palette of each kind other tools write, with these 256 colours."""
+    triples = b"".join(bytes((r, g, b)) for r, g, b, _ in colours)
+    riff_entries = b"".join(bytes((r, g, b, f)) for r, g, b, f in colours)
+    riff_16 = struct.pack("<HH", 0x0300, 16) + riff_entries[:64]
+    lines = "".join(f"{r} {g} {b}\r\n" for r, g, b, _ in colours[:16])
+    gimp = "".join(f"{r:3} {g:3} {b:3}\tIndex {i}\n" for i, (r, g, b, _) in enumerate(colours[:16]))
+    return {
+        "jasc.pal": ("JASC-PAL\r\n0100\r\n16\r\n" + lines).encode("ascii"),
+        "gimp.gpl": ("GIMP Palette\nName: Seven\nColumns: 16\n#\n" + gimp).encode("ascii"),
+        "table.act": triples,
+        "dark.pal": bytes(v // 4 for v in triples),
+        "counted.act": triples + struct.pack(">HH", 16, 0xFFFF),
+        "riff.pal": palette_file(colours),
+        "riff-16.pal": b"RIFF" + struct.pack("<I", 4 + 8 + len(riff_16)) + b"PAL data"
+                       + struct.pack("<I", len(riff_16)) + riff_16,
+        "own.pal": palette_file(colours, b"a header of 24 bytes...."),
+    }
+
+
 def seeds(out_dir):
     pictures = {
         "vantor-plain.bmp": vantor_picture(30, 10, 99),
@@ -141,6 +161,7 @@ def seeds(out_dir):
             "empty.vpl": palette_list([]),
         },
         "settings": {name: text.encode("utf-8") for name, text in SETTINGS_SEEDS.items()},
+        "palette_formats": other_palettes(PALETTES["7.pal"]),
     }
     for target, files in corpora.items():
         for name, data in files.items():
