@@ -3,6 +3,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
+#include "frmConvertResults.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
 
@@ -37,9 +38,9 @@ QString notOpened(const QString& path)
 {
     return tr("The file %1 could not be opened, so it was not converted.").arg(path);
 }
-QString notConverted(const QStringList& failures)
+QString fileLine(qsizetype number, qsizetype count, const QString& name)
 {
-    return tr("Some of the files were not converted:") + u'\n' + failures.join(u'\n');
+    return tr("File %1 of %2: %3").arg(number).arg(count).arg(name);
 }
 
 // Halves go to the even neighbour; the bars run from 0 to 100 whatever the counts say.
@@ -70,6 +71,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
     connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmConvert::cancelAfterThisFile);
 }
 
 frmConvert::~frmConvert() = default;
@@ -91,8 +93,17 @@ void frmConvert::incProgress(std::int16_t bytesWritten)
 
 void frmConvert::reject()
 {
-    if (!m_converting)
+    if (m_converting)
+        cancelAfterThisFile();
+    else
         QDialog::reject();
+}
+
+// The file in hand is finished, so that none is left half written; the rest are not begun.
+void frmConvert::cancelAfterThisFile()
+{
+    m_cancelled = true;
+    m_ui->cmdCancel->setEnabled(false);
 }
 
 void frmConvert::convertSelection()
@@ -100,12 +111,14 @@ void frmConvert::convertSelection()
     setButtonsEnabled(false);
     const QString source = m_sourceFolder();
     const QString destination = m_destinationFolder();
+    m_results.start({});
     if (m_state.SelectedCount <= 0 || canConvertInto(source, destination)) {
-        const QStringList failures = convertAll(source, destination);
+        convertAll(source, destination);
         forgetPicture(); // the next preview or conversion reads its file again
-        if (!failures.isEmpty())
-            warn(notConverted(failures), MessageIcon::Critical);
+        if (m_results.needsList())
+            showResults();
     }
+    m_ui->lblFile->clear();
     setButtonsEnabled(true);
     accept();
 }
@@ -125,20 +138,38 @@ bool frmConvert::canConvertInto(const QString& source, const QString& destinatio
     return true;
 }
 
-QStringList frmConvert::convertAll(const QString& source, const QString& destination)
+void frmConvert::convertAll(const QString& source, const QString& destination)
 {
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
-    QStringList failures;
+    m_results.start(names);
     m_converting = true;
+    m_cancelled = false;
+    m_ui->cmdCancel->setEnabled(true);
+    m_ui->cmdCancel->setFocus();
     holdBarPainting(true);
-    for (const QString& name : names) {
-        if (const std::optional<QString> failure = convertFile(source, destination, name))
-            failures.append(*failure);
+    for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
+        showFileLine(i);
+        if (const std::optional<QString> failure = convertFile(source, destination, names[i]))
+            m_results.failed(i, *failure);
+        else
+            m_results.converted(i);
     }
     holdBarPainting(false);
+    m_ui->cmdCancel->setEnabled(false);
     m_converting = false;
-    return failures;
+}
+
+void frmConvert::showFileLine(qsizetype index)
+{
+    const QList<FileResult>& files = m_results.files();
+    m_ui->lblFile->setText(fileLine(index + 1, files.size(), files[index].name));
+}
+
+void frmConvert::showResults()
+{
+    frmConvertResults list(m_results, this);
+    list.exec();
 }
 
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
@@ -209,14 +240,15 @@ void frmConvert::showPercent(QProgressBar* bar, int percent)
     paintIfDue();
 }
 
-// The run holds the event loop: let the windows repaint now and then, but take no input.
+// The run holds the event loop: let the windows repaint now and then and take the user's
+// Cancel. The dialog is modal and its other buttons are off, so nothing else takes input.
 void frmConvert::paintIfDue()
 {
     if (!m_converting || (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs))
         return;
     m_sincePaint.start();
     holdBarPainting(false); // schedules their repaint with the values of now
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     holdBarPainting(true);
 }
 
