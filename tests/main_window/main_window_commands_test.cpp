@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -53,6 +54,17 @@ class MainWindowCommandsTest : public QObject {
         MainWindowFixture::whenModalShows(
             [button](QWidget* dialog) { MainWindowFixture::clickIn(dialog, button); });
     }
+    // A batch ends with the list of what became of each file.
+    static void answerBatch(int* listsShown)
+    {
+        answerConversion("cmdYes");
+        MainWindowFixture::whenModalShows(
+            [listsShown](QWidget* list) {
+                ++*listsShown;
+                MainWindowFixture::clickIn(list, "cmdClose");
+            },
+            QStringLiteral("frmConvertResults"));
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -63,10 +75,12 @@ private slots:
         MainWindowFixture f;
         const Conversion c = startConversion(f);
         selectBoth(f);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(&listsShown);
         f.click("cmdBatch");
 
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
+        QCOMPARE(listsShown, 1);
         for (const char* name : {"a.bmp", "b.bmp"}) {
             const QImage written(c.destination + "/" + name);
             QCOMPARE(written.size(), QSize(4, 2));
@@ -100,7 +114,8 @@ private slots:
         MainWindowFixture f;
         const Conversion c = startConversion(f);
         selectBoth(f);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(&listsShown);
         f.action("mnuBatch")->trigger();
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
     }
@@ -146,7 +161,7 @@ private slots:
     }
 
     // The name of the first file is taken by a folder, so it cannot be written; the
-    // second still is.
+    // second still is, and the list at the end says which is which and why.
     void failedWriteIsReported()
     {
         MainWindowFixture f;
@@ -154,11 +169,22 @@ private slots:
         QDir().mkpath(c.destination + "/a.bmp");
         selectBoth(f);
         answerConversion("cmdYes");
+        QStringList results;
+        MainWindowFixture::whenModalShows(
+            [&](QWidget* list) {
+                const auto* tree = list->findChild<QTreeWidget*>("lstResults");
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    results << tree->topLevelItem(i)->text(1) + ": " +
+                                   tree->topLevelItem(i)->text(2);
+                MainWindowFixture::clickIn(list, "cmdClose");
+            },
+            QStringLiteral("frmConvertResults"));
         f.click("cmdBatch");
-        QCOMPARE(f.host.recorder.messages.size(), 1);
-        const RecordedMessage& report = f.host.recorder.messages.first();
-        QVERIFY2(report.text.contains(c.destination + "/a.bmp"), qPrintable(report.text));
-        QVERIFY2(!report.text.contains("b.bmp"), qPrintable(report.text));
+        QCOMPARE(results.size(), 2);
+        QVERIFY2(results[0].startsWith("Failed: ") && results[0].contains(c.destination + "/a.bmp"),
+                 qPrintable(results[0]));
+        QCOMPARE(results[1], QString("Converted: "));
+        QVERIFY(f.host.recorder.messages.isEmpty()); // the list, not a message box
         QVERIFY(QFileInfo(c.destination + "/a.bmp").isDir());
         QVERIFY(QFileInfo(c.destination + "/b.bmp").isFile());
     }

@@ -155,9 +155,9 @@ public:
         return names;
     }
 
-    static void whenModalShows(std::function<void(QWidget*)> answer)
+    static void whenModalShows(std::function<void(QWidget*)> answer, const QString& name = {})
     {
-        testing::whenModalShows(std::move(answer));
+        testing::whenModalShows(std::move(answer), name);
     }
     static void clickIn(QWidget* dialog, const QString& button)
     {

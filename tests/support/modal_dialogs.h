@@ -11,13 +11,15 @@
 
 namespace brantel::testing {
 
-// Runs `answer` on the modal dialog that the next step opens, once it is up.
-inline void whenModalShows(std::function<void(QWidget*)> answer)
+// Runs `answer` on the modal dialog that the next step opens, once it is up; with a name,
+// on the first modal dialog of that object name, whatever opens before it.
+inline void whenModalShows(std::function<void(QWidget*)> answer, const QString& name = {})
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, name] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && (name.isEmpty() || dialog->objectName() == name)) {
             timer->stop();
             timer->deleteLater();
             answer(dialog);
