@@ -52,6 +52,7 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     m_preview = new frmPreviewToolbar(m_state, m_host, this);
     connectSelection();
     connectCommands();
+    connectDrops();
 }
 
 // The About window has no owner to take it along.

@@ -3,6 +3,7 @@
 #include "platform/folder_listing.h"
 
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -10,6 +11,11 @@
 #include <utility>
 
 namespace brantel {
+
+QStringList pictureNamesIn(const QString& folder)
+{
+    return fileNamesMatching(folder, {QStringLiteral("*.bmp")});
+}
 
 PictureList::PictureList(QWidget* parent) : QListView(parent)
 {
@@ -27,7 +33,7 @@ void PictureList::showFolder(const QString& folder)
     if (folder.isEmpty() || !dir.exists())
         return;
     m_folder = folder;
-    m_names.setStringList(fileNamesMatching(folder, {QStringLiteral("*.bmp")}));
+    m_names.setStringList(pictureNamesIn(folder));
 }
 
 QString PictureList::currentName() const
@@ -45,6 +51,29 @@ QStringList PictureList::selectedNames() const
     for (const QModelIndex& row : rows)
         names.append(row.data().toString());
     return names;
+}
+
+void PictureList::selectNames(const QStringList& names)
+{
+    const QStringList listed = m_names.stringList();
+    QHash<QString, int> rowOf;
+    rowOf.reserve(listed.size());
+    for (int i = 0; i < listed.size(); ++i)
+        rowOf.insert(listed[i], i);
+    QItemSelection selection;
+    QModelIndex first;
+    for (const QString& name : names) {
+        const auto found = rowOf.constFind(name);
+        if (found == rowOf.cend())
+            continue;
+        const QModelIndex row = m_names.index(*found);
+        selection.select(row, row);
+        if (!first.isValid())
+            first = row;
+    }
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    scrollTo(first);
 }
 
 // The selection is complete only on release: a press on a selected entry may start a drag.

@@ -8,6 +8,9 @@
 
 namespace brantel {
 
+// The names the list shows for `folder`: its visible "*.bmp" files, sorted.
+QStringList pictureNamesIn(const QString& folder);
+
 class PictureList : public QListView {
     Q_OBJECT
 
@@ -24,6 +27,8 @@ public:
     QString currentName() const;
     // The selected entries' names in list order.
     QStringList selectedNames() const;
+    // Selects exactly these entries, the first of them current, as clicks would.
+    void selectNames(const QStringList& names);
 
 signals:
     void userClicked();
