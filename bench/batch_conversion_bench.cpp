@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
     s.SelectedFiles = QDir(corpus).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
     if (s.SelectedFiles.isEmpty() || s.SelectedFiles.size() > 32767)
         qFatal("%s must hold 1 to 32767 pictures", qPrintable(corpus));
-    s.SelectedCount = std::int16_t(s.SelectedFiles.size());
+    s.SelectedCount = s.SelectedFiles.size();
 
     DialogHost host;
     frmConvert dialog(

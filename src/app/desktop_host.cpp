@@ -77,17 +77,22 @@ void DesktopHost::setBusy(bool busy)
     setBusyPointer(busy);
 }
 
+// While a run goes on and no other dialog stands above the conversion dialog: a preview
+// from the palette choice dialog, asked for during the run, does not move the bars.
 ProgressSink* DesktopHost::conversionProgress()
 {
-    if (m_main && m_main->convertWindow().isConverting())
-        return &m_main->convertWindow();
+    if (!m_main)
+        return nullptr;
+    frmConvert& dialog = m_main->convertWindow();
+    if (dialog.isConverting() && QApplication::activeModalWidget() == &dialog)
+        return &dialog;
     return nullptr;
 }
 
 void DesktopHost::updatePaletteWindow()
 {
     if (m_main)
-        m_main->paletteWindow().update();
+        m_main->paletteWindow().repaintCells();
 }
 
 void DesktopHost::fitPreviewWindow(int widthPixels, int heightPixels)
@@ -105,7 +110,7 @@ void DesktopHost::setPaletteLabel(const QString& path)
 void DesktopHost::choosePalette(const QStringList& matches)
 {
     if (m_main)
-        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches, m_main);
+        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches);
 }
 
 } // namespace brantel

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
             {}, QMessageBox::Ok, QMessageBox::Critical);
         return 1;
     }
-    State& s = state();
+    State s; // the run's one shared state
     s.TempFolder = temp.path();
 
     DesktopHost host(s);

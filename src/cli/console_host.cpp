@@ -1,6 +1,6 @@
 #include "console_host.h"
 
-#include "engine/messages.h"
+#include <QCoreApplication>
 
 namespace brantel::cli {
 
@@ -23,27 +23,24 @@ void ConsoleHost::setSubject(const QString& file)
     m_subject = file;
 }
 
+// Nobody is there to answer a question: it is reported and answered No.
 MessageAnswer ConsoleHost::messageBox(const QString& text, const QString&, MessageButtons buttons,
                                       MessageIcon)
 {
-    if (buttons == MessageButtons::YesNo)
-        return answer(text);
     m_console.problem(m_subject, text);
+    if (buttons == MessageButtons::YesNo)
+        return MessageAnswer::No;
     return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
 
-// The one question the engine asks is whether to open a Windows bitmap; the flag answers it.
-MessageAnswer ConsoleHost::answer(const QString& question)
+// The command line's flag answers whether a Windows bitmap is opened.
+bool ConsoleHost::confirmOpenWindowsBitmap()
 {
-    if (question != messages::askOpenWindowsBitmap()) {
-        m_console.problem(m_subject, question);
-        return MessageAnswer::No;
-    }
     if (m_answers.openWindowsBitmaps)
-        return MessageAnswer::Yes;
+        return true;
     m_console.problem(m_subject, tr("This file is a standard bitmap file. It is not opened "
                                     "without --allow-windows-bitmaps."));
-    return MessageAnswer::No;
+    return false;
 }
 
 // Palette messages that follow are about this palette file as well as the picture.

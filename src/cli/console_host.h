@@ -36,11 +36,10 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString& path) override;
+    bool confirmOpenWindowsBitmap() override;
     void choosePalette(const QStringList& matches) override;
 
 private:
-    MessageAnswer answer(const QString& question);
-
     State& m_state;
     Console& m_console;
     HostAnswers m_answers;

@@ -1,7 +1,6 @@
 #include "convert_command.h"
 
 #include "batch_progress.h"
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/bitmap_writer.h"
@@ -10,12 +9,12 @@
 #include "engine/palette_finder.h"
 #include "engine/picture_reader.h"
 #include "exit_code.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 
 #include <optional>
 
@@ -68,13 +67,6 @@ InputFolders inspectFolders(const QStringList& files, const QString& outDir)
         }
     }
     return result;
-}
-
-// The desktop program's default palette setting.
-QString defaultPaletteSetting()
-{
-    const QSettings settings(QStringLiteral("Brantel"), QStringLiteral("Brantel"));
-    return settings.value(QStringLiteral("Settings/Palette")).toString();
 }
 
 // The palette of a run without automatic selection. A Windows bitmap brings its own
@@ -190,7 +182,7 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
     }
     InputFolders folders = inspectFolders(o.files, o.outDir);
     if (!folders.fileInOutput.isEmpty()) {
-        console.problem(folders.fileInOutput, messages::sameFolders());
+        console.problem(folders.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
@@ -207,7 +199,8 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette = o.palette.isEmpty() ? defaultPaletteSetting() : o.palette;
+    const QString defaultPalette =
+        o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
     const std::optional<InputFolders> folders = checkRun(o, defaultPalette, console);
     if (!folders)
         return kUsageError;

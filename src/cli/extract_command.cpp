@@ -1,6 +1,5 @@
 #include "extract_command.h"
 
-#include "cli_messages.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/messages.h"
@@ -8,32 +7,9 @@
 #include "engine/palette_list.h"
 #include "exit_code.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace brantel::cli {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Extract", text);
-}
-
-// OUTDIR, or its sub-folder named after the list, made when nothing of that name exists.
-std::optional<QString> extractionFolder(const ExtractOptions& o, Console& console)
-{
-    if (!o.addListName)
-        return o.outDir;
-    const QString folder = o.outDir + u'/' + listName(o.listFile);
-    if (!QFileInfo::exists(folder) && !QDir().mkdir(folder)) {
-        console.problem(folder, tr("The folder could not be created."));
-        return std::nullopt;
-    }
-    return folder;
-}
-
-} // namespace
 
 int runExtract(const ExtractOptions& o)
 {
@@ -56,13 +32,15 @@ int runExtract(const ExtractOptions& o)
         console.problem(o.listFile, *problem);
         return kSomeFilesFailed;
     }
-    const std::optional<QString> folder = extractionFolder(o, console);
-    if (!folder)
+    const FileWriteResult folder = extractionFolder(o.outDir, o.listFile, o.addListName);
+    if (!folder.ok) {
+        console.problem(folder.path, brantel::messages::folderNotMade(folder));
         return kSomeFilesFailed;
+    }
     host.setSubject(o.listFile);
     qsizetype failed = 0;
     for (const ListPalette& palette : std::get<QList<ListPalette>>(list)) {
-        const FileWriteResult written = saveListPalette(s, palette, *folder);
+        const FileWriteResult written = saveListPalette(s, palette, folder.path);
         if (!written.ok) {
             brantel::messages::reportWriteFailure(host, written);
             ++failed;

@@ -26,14 +26,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmConvert", text);
 }
 
-QString sameFolders()
-{
-    return tr("The source and destination directories must be different.");
-}
-QString destinationMissing()
-{
-    return tr("The destination directory does not exist.");
-}
 QString notOpened(const QString& path)
 {
     return tr("The file %1 could not be opened, so it was not converted.").arg(path);
@@ -128,11 +120,11 @@ void frmConvert::convertSelection()
 bool frmConvert::canConvertInto(const QString& source, const QString& destination)
 {
     if (!QFileInfo(destination).isDir()) {
-        warn(destinationMissing(), MessageIcon::Critical);
+        warn(messages::destinationMissing(), MessageIcon::Critical);
         return false;
     }
     if (isSameFolder(source, destination)) {
-        warn(sameFolders(), MessageIcon::Information);
+        warn(messages::foldersEqual(), MessageIcon::Information);
         return false;
     }
     return true;

@@ -35,7 +35,7 @@ public:
                std::function<QString()> destinationFolder, QWidget* parent = nullptr);
     ~frmConvert() override;
 
-    // True exactly while the Yes loop runs: the host hands the dialog to the engine then.
+    // True exactly while the Yes loop runs; the host hands the dialog to the engine only then.
     bool isConverting() const { return m_converting; }
 
     void setProgressTotal(std::int32_t bytes) override;

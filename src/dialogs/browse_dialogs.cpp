@@ -2,6 +2,7 @@
 
 #include "frmBrowse.h"
 #include "frmFileBrowse.h"
+#include "frmSave.h"
 
 namespace brantel {
 
@@ -22,6 +23,16 @@ void BrowseDialogs::browseFile(QWidget* owner, const QString& caption, const QSt
     m_state.BrowseFile.clear();
     m_state.BrowsePattern = pattern;
     showOver(*m_file, owner, caption);
+}
+
+void BrowseDialogs::browseFileName(QWidget* owner, const QString& caption, const QString& start,
+                                   const QString& pattern)
+{
+    if (!m_save)
+        m_save = new frmSave(m_state, m_keeper);
+    m_state.BrowsePath = start;
+    m_state.BrowsePattern = pattern;
+    showOver(*m_save, owner, caption);
 }
 
 void BrowseDialogs::showOver(BrowseDialog& dialog, QWidget* owner, const QString& caption)

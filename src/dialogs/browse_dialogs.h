@@ -1,6 +1,6 @@
 #pragma once
-// The program's one folder browse dialog and one file browse dialog. Each is made on
-// first use and then kept, hidden, by the main window, so that its lists stay where the
+// The program's one folder browse dialog, one file browse dialog and one save-as dialog. Each is
+// made on first use and then kept, hidden, by the main window, so that its lists stay where the
 // last use left them whichever window opens it next. A use follows the hand-over of the
 // shared state: the caller's values go into BrowsePath, BrowseFile and BrowsePattern, the
 // dialog runs modally over the calling window, and the choice comes back in BrowsePath
@@ -17,6 +17,7 @@ namespace brantel {
 class BrowseDialog;
 class frmBrowse;
 class frmFileBrowse;
+class frmSave;
 
 class BrowseDialogs {
 public:
@@ -27,6 +28,9 @@ public:
     // Opens at the folder part of `start` and lists the files matching `pattern`.
     void browseFile(QWidget* owner, const QString& caption, const QString& start,
                     const QString& pattern);
+    // The save-as dialog: a name typed or picked, kept from its last use, which may be new.
+    void browseFileName(QWidget* owner, const QString& caption, const QString& start,
+                        const QString& pattern);
 
 private:
     void showOver(BrowseDialog& dialog, QWidget* owner, const QString& caption);
@@ -35,6 +39,7 @@ private:
     QWidget* m_keeper;
     frmBrowse* m_folder = nullptr;
     frmFileBrowse* m_file = nullptr;
+    frmSave* m_save = nullptr;
 };
 
 } // namespace brantel

@@ -3,8 +3,7 @@
 // part is where the lists open), BrowsePattern and BrowseFile, shows it with exec() and
 // reads back BrowsePath (the folder) and BrowseFile (the name chosen, or empty).
 
-#include "browse_dialog.h"
-#include "engine/state.h"
+#include "file_browse_dialog.h"
 
 #include <memory>
 
@@ -14,24 +13,17 @@ class frmFileBrowse;
 
 namespace brantel {
 
-class frmFileBrowse : public BrowseDialog {
+class frmFileBrowse : public FileBrowseDialog {
     Q_OBJECT
 
 public:
     explicit frmFileBrowse(State& s, QWidget* parent = nullptr);
     ~frmFileBrowse() override;
 
-    // Cancel and Escape.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void activate() override;
 
 private:
-    void activate();
-    void handBackFile();
-
-    State& m_state;
     std::unique_ptr<Ui::frmFileBrowse> m_ui;
 };
 

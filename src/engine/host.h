@@ -41,6 +41,9 @@ public:
     virtual void fitPreviewWindow(int widthPixels, int heightPixels) = 0;
     // The main window's current-palette label.
     virtual void setPaletteLabel(const QString& path) = 0;
+    // The engine's one question: whether to open a standard Windows bitmap. Asked with a
+    // Yes/No message box unless the host answers it another way.
+    virtual bool confirmOpenWindowsBitmap();
     // Several palette files match: the user chooses. The choice is left in
     // PalettePath (a match, or DefaultPalette); PalettePath is untouched if the user
     // closes the choice without deciding.

@@ -51,6 +51,11 @@ inline QString notValidBitmap()
     return tr("This file is not a valid bitmap file.");
 }
 
+// The destination folder of a conversion, checked before any file is touched.
+inline QString destinationMissing()
+{
+    return tr("The destination directory does not exist.");
+}
 inline QString foldersEqual()
 {
     return tr("The source and destination directories must be different.");
@@ -65,9 +70,19 @@ inline QString fileNotWritten(const FileWriteResult& failure)
     return tr("The file %1 could not be written: %2.").arg(failure.path, failure.reason);
 }
 
+inline QString folderNotMade(const FileWriteResult& failure)
+{
+    return tr("The folder %1 could not be made: %2.").arg(failure.path, failure.reason);
+}
+
 inline void reportWriteFailure(Host& host, const FileWriteResult& failure)
 {
     host.messageBox(fileNotWritten(failure), warningTitle(), MessageButtons::Ok,
+                    MessageIcon::Critical);
+}
+inline void reportFolderFailure(Host& host, const FileWriteResult& failure)
+{
+    host.messageBox(folderNotMade(failure), warningTitle(), MessageButtons::Ok,
                     MessageIcon::Critical);
 }
 

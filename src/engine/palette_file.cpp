@@ -62,24 +62,41 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
     return header;
 }
 
+std::variant<PaletteFileContents, QString> readPaletteFile(const QString& path)
+{
+    if (!isOrdinaryFile(path))
+        return messages::paletteMissing();
+    const FileReadResult file = readFileStart(path, kPaletteFileSize);
+    if (!file.ok)
+        return messages::paletteUnreadable(path, file.reason);
+    std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);
+    if (!contents)
+        return messages::paletteTooShort(path);
+    return *std::move(contents);
+}
+
+FileWriteResult writePaletteFile(const QString& path, const QByteArray& headerRead,
+                                 const Palette& entries)
+{
+    return writeWholeFile(path, encodePaletteFile(paletteHeaderForWriting(headerRead), entries));
+}
+
+QString withPaletteExtension(const QString& path)
+{
+    const QString extension = QStringLiteral(".pal");
+    return path.endsWith(extension, Qt::CaseSensitive) ? path : path + extension;
+}
+
 bool LoadPalette(State& s, Host& host)
 {
-    if (!isOrdinaryFile(s.PalettePath)) {
-        host.messageBox(messages::paletteMissing(), {}, MessageButtons::Ok, MessageIcon::None);
+    auto read = readPaletteFile(s.PalettePath);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    const FileReadResult file = readFileStart(s.PalettePath, kPaletteFileSize);
-    std::optional<PaletteFileContents> contents;
-    if (file.ok)
-        contents = decodePaletteFile(file.bytes);
-    if (!contents) {
-        const QString text = file.ok ? messages::paletteTooShort(s.PalettePath)
-                                     : messages::paletteUnreadable(s.PalettePath, file.reason);
-        host.messageBox(text, {}, MessageButtons::Ok, MessageIcon::None);
-        return false;
-    }
-    s.PaletteHeader = contents->header;
-    s.PaletteTable = contents->entries;
+    auto& contents = std::get<PaletteFileContents>(read);
+    s.PaletteHeader = std::move(contents.header);
+    s.PaletteTable = contents.entries;
     if (s.ShowPal)
         host.updatePaletteWindow();
     return true;
@@ -87,12 +104,16 @@ bool LoadPalette(State& s, Host& host)
 
 bool SavePalette(State& s, Host& host)
 {
-    const QByteArray bytes =
-        encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), s.PaletteTable);
-    const FileWriteResult written = writeWholeFile(s.PalettePath, bytes);
+    const FileWriteResult written =
+        writePaletteFile(s.PalettePath, s.PaletteHeader, s.PaletteTable);
     if (!written.ok)
         messages::reportWriteFailure(host, written);
     return written.ok;
+}
+
+QString paletteFileName(std::int32_t paletteIndex)
+{
+    return QString::number(paletteIndex) + QStringLiteral(".pal");
 }
 
 } // namespace brantel

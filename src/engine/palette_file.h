@@ -4,9 +4,11 @@
 
 #include "host.h"
 #include "little_endian.h"
+#include "platform/whole_file.h"
 #include "state.h"
 
 #include <optional>
+#include <variant>
 
 namespace brantel {
 
@@ -29,6 +31,19 @@ QByteArray encodePaletteFile(const QByteArray& header, const Palette& entries);
 // The header of a palette file read before, or a standard RIFF palette header for
 // 256 entries when none was read, so every written file reads back the same.
 QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
+
+// "12.pal", "-1.pal": the name of the palette file for a palette index, the name the
+// automatic selection looks for and an extracted palette is written under.
+QString paletteFileName(std::int32_t paletteIndex);
+// Reads a palette file without touching the shared state; when that fails, the message
+// that says why (missing, shorter than a palette file, unreadable). Never creates a file.
+std::variant<PaletteFileContents, QString> readPaletteFile(const QString& path);
+// Writes a whole palette file, behind paletteHeaderForWriting(headerRead): 1,048 bytes,
+// written whole or not at all.
+[[nodiscard]] FileWriteResult writePaletteFile(const QString& path, const QByteArray& headerRead,
+                                               const Palette& entries);
+// The path with ".pal" added unless its last four characters are exactly ".pal".
+QString withPaletteExtension(const QString& path);
 
 // Reads the file named by PalettePath into PaletteHeader and PaletteTable; on any
 // problem it says so and changes nothing. Returns whether the palette was loaded.

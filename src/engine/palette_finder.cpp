@@ -20,11 +20,6 @@ QStringList foldersToSearch(const State& s)
     return folders;
 }
 
-QString paletteFileName(std::int32_t paletteIndex)
-{
-    return QString::number(paletteIndex) + QStringLiteral(".pal");
-}
-
 // At most one file a folder, named as it is on disk so that the path opens.
 QStringList findMatches(const State& s)
 {

@@ -4,6 +4,9 @@
 #include "messages.h"
 #include "palette_file.h"
 #include "platform/file_lookup.h"
+#include "platform/make_folder.h"
+
+#include <QFileInfo>
 
 #include <limits>
 
@@ -86,22 +89,27 @@ std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFil
     return std::get<QList<ListPalette>>(std::move(decoded));
 }
 
-QString listPaletteFileName(std::int32_t index)
-{
-    return QString::number(index) + QStringLiteral(".pal");
-}
-
 QString listName(const QString& listFile)
 {
     const QString fileName = listFile.mid(listFile.lastIndexOf(u'/') + 1);
     return fileName.chopped(std::min<qsizetype>(4, fileName.size())); // ".vpl"
 }
 
+FileWriteResult extractionFolder(const QString& folder, const QString& listFile, bool addListName)
+{
+    if (!addListName)
+        return {true, folder, {}};
+    const QString named = folder + u'/' + listName(listFile);
+    // A file in the way is left alone: writing into it then fails with the reason.
+    if (QFileInfo::exists(named))
+        return {true, named, {}};
+    return makeFolder(named);
+}
+
 FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder)
 {
-    const QByteArray bytes =
-        encodePaletteFile(paletteHeaderForWriting(s.PaletteHeader), palette.Entries);
-    return writeWholeFile(folder + u'/' + listPaletteFileName(palette.Index), bytes);
+    return writePaletteFile(folder + u'/' + paletteFileName(palette.Index), s.PaletteHeader,
+                            palette.Entries);
 }
 
 } // namespace brantel

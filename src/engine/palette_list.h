@@ -43,10 +43,13 @@ std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArra
 // Reads and decodes the list file; when that fails, the message that says why.
 std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile);
 
-// "12.pal", "-1.pal": the name automatic palette selection looks an index up by.
-QString listPaletteFileName(std::int32_t index);
 // The list file's name without its extension: the sub-folder its palettes can go into.
 QString listName(const QString& listFile);
+
+// Where the palettes of `listFile` go: `folder` itself, or with `addListName` its
+// sub-folder named after the list, made when nothing of that name exists there. The
+// result's path is that folder; a folder that cannot be made is a failure with the reason.
+FileWriteResult extractionFolder(const QString& folder, const QString& listFile, bool addListName);
 
 // Writes the palette as "<index>.pal" in `folder`, behind the header of the palette
 // file read last (the standard header when none was read).

@@ -23,6 +23,7 @@ enum class PictureProblem {
 inline constexpr std::int32_t kLargestDimension = 32767;
 
 // The offsets of a bitmap file as the program writes and reads it.
+inline constexpr std::int32_t kBitmapSizeFieldEnd = 2 + 4; // "BM" and bfSize
 inline constexpr std::int32_t kBitmapHeadersSize = 14 + 40;
 inline constexpr std::int32_t kColourTableSize = 256 * 4;
 inline constexpr std::int32_t kBitmapPixelOffset = kBitmapHeadersSize + kColourTableSize;

@@ -61,13 +61,14 @@ void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
     r.PaletteIndex = picture.paletteIndex;
 
     if (progress) {
-        // The counts run 48 bytes past the total, as the game format's reader always has.
+        // The end of the palette index is reported before the pixels, and the bytes after
+        // them once more: the counts run 48 bytes past the total, and the open bar
+        // reaches 100 a little early.
         progress->setProgressTotal(r.bfSize);
-        reportBytes(progress, &ProgressSink::incOpenProgress,
-                    kVantorHeaderSize + kVantorTrailerSize);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kVantorPaletteIndexEnd);
         reportBytes(progress, &ProgressSink::incOpenProgress, picture.storedSize);
-        reportBytes(progress, &ProgressSink::incOpenProgress, 20);
-        reportBytes(progress, &ProgressSink::incOpenProgress, 4);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kVantorGapAfterPixels);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kVantorPaletteIndexSize);
     }
 }
 
@@ -79,8 +80,9 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
     s.PaletteTable = s.BitmapHeader.ColourTable;
     if (progress) {
         progress->setProgressTotal(s.BitmapHeader.bfSize);
-        reportBytes(progress, &ProgressSink::incOpenProgress, 6);
-        reportBytes(progress, &ProgressSink::incOpenProgress, kBitmapHeadersSize - 6);
+        reportBytes(progress, &ProgressSink::incOpenProgress, kBitmapSizeFieldEnd);
+        reportBytes(progress, &ProgressSink::incOpenProgress,
+                    kBitmapHeadersSize - kBitmapSizeFieldEnd);
         reportBytes(progress, &ProgressSink::incOpenProgress, kColourTableSize);
         reportBytes(progress, &ProgressSink::incOpenProgress, s.BitmapHeader.biSizeImage);
     }
@@ -95,8 +97,7 @@ bool acceptKind(State& s, Host& host, PictureKind kind)
     case PictureKind::Vantor:
         return true;
     case PictureKind::WindowsBitmap:
-        if (host.messageBox(messages::askOpenWindowsBitmap(), {}, MessageButtons::YesNo,
-                            MessageIcon::Information) != MessageAnswer::Yes)
+        if (!host.confirmOpenWindowsBitmap())
             return false;
         s.IsWindowsBitmap = true;
         return true;

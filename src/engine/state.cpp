@@ -2,17 +2,6 @@
 
 namespace brantel {
 
-State& state()
-{
-    static State instance;
-    return instance;
-}
-
-void resetState()
-{
-    state() = State{};
-}
-
 QString tempBitmapPath(const State& s)
 {
     return s.TempFolder + QStringLiteral("/temp.bmp");

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of one program run: the current palette, the one picture in
-// memory, the folders and files in use and the option flags. There is one
-// instance (`state()`); tests reset it between cases with `resetState()`.
+// memory, the folders and files in use and the option flags. The program makes one
+// instance and hands it to every window; each test makes its own.
 
 #include <QByteArray>
 #include <QString>
@@ -65,7 +65,8 @@ struct State {
     QString TempBitmapPath;
 
     QStringList SelectedFiles;
-    std::int16_t SelectedCount = 0;
+    // As wide as the list: a selection of more than 32,767 files is converted whole.
+    qsizetype SelectedCount = 0;
 
     QString BrowsePath;
     QString BrowsePattern;
@@ -81,9 +82,6 @@ struct State {
     // The run's private folder for "temp.bmp" and "bmp.pal" (see platform/temp_folder.h).
     QString TempFolder;
 };
-
-State& state();
-void resetState();
 
 // The two temporary files live in the run's private folder.
 QString tempBitmapPath(const State& s);

@@ -20,12 +20,11 @@ std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, 
     if (header.size() < kVantorHeaderSize)
         return PictureProblem::TooShort;
     VantorPicture picture;
-    LittleEndianReader fields(header, 20);
+    LittleEndianReader fields(header, kVantorWidthOffset);
     picture.width = fields.read<std::int32_t>();
     picture.height = fields.read<std::int32_t>();
     picture.bitCount = fields.read<std::int16_t>();
-    fields.skip(10);
-    picture.storedSize = fields.read<std::int32_t>();
+    picture.storedSize = LittleEndianReader(header, kVantorStoredSizeOffset).read<std::int32_t>();
 
     const auto dimensionValid = [](std::int32_t v) { return v >= 1 && v <= kLargestDimension; };
     if (!dimensionValid(picture.width) || !dimensionValid(picture.height))
@@ -38,7 +37,8 @@ std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, 
     if (body.size() < stored + kVantorTrailerSize)
         return PictureProblem::TooShort;
 
-    picture.paletteIndex = LittleEndianReader(body, stored + 20).read<std::int32_t>();
+    picture.paletteIndex =
+        LittleEndianReader(body, stored + kVantorGapAfterPixels).read<std::int32_t>();
     picture.sizeImage = picture.storedSize;
     if (storedRowPadding(picture.width, picture.height, stored) > kLargestRowPadding)
         picture.sizeImage = picture.width * picture.height;

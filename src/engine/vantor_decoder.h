@@ -32,8 +32,17 @@ struct VantorPicture {
     std::int32_t paletteIndex = 0;
 };
 
-inline constexpr qsizetype kVantorHeaderSize = 44;
-inline constexpr qsizetype kVantorTrailerSize = 24;
+// The offsets of the table; those after the pixels are counted without S.
+inline constexpr qsizetype kVantorWidthOffset = 20; // height and bits per pixel follow
+inline constexpr qsizetype kVantorStoredSizeOffset = 40;
+inline constexpr qsizetype kVantorHeaderSize = 44; // where the pixels begin
+inline constexpr qsizetype kVantorPaletteIndexOffset = 64;
+inline constexpr qsizetype kVantorPaletteIndexSize = 4;
+inline constexpr qsizetype kVantorPaletteIndexEnd =
+    kVantorPaletteIndexOffset + kVantorPaletteIndexSize; // where reading ends
+// The bytes between the pixels and the palette index, and all the bytes after the pixels.
+inline constexpr qsizetype kVantorGapAfterPixels = kVantorPaletteIndexOffset - kVantorHeaderSize;
+inline constexpr qsizetype kVantorTrailerSize = kVantorPaletteIndexEnd - kVantorHeaderSize;
 
 // The bytes each stored row holds beyond the width: S / height - width, rounded to
 // the nearest with halves to even; 0 when the stored size is exactly width x height.

@@ -117,13 +117,13 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The newest window first, as they were opened.
+// topLevelWidgets() lists the windows in no particular order; none of them needs another
+// to close first.
 void frmMain::closeOtherWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (*window != this && (*window)->isVisible())
-            (*window)->close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
     }
 }
 

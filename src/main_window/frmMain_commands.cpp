@@ -5,6 +5,7 @@
 #include "dialogs/frmInfo.h"
 #include "dialogs/frmOptions.h"
 #include "frmMain.h"
+#include "palette_tools/frmColour.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "ui_frmMain.h"
@@ -60,7 +61,8 @@ void frmMain::showInfo()
 
 void frmMain::showPaletteEditor()
 {
-    // The palette editor (frmColour) opens here, modal, once it exists.
+    frmColour editor(m_state, m_host, *m_preview, m_browseDialogs, this);
+    editor.exec();
 }
 
 void frmMain::showOptions()

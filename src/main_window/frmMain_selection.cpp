@@ -9,9 +9,6 @@
 #include "preview/show_preview.h"
 #include "ui_frmMain.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace brantel {
 
 namespace {
@@ -85,9 +82,7 @@ void frmMain::browseDefaultPalette()
 void frmMain::fileListClicked()
 {
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
-    // The count is 16 bits wide; a larger selection must not wrap round to "none".
-    constexpr qsizetype largestCount = std::numeric_limits<std::int16_t>::max();
-    m_state.SelectedCount = std::int16_t(std::min(m_state.SelectedFiles.size(), largestCount));
+    m_state.SelectedCount = m_state.SelectedFiles.size();
     if (m_state.SelectedCount == 0) {
         enablePreviewCommands(false);
         enableConvertCommands(false);

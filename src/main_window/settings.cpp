@@ -9,13 +9,13 @@ namespace brantel {
 namespace {
 
 struct TextSetting {
-    const char* key;
+    Setting setting;
     QString State::*variable;
     QString (*fallback)(const ProgramFolders&);
 };
 
 struct FlagSetting {
-    const char* key;
+    Setting setting;
     bool State::*variable;
     bool fallback;
 };
@@ -42,16 +42,16 @@ QString basePalette(const ProgramFolders& folders)
 
 // In the order they are read and written.
 constexpr TextSetting kTexts[] = {
-    {"Source", &State::SourceDir, gameFolder},
-    {"Dest", &State::DestDir, destinationFolder},
-    {"PalDir", &State::PaletteDir, dataFolder},
-    {"Palette", &State::DefaultPalette, basePalette},
+    {Setting::Source, &State::SourceDir, gameFolder},
+    {Setting::Dest, &State::DestDir, destinationFolder},
+    {Setting::PalDir, &State::PaletteDir, dataFolder},
+    {Setting::Palette, &State::DefaultPalette, basePalette},
 };
 
 constexpr FlagSetting kFlags[] = {
-    {"ShowPal", &State::ShowPal, true},     {"ShowPrev", &State::ShowPrev, true},
-    {"AutoPrev", &State::AutoPrev, false},  {"AutoPal", &State::AutoPal, true},
-    {"ResizeFit", &State::ResizeFit, true}, {"Search", &State::Search, true},
+    {Setting::ShowPal, &State::ShowPal, true},     {Setting::ShowPrev, &State::ShowPrev, true},
+    {Setting::AutoPrev, &State::AutoPrev, false},  {Setting::AutoPal, &State::AutoPal, true},
+    {Setting::ResizeFit, &State::ResizeFit, true}, {Setting::Search, &State::Search, true},
 };
 
 } // namespace
@@ -60,9 +60,9 @@ void readSettings(State& s, const ProgramFolders& folders)
 {
     const SettingsStore store;
     for (const TextSetting& setting : kTexts)
-        s.*setting.variable = store.text(QLatin1String(setting.key), setting.fallback(folders));
+        s.*setting.variable = store.text(setting.setting, setting.fallback(folders));
     for (const FlagSetting& setting : kFlags)
-        s.*setting.variable = store.flag(QLatin1String(setting.key), setting.fallback);
+        s.*setting.variable = store.flag(setting.setting, setting.fallback);
     // The default destination of an installed program is a folder of the user's that the
     // first start has to make; a folder the user chose is left as it is.
     if (s.DestDir == folders.destination)
@@ -73,9 +73,9 @@ void writeSettings(const State& s)
 {
     SettingsStore store;
     for (const TextSetting& setting : kTexts)
-        store.setText(QLatin1String(setting.key), s.*setting.variable);
+        store.setText(setting.setting, s.*setting.variable);
     for (const FlagSetting& setting : kFlags)
-        store.setFlag(QLatin1String(setting.key), s.*setting.variable);
+        store.setFlag(setting.setting, s.*setting.variable);
 }
 
 } // namespace brantel

@@ -16,9 +16,9 @@ constexpr int kInnerHeightTwips = 2655;
 
 } // namespace
 
-frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::frmPalSelect>()), m_state(s), m_host(host), m_preview(preview)
 {
     m_ui->setupUi(this);
@@ -35,9 +35,9 @@ frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWi
 frmPalSelect::~frmPalSelect() = default;
 
 void frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
-                          const QStringList& matches, QWidget* parent)
+                          const QStringList& matches)
 {
-    frmPalSelect dialog(s, host, preview, parent);
+    frmPalSelect dialog(s, host, preview);
     dialog.m_ui->lstPalette->addItems(matches);
     dialog.exec();
 }

@@ -24,13 +24,14 @@ class frmPalSelect : public QDialog {
 public:
     ~frmPalSelect() override;
 
-    // Lists the matches in the order given and waits for the user. The choice is left in
-    // PalettePath; closing the dialog without one leaves PalettePath as it was.
-    static void choose(State& s, Host& host, frmPreviewToolbar& preview, const QStringList& matches,
-                       QWidget* parent = nullptr);
+    // Lists the matches in the order given and waits for the user, modal and owned by no
+    // window. The choice is left in PalettePath; closing the dialog without one leaves
+    // PalettePath as it was.
+    static void choose(State& s, Host& host, frmPreviewToolbar& preview,
+                       const QStringList& matches);
 
 private:
-    frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent);
+    frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview);
 
     void selectionChanged();
     void previewSelected();

@@ -50,7 +50,7 @@ frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
     layOut();
 }
 
-void frmPalToolbar::update()
+void frmPalToolbar::repaintCells()
 {
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         setCellColour(m_cells[i], m_state.PaletteTable[i]);
@@ -66,7 +66,7 @@ void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)
 bool frmPalToolbar::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        update();
+        repaintCells();
     return QWidget::event(event);
 }
 

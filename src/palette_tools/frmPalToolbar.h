@@ -19,9 +19,9 @@ class frmPalToolbar : public QWidget {
 public:
     explicit frmPalToolbar(State& s, QWidget* parent = nullptr);
 
-    // Repaints the cells from PaletteTable and the caption from PalettePath. Deliberately
-    // hides QWidget::update: this is the window's one public operation.
-    void update();
+    // Repaints the cells from PaletteTable and the caption from PalettePath: the window's
+    // one public operation.
+    void repaintCells();
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
 

@@ -7,19 +7,44 @@ SettingsStore::SettingsStore()
                  QStringLiteral("Brantel"))
 {}
 
-QString SettingsStore::key(const QString& name) const
+QString SettingsStore::key(Setting setting)
 {
-    return QStringLiteral("Settings/") + name;
+    const auto inGroup = [](const char* name) {
+        return QStringLiteral("Settings/") + QLatin1String(name);
+    };
+    switch (setting) {
+    case Setting::Source:
+        return inGroup("Source");
+    case Setting::Dest:
+        return inGroup("Dest");
+    case Setting::PalDir:
+        return inGroup("PalDir");
+    case Setting::Palette:
+        return inGroup("Palette");
+    case Setting::ShowPal:
+        return inGroup("ShowPal");
+    case Setting::ShowPrev:
+        return inGroup("ShowPrev");
+    case Setting::AutoPrev:
+        return inGroup("AutoPrev");
+    case Setting::AutoPal:
+        return inGroup("AutoPal");
+    case Setting::ResizeFit:
+        return inGroup("ResizeFit");
+    case Setting::Search:
+        break;
+    }
+    return inGroup("Search");
 }
 
-QString SettingsStore::text(const QString& name, const QString& fallback) const
+QString SettingsStore::text(Setting setting, const QString& fallback) const
 {
-    return m_settings.value(key(name), fallback).toString();
+    return m_settings.value(key(setting), fallback).toString();
 }
 
-bool SettingsStore::flag(const QString& name, bool fallback) const
+bool SettingsStore::flag(Setting setting, bool fallback) const
 {
-    const QString stored = text(name, {}).trimmed();
+    const QString stored = text(setting, {}).trimmed();
     if (stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (stored.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
@@ -29,14 +54,14 @@ bool SettingsStore::flag(const QString& name, bool fallback) const
     return isNumber ? number != 0 : fallback;
 }
 
-void SettingsStore::setText(const QString& name, const QString& value)
+void SettingsStore::setText(Setting setting, const QString& value)
 {
-    m_settings.setValue(key(name), value);
+    m_settings.setValue(key(setting), value);
 }
 
-void SettingsStore::setFlag(const QString& name, bool value)
+void SettingsStore::setFlag(Setting setting, bool value)
 {
-    setText(name, value ? QStringLiteral("True") : QStringLiteral("False"));
+    setText(setting, value ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 } // namespace brantel

@@ -1,5 +1,6 @@
 #pragma once
-// Window geometry is kept in twips, 1440 to the inch, as the window rules state it.
+// Window sizes and positions are given in twips, 1440 to the inch, whatever the screen;
+// they become pixels only when a window is laid out.
 
 namespace brantel {
 

@@ -2,10 +2,6 @@
 // and how a bad picture among good ones is reported.
 
 #include "cli_fixture.h"
-#include "engine/bitmap_writer.h"
-#include "engine/palette_file.h"
-#include "engine/picture_reader.h"
-#include "support/engine_fixture.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -17,6 +13,7 @@ using namespace brantel::testing;
 
 namespace {
 
+// A palette file whose entries are gradientPalette(1).
 const QByteArray kPalette = paletteFileBytes(QByteArray(24, 'P'), 1);
 
 // The colour table a written bitmap carries, as the palette file it came from stores it.
@@ -25,16 +22,13 @@ QByteArray colourTable(const QByteArray& bitmap)
     return bitmap.mid(54, 1024);
 }
 
-// What the engine itself writes for this picture and palette.
-QByteArray engineBitmap(const QString& picture, const QString& palette)
+// The bitmap a game picture becomes in kPalette's colours: `rows` are its pixel rows as
+// written, bottom row first, each padded to a multiple of 4 bytes.
+QByteArray expectedBitmap(std::int32_t width, std::int32_t height, const QByteArray& rows)
 {
-    EngineFixture f;
-    f.s().PalettePath = palette;
-    const QString out = f.path("expected.bmp");
-    if (!LoadPalette(f.s(), f.host) || !OpenPicture(f.s(), f.host, picture) ||
-        !WriteBitmap(f.s(), f.host, out).ok)
-        return {};
-    return readFile(out);
+    return windowsBitmapFile(
+        {.width = width, .height = height, .pelsPerMeter = 0, .clrImportant = 256}, rows,
+        gradientPalette(1));
 }
 
 QByteArray someWindowsBitmap()
@@ -49,7 +43,7 @@ class ConvertTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesWhatTheEngineWritesUnderTheSameNames()
+    void writesEachPictureAsABitmapUnderItsName()
     {
         CliFixture f;
         f.write("in/a.bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6})));
@@ -61,11 +55,10 @@ private slots:
             f.run({"convert", "-o", "out", "--palette", "p.pal", "in/a.bmp", f.path("in/b.BMP")});
         QCOMPARE(r.errorLines, QStringList());
         QCOMPARE(r.exitCode, 0);
-        for (const QString name : {"a.bmp", "b.BMP"}) {
-            const QByteArray written = readFile(f.path("out/" + name));
-            QCOMPARE(written, engineBitmap(f.path("in/" + name), f.path("p.pal")));
-            QCOMPARE(colourTable(written), kPalette.mid(24));
-        }
+        const QByteArray a = readFile(f.path("out/a.bmp"));
+        QCOMPARE(a, expectedBitmap(3, 2, bytesOf({4, 5, 6, 0, 1, 2, 3, 0})));
+        QCOMPARE(colourTable(a), kPalette.mid(24));
+        QCOMPARE(readFile(f.path("out/b.BMP")), expectedBitmap(30, 10, QByteArray(320, 'b')));
         QCOMPARE(QDir(f.path("out")).count(), 4); // ".", "..", and no temporary file left
     }
 
@@ -91,7 +84,7 @@ private slots:
         QVERIFY(r.errorLines[2].startsWith("in/short.bmp: "));
         QVERIFY(QFile::exists(f.path("out/good1.bmp")));
         QCOMPARE(readFile(f.path("out/good2.bmp")),
-                 engineBitmap(f.path("in/good2.bmp"), f.path("p.pal")));
+                 expectedBitmap(2, 2, bytesOf({7, 8, 0, 0, 5, 6, 0, 0})));
         QVERIFY(!QFile::exists(f.path("out/notapicture.bmp")));
         QVERIFY(!QFile::exists(f.path("out/missing.bmp")));
         QCOMPARE(readFile(f.path("out/short.bmp")), QByteArray("an older file that must stay"));
@@ -194,7 +187,8 @@ private slots:
         QVERIFY(
             r.errorLines[0].startsWith("two/x.bmp: Not converted: the earlier one/x.bmp already "
                                        "goes to out/x.bmp."));
-        QCOMPARE(readFile(f.path("out/x.bmp")), engineBitmap(f.path("one/x.bmp"), f.path("p.pal")));
+        QCOMPARE(readFile(f.path("out/x.bmp")),
+                 expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
     }
 
     void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data()

@@ -101,7 +101,7 @@ struct ConvertFixture : EngineFixture {
     void select(const QStringList& names)
     {
         s().SelectedFiles = names;
-        s().SelectedCount = std::int16_t(names.size());
+        s().SelectedCount = names.size();
     }
 
     void showDialog()

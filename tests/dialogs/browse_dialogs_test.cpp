@@ -6,17 +6,20 @@
 #include "dialogs/folder_list.h"
 #include "dialogs/frmBrowse.h"
 #include "dialogs/frmFileBrowse.h"
+#include "dialogs/frmSave.h"
 #include "engine/state.h"
 #include "platform/volumes.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -27,7 +30,6 @@ namespace {
 struct BrowseFixture {
     BrowseFixture()
     {
-        resetState();
         QDir(base()).mkpath(QStringLiteral("Games/data"));
         QDir(base()).mkpath(QStringLiteral("Games/empty"));
         for (const char* name : {"base.pal", "NIGHT.PAL", "readme.txt", ".hidden.pal"})
@@ -38,8 +40,10 @@ struct BrowseFixture {
     // "%base%" in a test's row stands for the fixture's folder.
     QString at(const QString& relative) const { return base() + u'/' + relative; }
     QString expand(QString text) const { return text.replace(QStringLiteral("%base%"), base()); }
+    State& s() { return m_state; }
 
     QTemporaryDir m_temp;
+    State m_state;
 };
 
 // Shows the dialog as its callers do, modally, and lets `act` play the user, who must
@@ -155,10 +159,10 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         BrowseFixture f;
-        frmBrowse dialog(state());
-        state().BrowsePath = f.expand(given);
+        frmBrowse dialog(f.s());
+        f.s().BrowsePath = f.expand(given);
         runModal(dialog, [&] { click(dialog, "OKButton"); });
-        QCOMPARE(state().BrowsePath, f.expand(expected));
+        QCOMPARE(f.s().BrowsePath, f.expand(expected));
         QCOMPARE(child<DriveList>(dialog, "Drive1")->currentText(),
                  volumeRootOf(f.expand(expected), mountedVolumeRoots()));
     }
@@ -166,9 +170,9 @@ private slots:
     void folderBrowseNavigatesAndKeepsItsPlaceBetweenUses()
     {
         BrowseFixture f;
-        frmBrowse dialog(state());
+        frmBrowse dialog(f.s());
         auto* folders = child<FolderList>(dialog, "Dir1");
-        state().BrowsePath = f.at("Games");
+        f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
             const QStringList shown = entries(folders);
             QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"Games", "data", "empty"}));
@@ -176,25 +180,25 @@ private slots:
             QCOMPARE(entries(folders).last(), QString("data")); // no sub-folders
             click(dialog, "OKButton");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
 
-        state().BrowsePath.clear(); // the lists stay where the last use left them
+        f.s().BrowsePath.clear(); // the lists stay where the last use left them
         runModal(dialog, [&] { QTest::keyClick(folders, Qt::Key_Return); });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
     void pickingADriveOpensTheFolderLastOpenOnIt()
     {
         BrowseFixture f;
-        frmBrowse dialog(state());
+        frmBrowse dialog(f.s());
         auto* drives = child<DriveList>(dialog, "Drive1");
         auto* folders = child<FolderList>(dialog, "Dir1");
         const QString unmounted = f.at("unmounted"); // a drive that is not ready
         drives->setVolumes({"/", f.base(), unmounted});
         const QString elsewhere = QDir::cleanPath(QDir::tempPath()); // on "/", outside base
-        state().BrowsePath = elsewhere;
+        f.s().BrowsePath = elsewhere;
         runModal(dialog, [&] { click(dialog, "OKButton"); });
-        state().BrowsePath = f.at("Games/data");
+        f.s().BrowsePath = f.at("Games/data");
         runModal(dialog, [&] {
             QCOMPARE(drives->currentText(), f.base());
             QTest::keyClick(drives, Qt::Key_Up);
@@ -206,7 +210,7 @@ private slots:
             QCOMPARE(folders->folder(), f.at("Games/data"));
             click(dialog, "OKButton");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
     void folderBrowseCancelEscapeAndTitleBar_data()
@@ -222,13 +226,13 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValue);
         BrowseFixture f;
-        frmBrowse dialog(state());
-        state().BrowsePath = f.at("Games");
+        frmBrowse dialog(f.s());
+        f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
             doubleClickEntry(child<FolderList>(dialog, "Dir1"), "data");
             leave(dialog, how, "CancelButton");
         });
-        QCOMPARE(state().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
+        QCOMPARE(f.s().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
     }
 
     void fileBrowseOpensAtTheFolderPart_data()
@@ -250,23 +254,23 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         BrowseFixture f;
-        frmFileBrowse dialog(state());
-        state().BrowsePath = f.expand(given);
-        state().BrowsePattern = QStringLiteral("*.pal");
+        frmFileBrowse dialog(f.s());
+        f.s().BrowsePath = f.expand(given);
+        f.s().BrowsePattern = QStringLiteral("*.pal");
         runModal(dialog, [&] { click(dialog, "cmdOK"); }); // no file selected
-        QCOMPARE(state().BrowsePath, f.expand(expected));
-        QCOMPARE(state().BrowseFile, QString());
+        QCOMPARE(f.s().BrowsePath, f.expand(expected));
+        QCOMPARE(f.s().BrowseFile, QString());
     }
 
     void fileBrowseListsMatchingFilesAndHandsBackTheChoice()
     {
         BrowseFixture f;
-        frmFileBrowse dialog(state());
+        frmFileBrowse dialog(f.s());
         auto* files = child<FileList>(dialog, "File1");
         auto* ok = child<QPushButton>(dialog, "cmdOK");
-        state().BrowsePath = f.at("Games/data/base.pal");
-        state().BrowsePattern = QStringLiteral("*.pal");
-        state().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowsePattern = QStringLiteral("*.pal");
+        f.s().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
         runModal(dialog, [&] {
             QCOMPARE(entries(files), (QStringList{"base.pal", "NIGHT.PAL"}));
             QVERIFY(!ok->isEnabled());
@@ -274,33 +278,92 @@ private slots:
             QVERIFY(ok->isEnabled());
             click(dialog, "cmdOK");
         });
-        QCOMPARE(state().BrowsePath, f.at("Games/data"));
-        QCOMPARE(state().BrowseFile, QString("NIGHT.PAL"));
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowseFile, QString("NIGHT.PAL"));
     }
 
-    void fileBrowseCancelEscapeAndTitleBar_data()
+    // A click in the file list fills the name box; what is typed there is handed back as
+    // it stands, and is still there at the next use.
+    void saveAsHandsBackTheNameAsTypedAndKeepsIt()
     {
+        BrowseFixture f;
+        frmSave dialog(f.s());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowsePattern = QStringLiteral("*.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(entries(child<FileList>(dialog, "File1")),
+                     (QStringList{"base.pal", "NIGHT.PAL"}));
+            doubleClickEntry(child<FileList>(dialog, "File1"), "NIGHT.PAL");
+            QCOMPARE(name->text(), QString("NIGHT.PAL"));
+            name->setText(QStringLiteral("sub/blue"));
+            click(dialog, "cmdOK");
+        });
+        QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
+        QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
+
+        f.s().BrowsePath = f.at("Games/empty/new.pal");
+        runModal(dialog, [&] {
+            QCOMPARE(name->text(), QString("sub/blue"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(f.s().BrowsePath, f.at("Games/empty"));
+        QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
+    }
+
+    void saveAsWithAnEmptyNameStaysOpen()
+    {
+        BrowseFixture f;
+        frmSave dialog(f.s());
+        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        f.s().BrowsePath = f.at("Games/data/base.pal");
+        f.s().BrowseFile = QStringLiteral("before");
+        runModal(dialog, [&] {
+            click(dialog, "cmdOK");
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClicks(name, "blue");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(f.s().BrowseFile, QString("blue"));
+    }
+
+    // A name chosen, then left: the title bar leaves the values the caller set.
+    void fileDialogsCancelEscapeAndTitleBar_data()
+    {
+        QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("keepsCallersValues");
-        QTest::newRow("Cancel") << "Cancel" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("title bar") << "close" << true;
+        for (const bool saveAs : {false, true}) {
+            const char* dialog = saveAs ? "save-as" : "file browse";
+            QTest::addRow("%s, Cancel", dialog) << saveAs << "Cancel" << false;
+            QTest::addRow("%s, Escape", dialog) << saveAs << "Escape" << false;
+            QTest::addRow("%s, title bar", dialog) << saveAs << "close" << true;
+        }
     }
-    void fileBrowseCancelEscapeAndTitleBar()
+    void fileDialogsCancelEscapeAndTitleBar()
     {
+        QFETCH(bool, saveAs);
         QFETCH(QString, how);
         QFETCH(bool, keepsCallersValues);
         BrowseFixture f;
-        frmFileBrowse dialog(state());
+        std::unique_ptr<QDialog> dialog;
+        if (saveAs)
+            dialog = std::make_unique<frmSave>(f.s());
+        else
+            dialog = std::make_unique<frmFileBrowse>(f.s());
         const QString given = f.at("Games/data/base.pal");
-        state().BrowsePath = given;
-        state().BrowsePattern = QStringLiteral("*.pal");
-        runModal(dialog, [&] {
-            doubleClickEntry(child<FileList>(dialog, "File1"), "base.pal");
-            leave(dialog, how, "cmdCancel");
+        f.s().BrowsePath = given;
+        f.s().BrowsePattern = QStringLiteral("*.pal");
+        f.s().BrowseFile = QStringLiteral("left by another dialog");
+        runModal(*dialog, [&] {
+            doubleClickEntry(child<FileList>(*dialog, "File1"), "base.pal");
+            leave(*dialog, how, "cmdCancel");
         });
-        QCOMPARE(state().BrowsePath, keepsCallersValues ? given : QString());
-        QCOMPARE(state().BrowseFile, QString());
+        QCOMPARE(f.s().BrowsePath, keepsCallersValues ? given : QString());
+        QCOMPARE(f.s().BrowseFile,
+                 keepsCallersValues ? QString("left by another dialog") : QString());
     }
 };
 

@@ -40,14 +40,15 @@ class InfoWindowTest : public QObject {
 
     QTemporaryDir m_folder;
     RecordingHost m_host;
+    State m_state;
 
     void open(const QString& name, const QByteArray& bytes)
     {
-        resetState();
-        state().AutoPal = false;
+        m_state = State{};
+        m_state.AutoPal = false;
         const QString path = m_folder.path() + u'/' + name;
         writeFile(path, bytes);
-        QVERIFY(OpenPicture(state(), m_host, path));
+        QVERIFY(OpenPicture(m_state, m_host, path));
     }
 
 private slots:
@@ -81,7 +82,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, rows);
         open(name, file);
-        const frmInfo window(state());
+        const frmInfo window(m_state);
         const Rows shown = rowsOf(window);
         QCOMPARE(window.windowTitle(), QString("Picture Information"));
         QCOMPARE(shown.name, name); // never the folder
@@ -94,8 +95,8 @@ private slots:
         open("ember.bmp", vantorFile(3, 2, "\1\2\3\4\5\6", 12));
         const QString folder = m_folder.path();
         writeFile(folder + "/plain.bmp", windowsBitmapFile({}, QByteArray(8, '\1')));
-        QVERIFY(OpenPicture(state(), m_host, folder + "/plain.bmp"));
-        const Rows shown = rowsOf(frmInfo(state()));
+        QVERIFY(OpenPicture(m_state, m_host, folder + "/plain.bmp"));
+        const Rows shown = rowsOf(frmInfo(m_state));
         QCOMPARE(shown.name, QString("plain.bmp"));
         QCOMPARE(shown.index, QString("N/A"));
         QCOMPARE(shown.dimensions, QString(" 4 x 2 pixels"));
@@ -105,8 +106,8 @@ private slots:
     void noOpenPictureShowsEmptyRows()
     {
         open("ember.bmp", vantorFile(3, 2, "\1\2\3\4\5\6", 12));
-        state().PictureFile.clear();
-        const Rows shown = rowsOf(frmInfo(state()));
+        m_state.PictureFile.clear();
+        const Rows shown = rowsOf(frmInfo(m_state));
         for (const QString& row :
              {shown.name, shown.size, shown.dimensions, shown.format, shown.index})
             QCOMPARE(row, QString());
@@ -115,7 +116,7 @@ private slots:
     void okAndEnterCloseIt()
     {
         for (bool byKey : {false, true}) {
-            frmInfo window(state());
+            frmInfo window(m_state);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             if (byKey)

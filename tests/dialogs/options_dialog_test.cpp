@@ -30,22 +30,22 @@ const QString equalFoldersQuestion = "The source and destination directories mus
 struct OptionsFixture {
     OptionsFixture()
     {
-        resetState();
         for (const char* folder : {"game", "out", "other", "palettes"})
             QDir(m_root.path()).mkpath(folder);
         writeFile(at("palettes/base.pal"), paletteFileBytes());
         writeFile(at("palettes/night.pal"), paletteFileBytes());
-        state().SourceDir = at("game");
-        state().DestDir = at("out");
-        state().DefaultPalette = at("palettes/base.pal");
+        m_state.SourceDir = at("game");
+        m_state.DestDir = at("out");
+        m_state.DefaultPalette = at("palettes/base.pal");
     }
 
     QString at(const QString& relative) const { return m_root.path() + u'/' + relative; }
+    State& s() { return m_state; }
 
     // Made and shown as the main window makes it, for one opening.
     frmOptions& open()
     {
-        dialog = std::make_unique<frmOptions>(state(), host, browse, &keeper);
+        dialog = std::make_unique<frmOptions>(m_state, host, browse, &keeper);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
             qFatal("the options dialog did not show");
@@ -65,7 +65,7 @@ struct OptionsFixture {
     }
     QStringList stored() const
     {
-        return {state().SourceDir, state().DestDir, state().DefaultPalette};
+        return {m_state.SourceDir, m_state.DestDir, m_state.DefaultPalette};
     }
     QStringList questions() const
     {
@@ -79,9 +79,10 @@ struct OptionsFixture {
         return texts;
     }
 
+    State m_state; // before the browse dialogs, which refer to it
     RecordingHost host;
     QWidget keeper; // the main window, which keeps the browse dialogs
-    BrowseDialogs browse{state(), &keeper};
+    BrowseDialogs browse{m_state, &keeper};
     std::unique_ptr<frmOptions> dialog;
 
 private:
@@ -365,7 +366,7 @@ private slots:
         QCOMPARE(seen.owner, f.dialog.get());
         QCOMPARE(f.box("txtPalette")->text(),
                  QString(result).replace("%palettes%", f.at("palettes")));
-        QCOMPARE(state().BrowsePattern, QString("*.pal"));
+        QCOMPARE(f.s().BrowsePattern, QString("*.pal"));
         QVERIFY(f.host.messages.isEmpty());
     }
 

@@ -87,8 +87,13 @@ private slots:
         QTest::newRow("5 wide with 4 padding bytes")
             << vantorFile(5, 1, bytesOf({1, 2, 3, 4, 5, 9, 9, 9, 9}))
             << bytesOf({1, 2, 3, 4, 5, 0, 0, 0}) << 8;
-        QTest::newRow("30x10 with 318 stored: the missing padding is 0")
-            << vantorFile(30, 10, counting(318)) << counting(318) + bytesOf({0, 0}) << 320;
+        // Rows of 4 stored bytes, but the last row's padding is missing: it is written as 0.
+        QTest::newRow("2x10 with 38 stored: the missing padding is 0")
+            << vantorFile(2, 10, counting(38))
+            << bytesOf({36, 37, 0,  0,  32, 33, 34, 35, 28, 29, 30, 31, 24, 25,
+                        26, 27, 20, 21, 22, 23, 16, 17, 18, 19, 12, 13, 14, 15,
+                        8,  9,  10, 11, 4,  5,  6,  7,  0,  1,  2,  3})
+            << 40;
     }
     void storedRowsAreWrittenLastFirst()
     {
@@ -97,14 +102,6 @@ private slots:
         QFETCH(int, sizeImage);
         EngineFixture f;
         const QByteArray out = convert(f, picture);
-        if (QTest::currentDataTag() ==
-            QByteArray("30x10 with 318 stored: the missing padding is 0")) {
-            // Reverse the 32-byte rows of the expectation.
-            QByteArray reversed;
-            for (int row = 9; row >= 0; --row)
-                reversed += pixels.mid(row * 32, 32);
-            pixels = reversed;
-        }
         QCOMPARE(out.mid(1078), pixels);
         QCOMPARE(field32(out, 34), sizeImage);
         QCOMPARE(field32(out, 2), 1078 + sizeImage);

@@ -8,6 +8,22 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+#include <new>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BRANTEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRANTEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -42,6 +58,39 @@ void verifyRefusedAndUnchanged(EngineFixture& f, const QByteArray& file)
     QVERIFY(!f.s().IsWindowsBitmap);
     QCOMPARE(f.host.busyDepth, 0);
 }
+
+// The address space the process holds now.
+qint64 addressSpaceInUse()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/statm");
+    return statm.readLine().split(' ').first().toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// Runs `work` in a child process that cannot take more than `headroom` bytes of address
+// space beyond what it starts with. True when `work` returned true there: an allocation
+// beyond the limit ends the child instead.
+bool holdsWithin(qint64 headroom, const std::function<bool()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGABRT, SIG_DFL); // not the test runner's handler, made for its parent
+        const auto limit = rlim_t(addressSpaceInUse() + headroom);
+        const rlimit small{limit, limit};
+        try {
+            _exit(setrlimit(RLIMIT_AS, &small) == 0 && work() ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// Far below what the hostile files declare (1 to 2 GB), far above what a refusal needs.
+constexpr qint64 kHeadroom = 64 << 20;
 
 const QByteArray kGoodVantor = vantorFile(30, 10, QByteArray(320, 'p'));
 const QByteArray kGoodBitmap = windowsBitmapFile({.width = 3, .height = 2}, QByteArray(8, 'q'));
@@ -115,6 +164,21 @@ private slots:
         verifyRefusedAndUnchanged(f, file);
         QVERIFY2(f.host.messages.last().text.contains(reason),
                  qPrintable(f.host.messages.last().text));
+    }
+
+    void refusalsAllocateLittle_data() { declarationsBeyondTheFileAreRefused_data(); }
+    void refusalsAllocateLittle()
+    {
+#ifdef BRANTEL_ADDRESS_SANITIZER
+        QSKIP("The address sanitizer's shadow memory leaves no room for an address space limit.");
+#endif
+        QFETCH(QByteArray, file);
+        EngineFixture f;
+        writeFile(f.path("bad.bmp"), file);
+        // The limit holds: a large allocation does end the child.
+        QVERIFY(!holdsWithin(kHeadroom, [] { return QByteArray(kHeadroom * 4, 'x').size() > 0; }));
+        QVERIFY(
+            holdsWithin(kHeadroom, [&] { return !OpenPicture(f.s(), f.host, f.path("bad.bmp")); }));
     }
 
     void missingPaddingAfterTheLastRowIsNotMissingPixels()

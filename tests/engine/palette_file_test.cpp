@@ -55,10 +55,10 @@ private slots:
         QCOMPARE(written.first(24),
                  bytesOf({'R', 'I', 'F', 'F', 0x10, 0x04, 0, 0, 'P', 'A', 'L', ' ',
                           'd', 'a', 't', 'a', 0x04, 0x04, 0, 0, 0,   3,   0,   1}));
-        resetState();
-        state().PalettePath = f.path("fresh.pal");
-        QVERIFY(LoadPalette(state(), f.host));
-        QCOMPARE(state().PaletteTable, gradientPalette(3));
+        State fresh;
+        fresh.PalettePath = f.path("fresh.pal");
+        QVERIFY(LoadPalette(fresh, f.host));
+        QCOMPARE(fresh.PaletteTable, gradientPalette(3));
     }
 
     void paletteWindowIsRefreshedOnlyWhenShown_data()
@@ -117,6 +117,28 @@ private slots:
         QCOMPARE(f.s().PaletteHeader, QByteArray("previous header 24 bytes"));
         QCOMPARE(f.s().PalettePath, f.path(name));
         QVERIFY(!f.host.calls.contains("updatePaletteWindow"));
+    }
+
+    void paletteExtensionIsAddedUnlessExactlyThere_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no extension") << "/p/blue"
+                                      << "/p/blue.pal";
+        QTest::newRow("extension") << "/p/blue.pal"
+                                   << "/p/blue.pal";
+        QTest::newRow("other letter case") << "/p/blue.PAL"
+                                           << "/p/blue.PAL.pal";
+        QTest::newRow("other extension") << "/p/blue.bmp"
+                                         << "/p/blue.bmp.pal";
+        QTest::newRow("shorter than the extension") << "al"
+                                                    << "al.pal";
+    }
+    void paletteExtensionIsAddedUnlessExactlyThere()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(withPaletteExtension(path), expected);
     }
 
     void aFailedSaveIsReportedWithThePath()

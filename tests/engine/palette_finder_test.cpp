@@ -58,7 +58,7 @@ struct FinderFixture : EngineFixture {
         host.onChoosePalette = [this](const QStringList& m) { s().PalettePath = m.last(); };
     }
 
-    QByteArray loadedName() const { return state().PaletteHeader.trimmed(); }
+    QByteArray loadedName() const { return s().PaletteHeader.trimmed(); }
 };
 
 } // namespace

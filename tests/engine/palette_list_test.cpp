@@ -6,33 +6,12 @@
 #include "support/engine_fixture.h"
 #include "support/picture_bytes.h"
 
-#include <QtEndian>
 #include <QtTest>
-
-#include <functional>
 
 using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-// A list file declaring `count` palettes; palette k has index indices[k] and every
-// entry i the bytes (i, k, 255 - i, flags(i)).
-QByteArray listFile(
-    std::uint32_t count, const QList<std::int32_t>& indices,
-    const std::function<int(int)>& flags = [](int) { return 0; })
-{
-    QByteArray file(52, 'x');
-    qToLittleEndian(count, file.data() + 4);
-    for (qsizetype k = 0; k < indices.size(); ++k) {
-        for (int i = 0; i < 256; ++i)
-            file.append(char(i)).append(char(k)).append(char(255 - i)).append(char(flags(i)));
-        char tail[8] = {};
-        qToLittleEndian(indices[k], tail);
-        file.append(tail, 8);
-    }
-    return file;
-}
 
 using Decoded = std::variant<QList<ListPalette>, PaletteListProblem>;
 
@@ -46,7 +25,7 @@ class PaletteListTest : public QObject {
 private slots:
     void recordsAreReadInFileOrder()
     {
-        const Decoded decoded = decodePaletteList(listFile(3, {12, -1, 12}) + "trailing");
+        const Decoded decoded = decodePaletteList(paletteListFile(3, {12, -1, 12}) + "trailing");
         const auto& palettes = std::get<QList<ListPalette>>(decoded);
         QCOMPARE(palettes.size(), 3);
         QCOMPARE(palettes[0].Index, 12);
@@ -70,7 +49,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(PaletteEntry, expected);
         const Decoded decoded =
-            decodePaletteList(listFile(1, {5}, [&](int i) { return i == 10 ? flags : 0; }));
+            decodePaletteList(paletteListFile(1, {5}, [&](int i) { return i == 10 ? flags : 0; }));
         QCOMPARE(std::get<QList<ListPalette>>(decoded).first().Entries[10], expected);
     }
 
@@ -78,7 +57,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("problem");
-        const QByteArray two = listFile(2, {1, 2});
+        const QByteArray two = paletteListFile(2, {1, 2});
         QTest::newRow("empty") << QByteArray() << int(PaletteListProblem::TooShort);
         QTest::newRow("header cut") << two.first(51) << int(PaletteListProblem::TooShort);
         QTest::newRow("count field cut") << two.first(6) << int(PaletteListProblem::TooShort);
@@ -90,9 +69,9 @@ private slots:
         // A count whose size in bytes wraps a 32-bit number back to 1,032.
         const std::uint32_t wrapping = std::uint32_t((std::uint64_t(1) << 32) / 1032 + 1);
         QTest::newRow("count that wraps")
-            << listFile(wrapping, {1}) << int(PaletteListProblem::CountPastEnd);
+            << paletteListFile(wrapping, {1}) << int(PaletteListProblem::CountPastEnd);
         QTest::newRow("largest count")
-            << listFile(0xFFFFFFFF, {1}) << int(PaletteListProblem::CountPastEnd);
+            << paletteListFile(0xFFFFFFFF, {1}) << int(PaletteListProblem::CountPastEnd);
     }
     void shortOrOverdeclaredListsAreRefused()
     {
@@ -108,14 +87,14 @@ private slots:
 
     void aCountOfZeroIsAnEmptyList()
     {
-        const Decoded decoded = decodePaletteList(listFile(0, {}));
+        const Decoded decoded = decodePaletteList(paletteListFile(0, {}));
         QVERIFY(std::get<QList<ListPalette>>(decoded).isEmpty());
     }
 
     void readingNamesTheFileThatFailed()
     {
         EngineFixture f;
-        writeFile(f.path("cut.vpl"), listFile(2, {1}));
+        writeFile(f.path("cut.vpl"), paletteListFile(2, {1}));
         const auto cut = readPaletteList(f.path("cut.vpl"));
         QVERIFY(std::get<QString>(cut).contains(f.path("cut.vpl")));
         const auto missing = readPaletteList(f.path("none.vpl"));
@@ -128,7 +107,7 @@ private slots:
     {
         EngineFixture f;
         const Decoded decoded =
-            decodePaletteList(listFile(1, {-1}, [](int i) { return i == 0 ? 255 : i; }));
+            decodePaletteList(paletteListFile(1, {-1}, [](int i) { return i == 0 ? 255 : i; }));
         const ListPalette palette = std::get<QList<ListPalette>>(decoded).first();
 
         QVERIFY(saveListPalette(f.s(), palette, f.folder()).ok);
@@ -159,8 +138,45 @@ private slots:
         QFETCH(QString, listFile);
         QFETCH(QString, name);
         QCOMPARE(listName(listFile), name);
-        QCOMPARE(listPaletteFileName(12), QStringLiteral("12.pal"));
-        QCOMPARE(listPaletteFileName(-1), QStringLiteral("-1.pal"));
+        QCOMPARE(paletteFileName(12), QStringLiteral("12.pal"));
+        QCOMPARE(paletteFileName(-1), QStringLiteral("-1.pal"));
+    }
+
+    // The sub-folder is made only when nothing of its name is there; a file in its place
+    // is left alone for the write to fail on.
+    void theListNameFolderIsMadeWhenMissing()
+    {
+        EngineFixture f;
+        const QString list = f.path("lists/lush.vpl");
+        const FileWriteResult plain = extractionFolder(f.path("out"), list, false);
+        QVERIFY(plain.ok);
+        QCOMPARE(plain.path, f.path("out"));
+        QVERIFY(!QFileInfo::exists(f.path("out")));
+
+        QDir().mkpath(f.path("out"));
+        const FileWriteResult made = extractionFolder(f.path("out"), list, true);
+        QVERIFY(made.ok);
+        QCOMPARE(made.path, f.path("out/lush"));
+        QVERIFY(QFileInfo(f.path("out/lush")).isDir());
+        QVERIFY(extractionFolder(f.path("out"), list, true).ok); // there already
+
+        writeFile(f.path("out/night"), "a file, not a folder");
+        QVERIFY(extractionFolder(f.path("out"), f.path("night.vpl"), true).ok);
+        const FileWriteResult blocked =
+            saveListPalette(f.s(), ListPalette{{}, 3}, f.path("out/night"));
+        QVERIFY(!blocked.ok);
+        QCOMPARE(blocked.path, f.path("out/night/3.pal"));
+        QCOMPARE(readFile(f.path("out/night")), QByteArray("a file, not a folder"));
+    }
+
+    void aFolderThatCannotBeMadeSaysWhy()
+    {
+        EngineFixture f;
+        const FileWriteResult failed = extractionFolder(f.path("gone"), "lush.vpl", true);
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.path, f.path("gone/lush"));
+        QVERIFY(!failed.reason.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.path("gone")));
     }
 };
 

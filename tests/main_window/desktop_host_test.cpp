@@ -55,7 +55,8 @@ private slots:
         QFETCH(QString, shownTitle);
         QFETCH(int, qtIcon);
         QFETCH(MessageAnswer, answer);
-        DesktopHost host(state());
+        State s;
+        DesktopHost host(s);
         QString seenTitle, seenText;
         int seenIcon = -1;
         Qt::TextFormat seenFormat = Qt::AutoText;
@@ -87,7 +88,8 @@ private slots:
 
     void busyPointerNests()
     {
-        DesktopHost host(state());
+        State s;
+        DesktopHost host(s);
         host.setBusy(true);
         host.setBusy(true);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -113,7 +115,7 @@ private slots:
         host.setPaletteLabel("/somewhere/17.pal");
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), QString("/somewhere/17.pal"));
 
-        state().PalettePath = "/somewhere/17.pal";
+        f.s().PalettePath = "/somewhere/17.pal";
         host.updatePaletteWindow();
         QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (17.pal)"));
 
@@ -126,15 +128,21 @@ private slots:
     {
         MainWindowFixture f;
         f.start();
-        state().DefaultPalette = f.path("default.pal");
+        f.s().DefaultPalette = f.path("default.pal");
         QString caption;
+        QWidget* owner = &f.window();
+        Qt::WindowModality modality = Qt::NonModal;
         MainWindowFixture::whenModalShows([&](QWidget* dialog) {
             caption = dialog->windowTitle();
+            owner = dialog->parentWidget();
+            modality = dialog->windowModality();
             MainWindowFixture::clickIn(dialog, "cmdDefault");
         });
         f.host.choosePalette({f.path("a/7.pal"), f.path("b/7.pal")});
         QCOMPARE(caption, QString("Palette Selection"));
-        QCOMPARE(state().PalettePath, f.path("default.pal"));
+        QVERIFY2(!owner, "the palette choice has an owner");
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(f.s().PalettePath, f.path("default.pal"));
     }
 };
 

@@ -5,14 +5,20 @@
 #include "conversion/frmConvert.h"
 #include "dialogs/frmAbout.h"
 #include "main_window_fixture.h"
+#include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+<<<<<<< HEAD
 #include <QTreeWidget>
+    =======
+#include <QProgressBar>
+    >>>>>>> main
 
-using namespace brantel;
+    using namespace brantel;
 using namespace brantel::testing;
 
 class MainWindowCommandsTest : public QObject {
@@ -55,7 +61,7 @@ class MainWindowCommandsTest : public QObject {
             [button](QWidget* dialog) { MainWindowFixture::clickIn(dialog, button); });
     }
     // A batch ends with the list of what became of each file.
-    static void answerBatch(int* listsShown)
+    static void answerBatch(MainWindowFixture& f, int* listsShown)
     {
         answerConversion("cmdYes");
         MainWindowFixture::whenModalShows(
@@ -63,7 +69,7 @@ class MainWindowCommandsTest : public QObject {
                 ++*listsShown;
                 MainWindowFixture::clickIn(list, "cmdClose");
             },
-            QStringLiteral("frmConvertResults"));
+            &f.window().convertWindow());
     }
 
 private slots:
@@ -76,7 +82,7 @@ private slots:
         const Conversion c = startConversion(f);
         selectBoth(f);
         int listsShown = 0;
-        answerBatch(&listsShown);
+        answerBatch(f, &listsShown);
         f.click("cmdBatch");
 
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
@@ -93,8 +99,69 @@ private slots:
         QVERIFY(!f.action("mnuBatch")->isEnabled());
         QVERIFY(!f.find("cmdOpen")->isEnabled());
         QVERIFY(!f.find("cmdConvert")->isEnabled());
-        QVERIFY(state().PictureFile.isEmpty());
+        QVERIFY(f.s().PictureFile.isEmpty());
         QVERIFY(f.host.recorder.messages.isEmpty());
+    }
+
+    // The selection is not cut short at the 32,767 files a 16-bit count holds.
+    void aSelectionOfMoreThan32767PicturesIsConvertedWhole()
+    {
+        MainWindowFixture f;
+        const QString source = f.path("pictures");
+        const QString destination = f.path("out");
+        QDir().mkpath(source);
+        QDir().mkpath(destination);
+        const QByteArray tiny = MainWindowFixture::picture(1, 1);
+        constexpr int count = 32768;
+        for (int i = 0; i < count; ++i)
+            writeFile(source + QString("/p%1.bmp").arg(i, 5, 10, QChar('0')), tiny);
+        f.storeSetting("Source", source);
+        f.storeSetting("Dest", destination);
+        f.storeSetting("AutoPal", "False"); // the default palette for all: a quicker run
+        f.start();
+        QTest::keyClick(f.fileList(), Qt::Key_A, Qt::ControlModifier);
+        answerConversion("cmdYes");
+        f.click("cmdBatch");
+
+        QCOMPARE(QDir(destination).entryList(QDir::Files).size(), count);
+        QVERIFY(QFileInfo::exists(destination + "/p32767.bmp"));
+        QVERIFY(f.host.recorder.messages.isEmpty());
+    }
+
+    // The bars follow the run's own reads and writes, not those of a preview made from the
+    // palette choice that a read asks for.
+    void aPreviewDuringARunLeavesTheBarsAlone()
+    {
+        MainWindowFixture f;
+        const Conversion c = startConversion(f);
+        writeFile(f.dataFolder() + "/7.pal", paletteFileBytes());
+        QDir().mkpath(f.dataFolder() + "/more");
+        writeFile(f.dataFolder() + "/more/7.pal", paletteFileBytes());
+        f.clickPicture("a.bmp");
+        frmConvert& conversion = f.window().convertWindow();
+        auto* conversionBar = conversion.findChild<QProgressBar*>("Progress1");
+        QList<int> totals, bars; // when the choice opens, after its preview
+        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+            MainWindowFixture::whenModalShows(
+                [&](QWidget* choice) {
+                    totals << conversion.ProgressTotal;
+                    bars << conversionBar->value();
+                    choice->findChild<QListWidget*>("lstPalette")->setCurrentRow(1);
+                    MainWindowFixture::clickIn(choice, "cmdPrev");
+                    totals << conversion.ProgressTotal;
+                    bars << conversionBar->value();
+                    MainWindowFixture::clickIn(choice, "cmdOK");
+                },
+                dialog);
+            MainWindowFixture::clickIn(dialog, "cmdYes");
+        });
+        f.click("cmdConvert");
+
+        QCOMPARE(totals, QList<int>({8 + 44, 8 + 44})); // the picture's stored size and header
+        QCOMPARE(bars, QList<int>({0, 0}));
+        QCOMPARE(conversionBar->value(), 100); // the run's own write
+        QVERIFY(!f.window().previewWindow().previewImage().isNull());
+        QVERIFY(QFileInfo::exists(c.destination + "/a.bmp"));
     }
 
     void convertMenuConvertsOnePicture()
@@ -115,7 +182,7 @@ private slots:
         const Conversion c = startConversion(f);
         selectBoth(f);
         int listsShown = 0;
-        answerBatch(&listsShown);
+        answerBatch(f, &listsShown);
         f.action("mnuBatch")->trigger();
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
     }
@@ -178,7 +245,7 @@ private slots:
                                    tree->topLevelItem(i)->text(2);
                 MainWindowFixture::clickIn(list, "cmdClose");
             },
-            QStringLiteral("frmConvertResults"));
+            &f.window().convertWindow());
         f.click("cmdBatch");
         QCOMPARE(results.size(), 2);
         QVERIFY2(results[0].startsWith("Failed: ") && results[0].contains(c.destination + "/a.bmp"),
@@ -207,7 +274,42 @@ private slots:
             QTest::keyClick(f.fileList(), Qt::Key_O, Qt::ControlModifier);
         else
             f.action("mnuOpen")->trigger();
-        QCOMPARE(state().PictureFile, QString("a.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("a.bmp"));
+    }
+
+    // The editor opens over the main window; a palette saved in it and taken with OK is
+    // the current palette, in the label and the palette window.
+    void changePaletteOpensTheEditor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("button") << "cmdPalette";
+        QTest::newRow("menu item") << "mnuPalette";
+    }
+    void changePaletteOpensTheEditor()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        bool opened = false;
+        MainWindowFixture::whenModalShows([&](QWidget* editor) {
+            opened = editor->objectName() == "frmColour" && editor->parentWidget() == &w;
+            MainWindowFixture::whenModalShows([](QWidget* save) {
+                save->findChild<QLineEdit*>("txtFilename")->setText("blue");
+                MainWindowFixture::clickIn(save, "cmdOK");
+            });
+            MainWindowFixture::clickIn(editor, "cmdSave");
+            MainWindowFixture::clickIn(editor, "cmdOK");
+        });
+        if (command == "mnuPalette")
+            f.action("mnuPalette")->trigger();
+        else
+            f.click("cmdPalette");
+        QVERIFY(opened);
+        const QString saved = f.dataFolder() + "/blue.pal";
+        QCOMPARE(f.s().PalettePath, saved);
+        QCOMPARE(f.find<QLabel>("lblPalFile")->text(), saved);
+        QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (blue.pal)"));
+        QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
     }
 
     // Both ways in show the picture previewed last, modal over the main window.
@@ -260,7 +362,7 @@ private slots:
         f.action("mnuOptions")->trigger();
 
         QCOMPARE(owner, &f.window());
-        QCOMPARE(state().SourceDir, other);
+        QCOMPARE(f.s().SourceDir, other);
         QCOMPARE(f.box("lstSource")->currentText(), c.source);
         QCOMPARE(f.listedPictures(), QStringList({"a.bmp", "b.bmp"}));
         f.window().close();
@@ -280,7 +382,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         f.clickPicture("a.bmp");
         f.click("cmdOpen");
-        QCOMPARE(state().PictureFile, QString("a.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("a.bmp"));
 
         f.action("mnuAbout")->trigger();
         QCOMPARE(abouts(), QList<QWidget*>{about.data()});
@@ -315,15 +417,15 @@ private slots:
         frmMain& w = f.start();
         f.check("chkAutoPrev")->click();
         f.check("chkPrev")->click();
-        QVERIFY(!state().ShowPrev);
+        QVERIFY(!f.s().ShowPrev);
         QVERIFY(!w.previewWindow().isVisible());
         QVERIFY(!f.find("cmdOpen")->isEnabled());
         for (const char* dependent : {"chkAutoPrev", "chkResize"}) {
             QVERIFY(!f.check(dependent)->isEnabled());
             QVERIFY(f.check(dependent)->isChecked());
         }
-        QVERIFY(state().AutoPrev);
-        QVERIFY(state().ResizeFit);
+        QVERIFY(f.s().AutoPrev);
+        QVERIFY(f.s().ResizeFit);
 
         f.check("chkPrev")->click(); // nothing is selected, yet the preview button comes on
         QVERIFY(w.previewWindow().isVisible());
@@ -338,12 +440,12 @@ private slots:
         MainWindowFixture f;
         f.start();
         f.check("chkAutoPal")->click();
-        QVERIFY(!state().AutoPal);
+        QVERIFY(!f.s().AutoPal);
         QVERIFY(!f.check("chkSearch")->isEnabled());
         QVERIFY(f.check("chkSearch")->isChecked());
-        QVERIFY(state().Search);
+        QVERIFY(f.s().Search);
         f.check("chkAutoPal")->click();
-        QVERIFY(state().AutoPal);
+        QVERIFY(f.s().AutoPal);
         QVERIFY(f.check("chkSearch")->isEnabled());
     }
 
@@ -366,7 +468,7 @@ private slots:
                                       &State::Search};
         for (int click = 0; click < 2; ++click) {
             f.check(box)->click();
-            QCOMPARE(state().*flags[flag], f.check(box)->isChecked());
+            QCOMPARE(f.s().*flags[flag], f.check(box)->isChecked());
         }
     }
 

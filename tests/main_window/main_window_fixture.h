@@ -54,23 +54,23 @@ inline QRgb gradientColour(int i)
 }
 
 class MainWindowFixture {
+    State m_state; // first: the host refers to it
+
 public:
     MainWindowFixture()
     {
-        resetState();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path("settings"));
         QDir().mkpath(programFolder() + "/data");
         QDir().mkpath(path("tmp"));
-        state().TempFolder = path("tmp");
+        m_state.TempFolder = path("tmp");
         writeFile(programFolder() + "/data/base.pal", paletteFileBytes());
         destination = dataFolder();
     }
-    ~MainWindowFixture()
-    {
-        m_window.reset();
-        resetState();
-    }
+    ~MainWindowFixture() { m_window.reset(); }
+
+    // The window's shared state, this fixture's own.
+    State& s() { return m_state; }
 
     QString path(const QString& name) const { return m_root.path() + u'/' + name; }
     QString programFolder() const { return path("program"); }
@@ -119,7 +119,7 @@ public:
     frmMain& create()
     {
         m_window = std::make_unique<frmMain>(
-            state(), host, ProgramFolders{programFolder(), gameFolder(), destination}, launcher);
+            m_state, host, ProgramFolders{programFolder(), gameFolder(), destination}, launcher);
         host.attach(*m_window);
         return *m_window;
     }
@@ -155,24 +155,18 @@ public:
         return names;
     }
 
-    static void whenModalShows(std::function<void(QWidget*)> answer, const QString& name = {})
+    static void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
     {
-        testing::whenModalShows(std::move(answer), name);
+        testing::whenModalShows(std::move(answer), above);
     }
     static void clickIn(QWidget* dialog, const QString& button)
     {
         testing::clickIn(dialog, button);
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : host.recorder.messages)
-            texts.append(m.text);
-        return texts;
-    }
+    QStringList messageTexts() const { return host.recorder.messageTexts(); }
 
-    ScriptedDesktopHost host{state()};
+    ScriptedDesktopHost host{m_state};
     RecordingLauncher launcher;
 
 private:

@@ -28,25 +28,22 @@ struct Commands {
 class MainWindowSelectionTest : public QObject {
     Q_OBJECT
 
-    // Preview, convert, batch and information: each button and its menu item agree.
-    static Commands commands(const MainWindowFixture& f)
-    {
-        const auto on = [&](const char* button, const char* item) {
-            const bool enabled = f.find(button)->isEnabled();
-            if (f.action(item)->isEnabled() != enabled)
-                qWarning("%s and %s disagree", button, item);
-            return enabled && f.action(item)->isEnabled();
-        };
-        return {on("cmdOpen", "mnuOpen"), on("cmdConvert", "mnuConvert"),
-                on("cmdBatch", "mnuBatch"), on("cmdInfo", "mnuInfo")};
-    }
+    // Preview, convert, batch and information: each button and its menu item are on or
+    // off as expected, so that one of the two going its own way fails.
     static void compareCommands(const MainWindowFixture& f, Commands expected)
     {
-        const Commands c = commands(f);
-        QCOMPARE(c.open, expected.open);
-        QCOMPARE(c.convert, expected.convert);
-        QCOMPARE(c.batch, expected.batch);
-        QCOMPARE(c.info, expected.info);
+        const auto compare = [&](const char* button, const char* item, bool on) {
+            for (const auto& [name, enabled] : {std::pair{button, f.find(button)->isEnabled()},
+                                                std::pair{item, f.action(item)->isEnabled()}}) {
+                QVERIFY2(
+                    enabled == on,
+                    qPrintable(QString("%1 is %2").arg(name, enabled ? "enabled" : "disabled")));
+            }
+        };
+        compare("cmdOpen", "mnuOpen", expected.open);
+        compare("cmdConvert", "mnuConvert", expected.convert);
+        compare("cmdBatch", "mnuBatch", expected.batch);
+        compare("cmdInfo", "mnuInfo", expected.info);
     }
 
     // A started window showing a folder of three pictures, with 7.pal in the palette folder.
@@ -96,10 +93,10 @@ private slots:
             else
                 f.clickPicture(step);
         }
-        QCOMPARE(state().SelectedFiles, selected);
-        QCOMPARE(int(state().SelectedCount), selected.size());
+        QCOMPARE(f.s().SelectedFiles, selected);
+        QCOMPARE(int(f.s().SelectedCount), selected.size());
         compareCommands(f, {single, single, selected.size() > 1, false});
-        QVERIFY(state().PictureFile.isEmpty()); // nothing is opened by a click alone
+        QVERIFY(f.s().PictureFile.isEmpty()); // nothing is opened by a click alone
     }
 
     // The picture of the current item, in the colours of the palette found for its index.
@@ -110,13 +107,13 @@ private slots:
         f.clickPicture("b.bmp");
         f.click("cmdOpen");
 
-        QCOMPARE(state().PictureFile, QString("b.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("b.bmp"));
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), f.dataFolder() + "/7.pal");
         const QImage shown = f.window().previewWindow().previewImage();
         QCOMPARE(shown.size(), QSize(4, 2));
         QCOMPARE(shown.pixel(3, 0), qRgb(255 - 3, 3, 0)); // stored row 0 is the top row
         QCOMPARE(shown.pixel(1, 1), qRgb(255 - 17, 17, 0));
-        QVERIFY(QFileInfo::exists(state().TempFolder + "/temp.bmp"));
+        QVERIFY(QFileInfo::exists(f.s().TempFolder + "/temp.bmp"));
         QVERIFY(f.host.recorder.messages.isEmpty());
         QCOMPARE(f.host.recorder.busyDepth, 0);
         compareCommands(f, {false, true, false, true});
@@ -131,10 +128,10 @@ private slots:
         f.clickPicture("a.bmp");
         f.clickPicture("c.bmp", Qt::ControlModifier);
         f.clickPicture("c.bmp", Qt::ControlModifier);
-        QCOMPARE(state().SelectedFiles, QStringList{"a.bmp"});
+        QCOMPARE(f.s().SelectedFiles, QStringList{"a.bmp"});
         compareCommands(f, {true, true, false, false});
         f.click("cmdOpen");
-        QCOMPARE(state().PictureFile, QString("c.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("c.bmp"));
     }
 
     void openPictureCommands_data()
@@ -158,7 +155,7 @@ private slots:
         compareCommands(f, {true, true, false, false});
         f.clickPicture("a.bmp");
         compareCommands(f, afterOpen);
-        QCOMPARE(state().IsWindowsBitmap, windowsBitmap);
+        QCOMPARE(f.s().IsWindowsBitmap, windowsBitmap);
     }
 
     // The picture in memory is not shown in place of one that could not be read.
@@ -173,7 +170,7 @@ private slots:
         f.clickPicture("c.bmp");
         f.click("cmdOpen");
         QCOMPARE(f.messageTexts(), QStringList{"This file is not a valid bitmap file."});
-        QCOMPARE(state().PictureFile, QString("a.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("a.bmp"));
         QCOMPARE(f.window().previewWindow().previewImage(), before);
         compareCommands(f, {true, true, false, false});
         QCOMPARE(f.host.recorder.busyDepth, 0);
@@ -184,7 +181,7 @@ private slots:
         MainWindowFixture f;
         startWithPictures(f);
         writeFile(f.path("not-a-folder"), "x");
-        state().TempFolder = f.path("not-a-folder");
+        f.s().TempFolder = f.path("not-a-folder");
         f.clickPicture("a.bmp");
         f.click("cmdOpen");
         QCOMPARE(f.host.recorder.messages.size(), 1);
@@ -202,7 +199,7 @@ private slots:
         f.storeSetting("AutoPrev", "True");
         startWithPictures(f);
         f.clickPicture("c.bmp");
-        QCOMPARE(state().PictureFile, QString("c.bmp"));
+        QCOMPARE(f.s().PictureFile, QString("c.bmp"));
         QVERIFY(!f.window().previewWindow().previewImage().isNull());
         compareCommands(f, {false, true, false, true});
     }
@@ -249,7 +246,7 @@ private slots:
         }
         f.doubleClickPicture("a.bmp");
         QCOMPARE(offered, !answer.isEmpty());
-        QCOMPARE(state().PictureFile, pictureAfter);
+        QCOMPARE(f.s().PictureFile, pictureAfter);
         QCOMPARE(QDir(f.path("out")).entryList(QDir::Files), converted);
         QVERIFY(f.host.recorder.messages.isEmpty());
         QCOMPARE(f.host.recorder.busyDepth, 0);
@@ -274,8 +271,8 @@ private slots:
         QTest::keyClicks(f.box("lstSource"), "-not-yet"); // no such folder: the list stays
         QCOMPARE(f.listedPictures(), QStringList{"x.bmp"});
         QCOMPARE(f.messageTexts().size(), 1);
-        QCOMPARE(state().SourceDir, source);
-        QCOMPARE(state().SelectedFiles, QStringList{"a.bmp"});
+        QCOMPARE(f.s().SourceDir, source);
+        QCOMPARE(f.s().SelectedFiles, QStringList{"a.bmp"});
         QVERIFY(f.find("cmdConvert")->isEnabled()); // until the next click in the list
     }
 
@@ -305,9 +302,9 @@ private slots:
         startWithPictures(f);
         const QString chosen = f.folderWith("chosen", {"z.bmp"});
         const auto variable = [&]() -> QString {
-            return boxName == "lstSource" ? state().SourceDir
-                   : boxName == "lstDest" ? state().DestDir
-                                          : state().PaletteDir;
+            return boxName == "lstSource" ? f.s().SourceDir
+                   : boxName == "lstDest" ? f.s().DestDir
+                                          : f.s().PaletteDir;
         };
         QComboBox* box = f.box(boxName);
         box->setEditText(chosen);
@@ -348,7 +345,7 @@ private slots:
             MainWindowFixture::clickIn(dialog, "OKButton");
         });
         f.click("cmdDestBrowse");
-        QCOMPARE(state().DestDir, source);
+        QCOMPARE(f.s().DestDir, source);
         QCOMPARE(f.host.recorder.messages.size(), 1);
     }
 
@@ -360,7 +357,7 @@ private slots:
         QDir().mkpath(f.path("pals"));
         writeFile(f.path("pals/other.pal"), otherPalette());
         f.box("lstDefault")->setEditText(f.path("pals/other.pal"));
-        const QString inUse = state().PalettePath;
+        const QString inUse = f.s().PalettePath;
         QString title;
         MainWindowFixture::whenModalShows([&](QWidget* dialog) {
             title = dialog->windowTitle();
@@ -374,16 +371,16 @@ private slots:
         });
         f.click("cmdBrowseDefault");
         QCOMPARE(title, QString("Browse for Palette File"));
-        QCOMPARE(state().DefaultPalette, f.path("pals/other.pal"));
+        QCOMPARE(f.s().DefaultPalette, f.path("pals/other.pal"));
         QCOMPARE(f.box("lstDefault")->count(), 2);
-        QCOMPARE(state().PalettePath, inUse);
-        QCOMPARE(state().BrowsePattern, QString("*.pal"));
+        QCOMPARE(f.s().PalettePath, inUse);
+        QCOMPARE(f.s().BrowsePattern, QString("*.pal"));
 
         MainWindowFixture::whenModalShows(
             [](QWidget* dialog) { MainWindowFixture::clickIn(dialog, "cmdCancel"); });
         f.box("lstDefault")->setCurrentIndex(0);
         f.click("cmdBrowseDefault");
-        QCOMPARE(state().DefaultPalette, f.path("pals/other.pal"));
+        QCOMPARE(f.s().DefaultPalette, f.path("pals/other.pal"));
         QCOMPARE(f.box("lstDefault")->count(), 2);
     }
 };

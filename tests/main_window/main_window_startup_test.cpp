@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f.box("lstPalette")->currentText(), f.dataFolder());
         QCOMPARE(f.box("lstDefault")->currentText(), f.dataFolder() + "/base.pal");
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), f.dataFolder() + "/base.pal");
-        QCOMPARE(state().PaletteTable[200], (PaletteEntry{200, 55, 100, 0}));
+        QCOMPARE(f.s().PaletteTable[200], (PaletteEntry{200, 55, 100, 0}));
         QVERIFY(w.paletteWindow().isVisible());
         QVERIFY(w.previewWindow().isVisible());
         QVERIFY(f.check("chkPal")->isChecked());
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(f.box("lstDest")->currentText(), f.path("out"));
         QCOMPARE(f.box("lstPalette")->currentText(), f.path("palettes"));
         QCOMPARE(f.box("lstDefault")->currentText(), f.path("my.pal"));
-        QCOMPARE(state().PalettePath, f.path("my.pal"));
+        QCOMPARE(f.s().PalettePath, f.path("my.pal"));
         QVERIFY(f.host.recorder.messages.isEmpty());
     }
 
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!f.check("chkAutoPrev")->isEnabled());
         QVERIFY(!f.check("chkResize")->isEnabled());
         QVERIFY(!f.find("cmdOpen")->isEnabled());
-        QVERIFY(state().AutoPrev);
+        QVERIFY(f.s().AutoPrev);
         QVERIFY(!w.previewWindow().isVisible());
         QVERIFY(!w.paletteWindow().isVisible());
         f.check("chkPal")->click();

@@ -60,7 +60,7 @@ private slots:
         f.s().PaletteTable[1] = {0, 0, 255, 0};
         f.s().PaletteTable[16] = {30, 20, 10, 0};
         f.s().PaletteTable[255] = {0, 255, 0, 0};
-        f.window.update();
+        f.window.repaintCells();
 
         QCOMPARE(f.shownAt(4, 4), qRgb(255, 0, 0));
         QCOMPARE(f.shownAt(12, 4), qRgb(0, 0, 255));
@@ -90,7 +90,7 @@ private slots:
         PaletteWindowFixture f;
         QCOMPARE(f.window.windowTitle(), QString("Palette"));
         f.s().PalettePath = palettePath;
-        f.window.update();
+        f.window.repaintCells();
         QCOMPARE(f.window.windowTitle(), caption);
     }
 

@@ -11,15 +11,14 @@
 
 namespace brantel::testing {
 
-// Runs `answer` on the modal dialog that the next step opens, once it is up; with a name,
-// on the first modal dialog of that object name, whatever opens before it.
-inline void whenModalShows(std::function<void(QWidget*)> answer, const QString& name = {})
+// Runs `answer` on the modal dialog that the next step opens, once it is up.
+inline void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, name] {
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, above] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && (name.isEmpty() || dialog->objectName() == name)) {
+        if (dialog && dialog != above) {
             timer->stop();
             timer->deleteLater();
             answer(dialog);

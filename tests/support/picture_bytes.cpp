@@ -57,6 +57,21 @@ QByteArray paletteFileBytes(const QByteArray& header, std::uint8_t flags)
     return file;
 }
 
+QByteArray paletteListFile(std::uint32_t count, const QList<std::int32_t>& indices,
+                           const std::function<int(int)>& flags)
+{
+    QByteArray file(52, 'x');
+    qToLittleEndian(count, file.data() + 4);
+    for (qsizetype k = 0; k < indices.size(); ++k) {
+        for (int i = 0; i < 256; ++i)
+            file.append(char(i)).append(char(k)).append(char(255 - i)).append(char(flags(i)));
+        char tail[8] = {};
+        qToLittleEndian(indices[k], tail);
+        file.append(tail, 8);
+    }
+    return file;
+}
+
 QByteArray windowsBitmapFile(const BitmapFields& f, const QByteArray& pixels,
                              const Palette& colours)
 {
@@ -76,10 +91,10 @@ QByteArray windowsBitmapFile(const BitmapFields& f, const QByteArray& pixels,
     append(file, f.bitCount);
     append(file, f.compression);
     append(file, sizeImage);
-    append(file, std::int32_t(2835));
-    append(file, std::int32_t(2835));
+    append(file, f.pelsPerMeter);
+    append(file, f.pelsPerMeter);
     append(file, f.clrUsed);
-    append(file, std::int32_t(0));
+    append(file, f.clrImportant);
     for (const PaletteEntry& e : colours)
         file.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red)).append(char(e.Flags));
     file.append(pixels);

@@ -4,9 +4,11 @@
 #include "engine/state.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace brantel::testing {
 
@@ -21,6 +23,12 @@ QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int
 QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'), std::uint8_t flags = 0);
 Palette gradientPalette(std::uint8_t flags = 0);
 
+// A palette list file declaring `count` palettes; palette k has index indices[k] and every
+// entry i the bytes (i, k, 255 - i, flags(i)).
+QByteArray paletteListFile(
+    std::uint32_t count, const QList<std::int32_t>& indices,
+    const std::function<int(int)>& flags = [](int) { return 0; });
+
 // A standard uncompressed 8-bit bitmap with rows of `rowLength` bytes.
 struct BitmapFields {
     std::int32_t width = 4;
@@ -30,6 +38,8 @@ struct BitmapFields {
     std::int16_t bitCount = 8;
     std::int32_t compression = 0;
     std::int32_t clrUsed = 256;
+    std::int32_t pelsPerMeter = 2835; // both axes
+    std::int32_t clrImportant = 0;
     std::int32_t sizeImageField = -1; // -1: the size of the pixels given
     std::int32_t fileSizeField = -1;  // -1: the true file size
     QByteArray type = "BM";

@@ -62,4 +62,12 @@ void RecordingHost::choosePalette(const QStringList& matches)
         onChoosePalette(matches);
 }
 
+QStringList RecordingHost::messageTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage& m : messages)
+        texts.append(m.text);
+    return texts;
+}
+
 } // namespace brantel::testing

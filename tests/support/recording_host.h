@@ -48,6 +48,9 @@ public:
     // Set to play a running conversion.
     bool converting = false;
 
+    // The texts of the message boxes shown, in order.
+    QStringList messageTexts() const;
+
     QStringList calls; // "messageBox:<text>", "busy:1", "fit:64x32", ...
     QList<RecordedMessage> messages;
     RecordingProgress progress;

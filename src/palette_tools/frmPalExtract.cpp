@@ -1,0 +1,196 @@
+#include "frmPalExtract.h"
+
+#include "dialogs/browse_dialogs.h"
+#include "engine/messages.h"
+#include "engine/number_reading.h"
+#include "platform/fixed_dialog.h"
+#include "ui_frmPalExtract.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+namespace brantel {
+
+namespace {
+
+// ListPosition is a 16-bit number.
+constexpr qsizetype kMostPalettes = std::numeric_limits<std::int16_t>::max();
+
+} // namespace
+
+frmPalExtract::frmPalExtract(State& s, Host& host, BrowseDialogs& browse, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::frmPalExtract>()), m_state(s), m_host(host),
+      m_browse(browse),
+      CDlg1(new QFileDialog(this, tr("Find VPL files"), {}, tr("VPL files (*.vpl)")))
+{
+    m_ui->setupUi(this);
+    setFixedDialogBorder(*this);
+    CDlg1->setObjectName(QStringLiteral("CDlg1"));
+    CDlg1->setFileMode(QFileDialog::ExistingFile);
+    CDlg1->setOption(QFileDialog::DontUseNativeDialog);
+    connectHandlers();
+}
+
+frmPalExtract::~frmPalExtract() = default;
+
+void frmPalExtract::connectHandlers()
+{
+    connect(m_ui->cmdSourceBrowse, &QPushButton::clicked, this, &frmPalExtract::browseSource);
+    // Typing, a choice from the drop-down list and a browse all change the box's text.
+    connect(m_ui->lstSource, &QComboBox::editTextChanged, this, &frmPalExtract::sourceChanged);
+    connect(m_ui->cmdDestBrowse, &QPushButton::clicked, this, &frmPalExtract::browseDestination);
+    connect(m_ui->lstDest, &QComboBox::editTextChanged, this, &frmPalExtract::destinationChanged);
+    connect(m_ui->chkAdd, &QCheckBox::toggled, this, [this](bool on) { AddListName = on; });
+    connect(m_ui->cmdLoad, &QPushButton::clicked, this, &frmPalExtract::loadList);
+    connect(m_ui->cmdPrev, &QPushButton::clicked, this, &frmPalExtract::previousPalette);
+    connect(m_ui->cmdNext, &QPushButton::clicked, this, &frmPalExtract::nextPalette);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &frmPalExtract::saveShownPalette);
+    connect(m_ui->cmdDone, &QPushButton::clicked, this, &frmPalExtract::accept);
+}
+
+void frmPalExtract::showPalette()
+{
+    if (ListPalettes.isEmpty())
+        return;
+    const ListPalette& palette = ListPalettes[ListPosition];
+    m_ui->grid->setColours(palette.Entries);
+    m_ui->txtIndex->setText(QString::number(palette.Index));
+}
+
+// A cancelled dialog hands back what it handed back before, and that is added again.
+void frmPalExtract::browseSource()
+{
+    if (CDlg1->exec() == QDialog::Accepted && !CDlg1->selectedFiles().isEmpty())
+        m_dialogFile = CDlg1->selectedFiles().constFirst();
+    if (m_dialogFile.isEmpty())
+        return;
+    m_ui->lstSource->addItem(m_dialogFile);
+    m_ui->lstSource->setEditText(m_dialogFile);
+    sourceChanged(); // also when the text was already this file
+}
+
+// Load reads the file the box shows.
+void frmPalExtract::sourceChanged()
+{
+    ListFile = m_ui->lstSource->currentText();
+    m_ui->cmdLoad->setEnabled(true);
+    ListLoaded = false;
+    m_ui->cmdPrev->setEnabled(false);
+    m_ui->cmdNext->setEnabled(false);
+    m_ui->cmdSave->setEnabled(false);
+}
+
+void frmPalExtract::browseDestination()
+{
+    m_browse.browseFolder(this, tr("Browse for Destination Directory"),
+                          m_ui->lstDest->currentText());
+    if (m_state.BrowsePath.isEmpty())
+        return;
+    if (m_ui->lstDest->findText(m_state.BrowsePath, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        m_ui->lstDest->addItem(m_state.BrowsePath);
+    m_ui->lstDest->setEditText(m_state.BrowsePath);
+    destinationChanged();
+}
+
+// An empty text does not turn Save off.
+void frmPalExtract::destinationChanged()
+{
+    if (!m_ui->lstDest->currentText().isEmpty() && ListLoaded)
+        m_ui->cmdSave->setEnabled(true);
+    ExtractFolder = m_ui->lstDest->currentText();
+}
+
+// A list that cannot be shown is reported; the window keeps what it showed before.
+void frmPalExtract::loadList()
+{
+    QList<ListPalette> palettes = readList();
+    if (palettes.isEmpty())
+        return;
+    ListPalettes = std::move(palettes);
+    m_ui->txtNumber->setText(QString::number(ListPalettes.size()));
+    // A position reached in a longer list is brought within this one.
+    ListPosition = std::int16_t(std::min<qsizetype>(ListPosition, ListPalettes.size() - 1));
+    showPalette();
+    m_ui->cmdPrev->setEnabled(true);
+    m_ui->cmdNext->setEnabled(true);
+    m_ui->cmdSave->setEnabled(!m_ui->lstDest->currentText().isEmpty());
+    ListLoaded = true;
+    m_ui->cmdLoad->setEnabled(false);
+}
+
+QList<ListPalette> frmPalExtract::readList()
+{
+    QString problem;
+    QList<ListPalette> palettes;
+    if (ListFile.isEmpty()) {
+        problem = tr("Choose a palette list file first.");
+    } else {
+        auto read = readPaletteList(ListFile);
+        if (auto* text = std::get_if<QString>(&read))
+            problem = *text;
+        else
+            palettes = std::get<QList<ListPalette>>(std::move(read));
+        if (problem.isEmpty() && palettes.isEmpty())
+            problem = tr("The palette list file %1 holds no palettes.").arg(ListFile);
+        if (palettes.size() > kMostPalettes)
+            problem = tr("The palette list file %1 holds %2 palettes, more than the %3 this window "
+                         "can show.")
+                          .arg(ListFile)
+                          .arg(palettes.size())
+                          .arg(kMostPalettes);
+    }
+    if (problem.isEmpty())
+        return palettes;
+    m_host.messageBox(problem, {}, MessageButtons::Ok, MessageIcon::None);
+    return {};
+}
+
+void frmPalExtract::previousPalette()
+{
+    if (ListPosition > 0) {
+        --ListPosition;
+        showPalette();
+    }
+}
+
+// The count box can be typed in; the position never passes the last palette loaded.
+void frmPalExtract::nextPalette()
+{
+    const double count = readNumber(m_ui->txtNumber->text());
+    if (count - 1 > ListPosition && ListPosition + 1 < ListPalettes.size()) {
+        ++ListPosition;
+        showPalette();
+    }
+}
+
+void frmPalExtract::saveShownPalette()
+{
+    m_ui->cmdSave->setEnabled(false);
+    if (savePalette(ListPalettes[ListPosition]))
+        m_host.messageBox(tr("Palette file saved!"), {}, MessageButtons::Ok, MessageIcon::None);
+    m_ui->cmdSave->setEnabled(true);
+}
+
+// An empty destination would put the file in the root folder: it is refused instead.
+bool frmPalExtract::savePalette(const ListPalette& palette)
+{
+    if (ExtractFolder.isEmpty()) {
+        m_host.messageBox(tr("Choose a destination directory first."), {}, MessageButtons::Ok,
+                          MessageIcon::None);
+        return false;
+    }
+    const FileWriteResult folder = extractionFolder(ExtractFolder, ListFile, AddListName);
+    if (!folder.ok) {
+        messages::reportFolderFailure(m_host, folder);
+        return false;
+    }
+    const FileWriteResult written = saveListPalette(m_state, palette, folder.path);
+    if (!written.ok)
+        messages::reportWriteFailure(m_host, written);
+    return written.ok;
+}
+
+} // namespace brantel

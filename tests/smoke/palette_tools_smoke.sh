@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The palette windows in the real program on a virtual display, driven as a user would:
+# Change Palette opens the editor, Extract Palette the extractor, which loads data/demo.vpl
+# and saves its second palette into data/demo/; the editor loads that file and OK makes it
+# the current palette. A screenshot of each window goes into the screenshot folder. Every
+# wait is bounded.
+#   palette_tools_smoke.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+source_program=$1
+shots=$2
+
+if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$shots"
+  # A copy of the program folder, so that the palettes saved land outside the build, and
+  # a home of its own, so that the user's settings are never read or written.
+  cp -r "$source_program" "$work/program"
+  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
+    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$work/program" "$shots"
+  exit $?
+fi
+
+unset QT_QPA_PLATFORM
+program=$source_program
+fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
+typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
+# The id of the visible window whose title matches, once it is there.
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
+    || fail "no window named '$1' appeared"
+}
+# Keys go to the active window: wait until it is this one.
+activate() {
+  for _ in $(seq 25); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    sleep 0.2
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  done
+  fail "window $1 does not become active"
+}
+shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+# Windows mapped before the window manager is up may never be shown.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.2
+done
+"$program/brantel" &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+
+main=$(window_named '^Brantel$')
+activate "$main"
+keys alt+p # Change &Palette
+editor=$(window_named 'View/Edit Palette$')
+activate "$editor"
+shot "$editor" issue10-editor.png
+
+# Index, Red, Green, Blue, OK, Cancel, then Extract Palette.
+keys Tab Tab Tab Tab Tab Tab space
+extractor=$(window_named '^Palette Extractor$')
+activate "$extractor"
+keys Tab space # the source's Browse
+find=$(window_named '^Find VPL files$')
+activate "$find"
+shot "$find" issue10-find-vpl.png
+typed "$program/data/demo.vpl"
+keys Return
+activate "$extractor"
+# The extractor by the mouse, at its controls' places on a 96 DPI screen.
+click_at() { xdotool mousemove --window "$extractor" "$1" "$2" click 1; sleep 0.5; }
+click_at 60 80    # on a label: closes what the file dialog's completion may leave open
+click_at 280 49   # the destination box
+typed "$program/data"
+click_at 17 132   # Add VPL Name
+click_at 455 159  # Load
+click_at 455 215  # ">"
+shot "$extractor" issue10-extractor.png
+click_at 455 243 # Save
+# The message box bears the program's title, as the main window does.
+saved=
+for _ in $(seq 50); do
+  saved=$(xdotool search --onlyvisible --name '^Brantel$' 2>/dev/null | grep -vx "$main" | head -n 1) && break
+  sleep 0.2
+done
+[ -n "$saved" ] || fail "no message after Save"
+shot "$saved" issue10-saved-message.png
+keys Return
+mapfile -t written < <(cd "$program/data/demo" 2>/dev/null && ls -- *.pal)
+[ "${#written[@]}" = 1 ] || fail "expected one palette in data/demo, found: ${written[*]:-none}"
+[ "$(stat -c %s "$program/data/demo/${written[0]}")" = 1048 ] || fail "the saved palette is not 1048 bytes"
+click_at 455 394 # Done
+activate "$editor"
+
+# Load Palette opens in the folder of the default palette, data/.
+keys Tab space
+load=$(window_named '^Load Palette File$')
+activate "$load"
+typed "demo/${written[0]}"
+shot "$load" issue10-load-dialog.png
+keys Return
+shot "$editor" issue10-editor-loaded.png
+keys Return # OK
+window_named "^Palette \\(${written[0]}\\)\$" >/dev/null
+import -window root "$shots/issue10-current-palette.png"
+echo "palette tools smoke test: ${written[0]} extracted, loaded and made current; screenshots in $shots"
