@@ -12,13 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-<<<<<<< HEAD
-#include <QTreeWidget>
-    =======
 #include <QProgressBar>
-    >>>>>>> main
+#include <QTreeWidget>
 
-    using namespace brantel;
+using namespace brantel;
 using namespace brantel::testing;
 
 class MainWindowCommandsTest : public QObject {
@@ -120,10 +117,12 @@ private slots:
         f.storeSetting("AutoPal", "False"); // the default palette for all: a quicker run
         f.start();
         QTest::keyClick(f.fileList(), Qt::Key_A, Qt::ControlModifier);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(f, &listsShown);
         f.click("cmdBatch");
 
         QCOMPARE(QDir(destination).entryList(QDir::Files).size(), count);
+        QCOMPARE(f.window().convertWindow().results().count(FileOutcome::Converted), count);
         QVERIFY(QFileInfo::exists(destination + "/p32767.bmp"));
         QVERIFY(f.host.recorder.messages.isEmpty());
     }

@@ -125,8 +125,8 @@ private slots:
         const bool otherShown = source == "other";
         QCOMPARE(f.listedPictures(), otherShown ? QStringList({"c.bmp", "d.bmp", "e.bmp"})
                                                 : QStringList({"a.bmp", "b.bmp"}));
-        QCOMPARE(state().SelectedFiles, selected);
-        QCOMPARE(int(state().SelectedCount), selected.size());
+        QCOMPARE(f.s().SelectedFiles, selected);
+        QCOMPARE(int(f.s().SelectedCount), selected.size());
         // The commands follow the selection, as after clicks.
         QCOMPARE(f.find("cmdBatch")->isEnabled(), selected.size() > 1);
         QCOMPARE(f.find("cmdConvert")->isEnabled(), selected.size() == 1);
@@ -154,10 +154,10 @@ private slots:
         const DropAnswer answer = drop(&f.window().paletteWindow(), {path});
 
         QVERIFY(answer.enterAccepted && answer.dropAccepted);
-        QCOMPARE(state().PalettePath, path);
-        const PaletteEntry& first = state().PaletteTable[0];
+        QCOMPARE(f.s().PalettePath, path);
+        const PaletteEntry& first = f.s().PaletteTable[0];
         QCOMPARE((QList<int>{first.Red, first.Green, first.Blue}), (QList<int>{255, 0, 0}));
-        QCOMPARE(state().PaletteHeader, QByteArray(24, 'R'));
+        QCOMPARE(f.s().PaletteHeader, QByteArray(24, 'R'));
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), path);
         QCOMPARE(f.window().paletteWindow().windowTitle(), QString("Palette (Reversed.PAL)"));
         QVERIFY(f.host.recorder.messages.isEmpty());
@@ -168,8 +168,8 @@ private slots:
     {
         MainWindowFixture f;
         startWithTwoFolders(f);
-        const QString inUse = state().PalettePath;
-        const Palette colours = state().PaletteTable;
+        const QString inUse = f.s().PalettePath;
+        const Palette colours = f.s().PaletteTable;
         const QString path = f.path("other/short.pal");
         writeFile(path, QByteArray(100, 'x'));
 
@@ -177,8 +177,8 @@ private slots:
 
         QCOMPARE(f.messageTexts(), QStringList{"The palette file " + path +
                                                " is not valid: it holds fewer than 1048 bytes."});
-        QCOMPARE(state().PalettePath, inUse);
-        QVERIFY(state().PaletteTable == colours);
+        QCOMPARE(f.s().PalettePath, inUse);
+        QVERIFY(f.s().PaletteTable == colours);
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), inUse);
     }
 
@@ -198,7 +198,7 @@ private slots:
         writeFile(f.path("one.pal"), reversedPalette());
         writeFile(f.path("two.pal"), reversedPalette());
         QDir().mkpath(f.path("folder.pal"));
-        const QString inUse = state().PalettePath;
+        const QString inUse = f.s().PalettePath;
         QStringList paths;
         for (const QString& item : dropped)
             paths << f.path(item);
@@ -206,7 +206,7 @@ private slots:
         const DropAnswer answer = drop(&f.window().paletteWindow(), paths);
 
         QVERIFY(!answer.enterAccepted && !answer.dropAccepted);
-        QCOMPARE(state().PalettePath, inUse);
+        QCOMPARE(f.s().PalettePath, inUse);
         QVERIFY(f.host.recorder.messages.isEmpty());
     }
 };
