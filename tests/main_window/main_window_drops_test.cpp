@@ -3,41 +3,12 @@
 
 #include "main_window_fixture.h"
 #include "palette_tools/frmPalToolbar.h"
-
-#include <QMimeData>
+#include "support/file_drops.h"
 
 using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-QList<QUrl> urlsOf(const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(path.startsWith("http") ? QUrl(path) : QUrl::fromLocalFile(path));
-    return urls;
-}
-
-// Whether the target takes the drag as it enters, and then the drop.
-struct DropAnswer {
-    bool enterAccepted = false;
-    bool dropAccepted = false;
-};
-
-DropAnswer drop(QWidget* target, const QStringList& paths)
-{
-    QMimeData data;
-    data.setUrls(urlsOf(paths));
-    const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    enter.ignore();
-    QApplication::sendEvent(target, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    dropped.ignore();
-    QApplication::sendEvent(target, &dropped);
-    return {enter.isAccepted(), dropped.isAccepted()};
-}
 
 // 24 header bytes, then entry i = (red 255 - i, green 0, blue i), flags 0.
 QByteArray reversedPalette()
@@ -117,7 +88,7 @@ private slots:
         for (const QString& item : dropped)
             paths << (item.startsWith("http") ? item : f.path(item));
 
-        const DropAnswer answer = drop(f.fileList()->viewport(), paths);
+        const DropAnswer answer = dropOn(f.fileList()->viewport(), paths);
 
         QCOMPARE(answer.enterAccepted, taken); // refused: the forbidden pointer
         QCOMPARE(answer.dropAccepted, taken);
@@ -139,7 +110,7 @@ private slots:
         MainWindowFixture f;
         startWithTwoFolders(f);
         f.box("lstDest")->setEditText(f.path("other"));
-        QVERIFY(drop(f.fileList()->viewport(), {f.path("other")}).dropAccepted);
+        QVERIFY(dropOn(f.fileList()->viewport(), {f.path("other")}).dropAccepted);
         QCOMPARE(f.messageTexts(),
                  QStringList{"The source and destination directories must be different."});
     }
@@ -151,7 +122,7 @@ private slots:
         const QString path = f.path("other/Reversed.PAL");
         writeFile(path, reversedPalette());
 
-        const DropAnswer answer = drop(&f.window().paletteWindow(), {path});
+        const DropAnswer answer = dropOn(&f.window().paletteWindow(), {path});
 
         QVERIFY(answer.enterAccepted && answer.dropAccepted);
         QCOMPARE(f.s().PalettePath, path);
@@ -173,7 +144,7 @@ private slots:
         const QString path = f.path("other/short.pal");
         writeFile(path, QByteArray(100, 'x'));
 
-        QVERIFY(drop(&f.window().paletteWindow(), {path}).dropAccepted);
+        QVERIFY(dropOn(&f.window().paletteWindow(), {path}).dropAccepted);
 
         QCOMPARE(f.messageTexts(), QStringList{"The palette file " + path +
                                                " is not valid: it holds fewer than 1048 bytes."});
@@ -203,7 +174,7 @@ private slots:
         for (const QString& item : dropped)
             paths << f.path(item);
 
-        const DropAnswer answer = drop(&f.window().paletteWindow(), paths);
+        const DropAnswer answer = dropOn(&f.window().paletteWindow(), paths);
 
         QVERIFY(!answer.enterAccepted && !answer.dropAccepted);
         QCOMPARE(f.s().PalettePath, inUse);
