@@ -3,6 +3,8 @@
 #include "picture_box.h"
 #include "show_preview.h"
 
+#include <QLabel>
+
 #include <cstdlib>
 
 namespace brantel {
@@ -27,7 +29,7 @@ int outerPixels(int picturePixels, int frameTwips, double twipsPerPixel)
 frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_state(s), m_host(host), m_picture(new PictureBox(this))
+      m_state(s), m_host(host), m_picture(new PictureBox(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmPreviewToolbar"));
     setWindowTitle(tr("Preview"));
@@ -35,9 +37,16 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
     resize(twipsToPixels(kInnerWidthTwips, m_twips.x), twipsToPixels(kInnerHeightTwips, m_twips.y));
     // A hidden window gets its resize events when shown; Picture1 fills it from the start.
     m_picture->setGeometry(rect());
+    connectViewer();
 }
 
 void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
+{
+    m_zoom.reset();
+    sizeToPicture(widthPixels, heightPixels);
+}
+
+void frmPreviewToolbar::sizeToPicture(int widthPixels, int heightPixels)
 {
     // Only a shown window knows its frame; before that the whole outer size is inside.
     const QSize frame = frameGeometry().size() - size();
@@ -53,15 +62,17 @@ QSize frmPreviewToolbar::pictureBoxPixels() const
 void frmPreviewToolbar::showImage(QImage image, QSize copySize)
 {
     m_image = std::move(image);
-    m_picture->clear();
-    if (!m_image.isNull())
-        m_picture->copyFrom(m_image, copySize);
+    const Zoom shown = zoom();
+    m_picture->show(m_image, copySize, shown.isFit() ? 1 : shown.factor);
+    showMark();
+    showCaption();
     repaint();
 }
 
 void frmPreviewToolbar::resizeEvent(QResizeEvent*)
 {
     m_picture->setGeometry(rect());
+    showStatus();
     if (!m_state.PictureFile.isEmpty())
         ShowPreview(m_state, m_host, *this);
 }
