@@ -21,10 +21,13 @@ QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHeaderLabels({frmConvertResults::tr("File"), frmConvertResults::tr("Result"),
                            frmConvertResults::tr("Reason")});
-    for (const FileResult& file : results.files())
-        new QTreeWidgetItem(list, {file.name, outcomeText(file.outcome), file.reason});
+    for (const FileResult& file : results.files()) {
+        auto* row = new QTreeWidgetItem(list, {file.name, outcomeText(file.outcome), file.reason});
+        row->setToolTip(2, file.reason); // a long reason is cut off in the column
+    }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list->setMinimumWidth(520);
+    list->header()->setStretchLastSection(true);
+    list->setMinimumWidth(640);
     return list;
 }
 

@@ -170,7 +170,8 @@ QString frmPreviewToolbar::statusText() const
     return parts.join(QStringLiteral("   "));
 }
 
-// Over the bottom of the picture, full width, shown only while it has something to say.
+// Over the bottom of the picture, above any scroll bar, shown only while it has something
+// to say.
 void frmPreviewToolbar::showStatus()
 {
     const QString text = statusText();
@@ -178,7 +179,8 @@ void frmPreviewToolbar::showStatus()
     m_status->setVisible(!text.isEmpty());
     if (text.isEmpty())
         return;
-    const QRect inside = m_picture->geometry().marginsRemoved(m_picture->contentsMargins());
+    const QWidget* view = m_picture->viewport();
+    const QRect inside(view->mapTo(this, QPoint(0, 0)), view->size());
     const int height = m_status->sizeHint().height();
     m_status->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
     m_status->raise();

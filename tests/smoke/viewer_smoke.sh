@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The preview as a viewer and a batch with a bad picture, in the real program on a virtual
+# display under a window manager, driven as a user would: ember.bmp previewed and zoomed to
+# 4x with the pointer over it, then every picture of the folder, one of them not a picture,
+# converted. A screenshot of the zoomed preview with its status line and one of the result
+# list go into the screenshot folder. Every wait is bounded.
+#   viewer_smoke.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+source_program=$1
+shots=$2
+
+if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$shots"
+  # A copy of the program folder, whose pictures the first start lists and whose data/
+  # folder takes the converted bitmaps, with a picture that is not one; and a home of its
+  # own, so that the user's settings are never read or written.
+  cp -r "$source_program" "$work/program"
+  printf 'VNTR and then nothing a picture holds' > "$work/program/broken.bmp"
+  # One palette for each index: no palette choice comes up in the middle of the run.
+  mkdir -p "$work/.config/Brantel"
+  printf '[Settings]\nSearch=False\n' > "$work/.config/Brantel/Brantel.conf"
+  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
+    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$work/program" "$shots"
+  exit $?
+fi
+
+unset QT_QPA_PLATFORM
+program=$source_program
+fail() {
+  import -window root "$shots/viewer-failed.png" 2>/dev/null || true
+  echo "viewer smoke test: $*" >&2
+  exit 1
+}
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
+    || fail "no window named '$1' appeared"
+}
+activate() {
+  for _ in $(seq 25); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    sleep 0.2
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  done
+  fail "window $1 does not become active"
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.2
+done
+"$program/brantel" &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+
+main=$(window_named '^Brantel$')
+window_named '^Palette \(' >/dev/null
+sleep 1
+activate "$main"
+# Into the picture list (four controls before it), broken.bmp, then ember.bmp, Show Preview.
+keys Tab Tab Tab Tab Home Down Down alt+o
+preview=$(window_named '^Preview - 1x$')
+activate "$preview"
+keys plus plus plus
+preview=$(window_named '^Preview - 4x$')
+sleep 0.5
+# The pointer over the picture: a pixel a little way in from the top-left corner.
+xdotool mousemove --window "$preview" 70 50
+sleep 0.8
+import -window root "$shots/issue16-preview-4x-inspector.png" || fail "no screenshot"
+
+activate "$main"
+# Every picture, Batch Conversion, then Yes (after No in the tab order).
+keys ctrl+a alt+b
+convert=$(window_named '^Convert Bitmap$')
+activate "$convert"
+keys Tab space
+# The reader's message for broken.bmp as the run reaches it.
+warning=$(window_named '^Warning!$')
+activate "$warning"
+keys Return
+results=$(window_named '^Conversion Results$')
+sleep 0.8
+import -window root "$shots/issue16-batch-results.png" || fail "no screenshot"
+activate "$results"
+keys Return
+for _ in $(seq 25); do
+  xdotool search --onlyvisible --name '^Conversion Results$' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+for picture in dusk ember meadow plain; do
+  [ -f "$program/data/$picture.bmp" ] || fail "$picture.bmp was not converted"
+done
+[ ! -e "$program/data/broken.bmp" ] || fail "the bad picture was written"
+
+wmctrl -F -c Brantel
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+echo "viewer smoke test: screenshots in $shots"
