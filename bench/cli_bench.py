@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Times `brantel-cli convert` against `cp` of the same files (the I/O floor) and against
-a straightforward Pillow conversion (pil_convert.py), on corpora made by the repository's
-own generator in /dev/shm, and prints the median times and their ratios. Then the peak
-memory of the largest run, the tool's start-up time, and (with --strace) the system calls
-per file of the 64 x 64 run. Everything made in /dev/shm is removed at the end.
+"""Times `brantel-cli convert` with one job and with its default number of jobs against
+`cp` of the same files (the I/O floor) and against a straightforward Pillow conversion
+(pil_convert.py), both peers also run in parallel by `xargs -P` over chunks of the file
+list, on corpora made by the repository's own generator in /dev/shm, among them a tree of
+sub-folders. Prints one table of median times, the ratios the aims speak of, and the aims.
+Then the peak memory of the largest run, the tool's start-up time, and (with --strace) the
+system calls per file of the 64 x 64 run. Everything made in /dev/shm is removed at the end.
 
-  /usr/bin/python3 bench/cli_bench.py [--cli PATH] [--runs N] [--strace]
+  /usr/bin/python3 bench/cli_bench.py [--cli PATH] [--runs N] [--jobs N] [--strace]
 
 Needs hyperfine, /usr/bin/time and Debian's python3-pil (/usr/bin/python3 has it).
 """
@@ -21,12 +23,16 @@ import tempfile
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PYTHON = "/usr/bin/python3"
+TREE_FOLDERS = 50
 
-# name: (count, width, height, aim against cp, aim against Pillow)
+# name: (pictures as (count, width, height), in a tree, aims)
 CORPORA = {
-    "640x480": (2000, 640, 480, "<= 1.3x cp", ">= 1.8x faster"),
-    "4096x4096": (20, 4096, 4096, "<= 1.5x cp", ">= 1.8x faster"),
-    "64x64": (20000, 64, 64, "faster than cp", ">= 5x faster"),
+    "20000 x 64x64": ([(20000, 64, 64)], False, "-j1 <= 1.1x cp"),
+    "2000 x 640x480": ([(2000, 640, 480)], False,
+                       "-j1 <= 1.2x cp; -jN <= 0.5x -j1; Pillow -P >= 1.5x -jN"),
+    "50 x 4096x4096": ([(50, 4096, 4096)], False, "-j1 <= 1.4x cp"),
+    f"tree of {TREE_FOLDERS} folders": ([(20000, 64, 64), (2000, 640, 480)], True,
+                                        "-jN <= 0.5x -j1; Pillow -P >= 1.5x -jN"),
 }
 
 
@@ -34,11 +40,40 @@ def run(command, **kwargs):
     return subprocess.run(command, check=True, text=True, **kwargs)
 
 
-def make_corpus(work, name, count, width, height):
-    folder = os.path.join(work, name)
-    run([PYTHON, os.path.join(TOP, "scripts", "vantor_gen.py"), "corpus", folder,
-         str(count), str(width), str(height)])
+def generate(folder, count, width, height):
+    run([PYTHON, os.path.join(TOP, "scripts", "vantor_gen.py"), "corpus", folder, str(count),
+         str(width), str(height)], stdout=subprocess.DEVNULL)
+
+
+def make_corpus(work, name, pictures, tree):
+    """A flat folder, or pictures dealt out over TREE_FOLDERS sub-folders."""
+    folder = os.path.join(work, "corpus")
+    os.makedirs(folder)
+    for number, (count, width, height) in enumerate(pictures):
+        made = os.path.join(work, f"made{number}")
+        generate(made, count, width, height)
+        for i, picture in enumerate(sorted(os.listdir(made))):
+            place = os.path.join(folder, f"d{i % TREE_FOLDERS:02d}") if tree else folder
+            os.makedirs(place, exist_ok=True)
+            os.rename(os.path.join(made, picture), os.path.join(place, f"{width}-{picture}"))
+        os.rmdir(made)
     return folder
+
+
+def commands(cli, pil, palette, out, jobs, tree, count):
+    """The commands timed, each run in the corpus folder into an empty folder."""
+    chunk = max(1, count // (4 * jobs))
+    listing = "find . -name '*.bmp' -print0" if tree else "printf '%s\\0' *.bmp"
+    parallel = f"{listing} | xargs -0 -P {jobs} -n {chunk}"
+    convert = f"{cli} convert --quiet -o {out} --palette {palette}"
+    files = "-r ." if tree else "*.bmp"
+    return {
+        "cp": f"cp -r . {out}" if tree else f"cp -t {out} -- *.bmp",
+        "cp -P": f"{parallel} cp -t {out} --",
+        "cli -j1": f"{convert} -j 1 {files}",
+        "cli -jN": f"{convert} {files}",
+        "Pillow -P": f"{parallel} {PYTHON} {pil} {out} {palette}",
+    }
 
 
 def time_commands(work, corpus, commands, runs):
@@ -64,8 +99,7 @@ def peak_memory_kb(command, cwd):
 def startup_ms(cli, work, palette):
     """One 64 x 64 picture: what a script pays for every call of the tool."""
     single = os.path.join(work, "single")
-    run([PYTHON, os.path.join(TOP, "scripts", "vantor_gen.py"), "corpus", single, "1", "64",
-         "64"])
+    generate(single, 1, 64, 64)
     out = os.path.join(work, "single-out")
     os.makedirs(out)
     export = os.path.join(work, "startup.json")
@@ -83,8 +117,8 @@ def syscalls_per_file(cli, work, corpus, palette, count):
     os.makedirs(out)
     summary = os.path.join(work, "strace.txt")
     files = sorted(os.listdir(corpus))
-    run(["strace", "-c", "-f", "-o", summary, cli, "convert", "--quiet", "-o", out, "--palette",
-         palette] + files, cwd=corpus)
+    run(["strace", "-c", "-f", "-o", summary, cli, "convert", "-j", "1", "--quiet", "-o", out,
+         "--palette", palette] + files, cwd=corpus)
     rows = []
     with open(summary) as f:
         for line in f:
@@ -100,6 +134,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", default=os.path.join(TOP, "build", "program", "brantel-cli"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
+                        help="processes of the xargs peers (default: the usable processors, "
+                             "as brantel-cli's own default)")
     parser.add_argument("--strace", action="store_true")
     args = parser.parse_args()
     cli = os.path.abspath(args.cli)
@@ -108,35 +145,42 @@ def main():
     work = tempfile.mkdtemp(prefix="brantel-bench-", dir="/dev/shm")
     try:
         palette = os.path.join(TOP, "data", "palettes", "base.pal")
-        print(f"brantel-cli: {cli}\nruns per command: {args.runs} (median shown)\n")
-        print(f"{'corpus':<22}{'cp':>9}{'brantel-cli':>13}{'Pillow':>10}"
-              f"{'cli/cp':>9}{'Pillow/cli':>12}   aims")
-        for name, (count, width, height, aim_cp, aim_pil) in CORPORA.items():
-            corpus = make_corpus(work, name, count, width, height)
+        print(f"brantel-cli: {cli}\nruns per command: {args.runs} (median shown); "
+              f"N = {args.jobs} (usable processors: {len(os.sched_getaffinity(0))})\n")
+        header = (f"{'corpus':<22}{'cp':>8}{'cp -P':>8}{'-j1':>8}{'-jN':>8}{'Pillow -P':>10}"
+                  f"{'-j1/cp':>8}{'-jN/-j1':>9}{'Pil/-jN':>9}   aims")
+        print(header)
+        for name, (pictures, tree, aims) in CORPORA.items():
+            corpus = make_corpus(work, name, pictures, tree)
             out = os.path.join(work, "out")
-            times = time_commands(work, corpus, {
-                "cp": f"cp -t {out} -- *.bmp",
-                "cli": f"{cli} convert --quiet -o {out} --palette {palette} *.bmp",
-                "pil": f"{PYTHON} {pil} {out} {palette} *.bmp",
-            }, args.runs)
-            label = f"{count} x {name}"
-            print(f"{label:<22}{times['cp']:>8.3f}s{times['cli']:>12.3f}s{times['pil']:>9.3f}s"
-                  f"{times['cli'] / times['cp']:>8.2f}x{times['pil'] / times['cli']:>11.2f}x"
-                  f"   {aim_cp}, {aim_pil}")
-            if name == "4096x4096":
+            count = sum(c for c, _, _ in pictures)
+            times = time_commands(work, corpus, commands(cli, pil, palette, out, args.jobs,
+                                                         tree, count), args.runs)
+            print(f"{name:<22}" + "".join(f"{times[k]:>7.3f}s" for k in ("cp", "cp -P", "cli -j1",
+                                                                         "cli -jN"))
+                  + f"{times['Pillow -P']:>9.3f}s"
+                  f"{times['cli -j1'] / times['cp']:>7.2f}x"
+                  f"{times['cli -jN'] / times['cli -j1']:>8.2f}x"
+                  f"{times['Pillow -P'] / times['cli -jN']:>8.2f}x   {aims}")
+            if "4096" in name:
+                files = sorted(os.listdir(corpus))
                 kb = peak_memory_kb([cli, "convert", "--quiet", "-o", out, "--palette", palette]
-                                    + sorted(os.listdir(corpus)), corpus)
-                largest = max(os.path.getsize(os.path.join(corpus, f)) for f in os.listdir(corpus))
-                memory = (f"peak memory converting {label}: {kb / 1024:.1f} MiB "
-                          f"(largest picture {largest / 2**20:.1f} MiB)")
-            if name == "64x64" and args.strace:
+                                    + files, corpus)
+                kb_one = peak_memory_kb([cli, "convert", "-j", "1", "--quiet", "-o", out,
+                                         "--palette", palette] + files, corpus)
+                largest = max(os.path.getsize(os.path.join(corpus, f)) for f in files)
+                memory = (f"peak memory converting {name}: {kb / 1024:.1f} MiB with N jobs, "
+                          f"{kb_one / 1024:.1f} MiB with one (largest picture "
+                          f"{largest / 2**20:.1f} MiB; aim: N x largest + a fixed amount)")
+            if name.startswith("20000") and args.strace:
                 calls = syscalls_per_file(cli, work, corpus, palette, count)
             shutil.rmtree(corpus)
         print("\n" + memory)
         convert_ms, help_ms = startup_ms(cli, work, palette)
         print(f"start-up: convert of one 64 x 64 picture {convert_ms:.1f} ms, --help {help_ms:.1f} ms")
         if args.strace:
-            print(f"\nsystem calls per file, 64 x 64 run (strace -c -f, those made once a file or more):")
+            print(f"\nsystem calls per file, 64 x 64 run with one job (strace -c -f, those made "
+                  f"once a file or more):")
             for syscall, per_file in calls:
                 print(f"  {syscall:<12}{per_file:.2f}")
     finally:

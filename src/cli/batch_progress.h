@@ -1,9 +1,8 @@
 #pragma once
-// The conversion's one progress line: files done of the total and the rate at which
-// bitmap bytes are written.
+// The conversion's one progress line: files and bytes done of the whole run, and the
+// rate at which the pictures are converted.
 
 #include "console.h"
-#include "engine/host.h"
 
 #include <QElapsedTimer>
 
@@ -11,22 +10,20 @@
 
 namespace brantel::cli {
 
-class BatchProgress : public ProgressSink {
+class BatchProgress {
 public:
-    BatchProgress(Console& console, qsizetype fileCount);
+    BatchProgress(Console& console, qsizetype fileCount, std::int64_t totalBytes);
 
-    void setProgressTotal(std::int32_t) override {}
-    void incOpenProgress(std::int16_t) override {}
-    void incProgress(std::int16_t bytesWritten) override { m_bytesWritten += bytesWritten; }
-
-    // Redraws the line, at most ten times a second and always for the last file.
-    void fileDone();
+    // Counts a file of `bytes` as done and redraws the line, at most ten times a second
+    // and always for the last file.
+    void fileDone(std::int64_t bytes);
 
 private:
     Console& m_console;
     qsizetype m_fileCount;
+    std::int64_t m_totalBytes;
     qsizetype m_filesDone = 0;
-    std::int64_t m_bytesWritten = 0;
+    std::int64_t m_bytesDone = 0;
     QElapsedTimer m_clock;
     qint64 m_lastDrawn = -1;
 };

@@ -9,9 +9,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sched.h>
 
 namespace brantel::cli {
 
@@ -71,8 +74,37 @@ void declareConvert(QCommandLineParser& p)
                  tr("Also converts standard Windows bitmaps among the files, in their own "
                     "colours; without it they are refused.")});
     p.addOption({QStringLiteral("quiet"), tr("Shows no progress line.")});
-    p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to convert."),
+    p.addOption({{QStringLiteral("r"), QStringLiteral("recursive")},
+                 tr("Converts every picture below the folders given, at any depth, into the "
+                    "same path below OUTDIR, making the sub-folders.")});
+    p.addOption({{QStringLiteral("j"), QStringLiteral("jobs")},
+                 tr("Converts N pictures at the same time (default: the number of processors "
+                    "the tool may use). The files written and the messages do not depend on N."),
+                 QStringLiteral("N")});
+    p.addPositionalArgument(QStringLiteral("FILE"),
+                            tr("The pictures to convert (with --recursive, folders of them)."),
                             QStringLiteral("FILE..."));
+}
+
+// The processors this process may run on.
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return std::max(CPU_COUNT(&set), 1);
+}
+
+std::optional<int> jobCount(const QCommandLineParser& p)
+{
+    if (!p.isSet(QStringLiteral("jobs")))
+        return usableProcessors();
+    bool ok = false;
+    const int jobs = p.value(QStringLiteral("jobs")).toInt(&ok);
+    if (!ok || jobs < 1)
+        return std::nullopt;
+    return jobs;
 }
 
 std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p)
@@ -96,20 +128,25 @@ std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
     o.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
     o.allowWindowsBitmaps = p.isSet(QStringLiteral("allow-windows-bitmaps"));
     o.quiet = p.isSet(QStringLiteral("quiet"));
+    o.recursive = p.isSet(QStringLiteral("recursive"));
     o.files = p.positionalArguments();
     const std::optional<OnSeveral> onSeveral = onSeveralChoice(p);
+    const std::optional<int> jobs = jobCount(p);
     if (o.outDir.isEmpty())
         error = tr("convert needs -o OUTDIR.");
     else if (o.files.isEmpty())
         error = tr("convert needs at least one FILE.");
     else if (!onSeveral)
         error = tr("--on-several takes first or default.");
+    else if (!jobs)
+        error = tr("-j takes a whole number of 1 or more.");
     else if (o.paletteDir.isEmpty() &&
              (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
         error = tr("--search-subfolders and --on-several need --palette-dir.");
     if (!error.isEmpty())
         return std::nullopt;
     o.onSeveral = *onSeveral;
+    o.jobs = *jobs;
     return runConvert(o);
 }
 

@@ -16,6 +16,8 @@ struct ConvertOptions {
     bool allowWindowsBitmaps = false;
     OnSeveral onSeveral = OnSeveral::NotGiven;
     bool quiet = false;
+    bool recursive = false; // the files are folders whose pictures are converted at any depth
+    int jobs = 1;           // how many pictures are converted at the same time
     QStringList files;
 };
 

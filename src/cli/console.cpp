@@ -15,6 +15,8 @@ constexpr char kEraseLine[] = "\r\033[K";
 
 Console::Console(bool statusWanted) : m_statusShown(statusWanted && ::isatty(STDERR_FILENO)) {}
 
+Console::Console(QStringList& lines) : m_statusShown(false), m_collected(&lines) {}
+
 Console::~Console()
 {
     clearStatus();
@@ -25,7 +27,18 @@ void Console::problem(const QString& subject, const QString& text)
     clearStatus();
     QString line = subject + QStringLiteral(": ") + text;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
-    write(line + u'\n');
+    if (m_collected)
+        m_collected->append(line);
+    else
+        write(line + u'\n');
+}
+
+void Console::writeLines(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    clearStatus();
+    write(lines.join(u'\n') + u'\n');
 }
 
 void Console::status(const QString& text)

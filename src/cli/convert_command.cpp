@@ -3,20 +3,24 @@
 #include "batch_progress.h"
 #include "console.h"
 #include "console_host.h"
+#include "convert_plan.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
+#include "engine/palette_cache.h"
 #include "engine/palette_file.h"
 #include "engine/palette_finder.h"
 #include "engine/picture_reader.h"
 #include "exit_code.h"
+#include "ordered_workers.h"
 #include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace brantel::cli {
 
@@ -25,48 +29,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Convert", text);
-}
-
-QStringView folderOf(QStringView path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QStringView(u".") : path.first(std::max<qsizetype>(slash, 1));
-}
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-// Where the files come from, as far as the run cares.
-struct InputFolders {
-    QString fileInOutput; // the first file whose folder, resolved, is the output folder
-    bool several = false; // more than one folder as given, so file names may repeat
-};
-
-// Each folder is resolved once, and a batch mostly lists the files of one folder together.
-InputFolders inspectFolders(const QStringList& files, const QString& outDir)
-{
-    const QString output = QFileInfo(outDir).canonicalFilePath();
-    InputFolders result;
-    QHash<QString, bool> isOutput;
-    QStringView previous;
-    for (const QString& file : files) {
-        const QStringView folder = folderOf(file);
-        if (!previous.isNull() && folder == previous)
-            continue;
-        result.several = result.several || !previous.isNull();
-        previous = folder;
-        const QString key = folder.toString();
-        auto known = isOutput.constFind(key);
-        if (known == isOutput.cend())
-            known = isOutput.insert(key, QFileInfo(key).canonicalFilePath() == output);
-        if (*known) {
-            result.fileInOutput = file;
-            break;
-        }
-    }
-    return result;
 }
 
 // The palette of a run without automatic selection. A Windows bitmap brings its own
@@ -84,55 +46,65 @@ struct RunPalette {
     }
 };
 
-class Batch {
+// What every worker of a run shares: the options, the run's palette or the palette
+// look-up, the run's private folder.
+struct RunSetup {
+    const ConvertOptions& options;
+    QString defaultPalette;
+    QString tempFolder;
+    std::optional<RunPalette> runPalette; // without automatic selection
+    PaletteCache paletteCache;
+};
+
+struct FileOutcome {
+    bool written = false;
+    QStringList lines; // what is said about the file, in order
+};
+
+// One worker: a picture in memory, its palette and temporary files of its own, and the
+// lines said about the file it converts.
+class Converter {
 public:
-    Batch(State& s, ConsoleHost& host, Console& console, const ConvertOptions& options,
-          bool namesMayRepeat)
-        : m_state(s), m_host(host), m_console(console), m_options(options),
-          m_namesMayRepeat(namesMayRepeat)
-    {}
-
-    bool choosesPalettes() const { return !m_options.paletteDir.isEmpty(); }
-
-    // Loads the palette that colours every picture of the run.
-    bool loadRunPalette()
+    Converter(RunSetup& setup, const QString& tempFolder)
+        : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
     {
-        m_host.setSubject(m_state.DefaultPalette);
-        m_state.PalettePath = m_state.DefaultPalette;
-        if (!LoadPalette(m_state, m_host))
-            return false;
-        m_runPalette = RunPalette{m_state.PalettePath, m_state.PaletteHeader, m_state.PaletteTable};
-        return true;
+        const ConvertOptions& o = setup.options;
+        m_state.TempFolder = tempFolder;
+        m_state.DefaultPalette = setup.defaultPalette;
+        m_state.PaletteDir = o.paletteDir;
+        m_state.Search = o.searchSubfolders;
+        if (setup.runPalette)
+            setup.runPalette->restore(m_state);
     }
 
-    // Returns whether the bitmap was written.
-    bool convert(const QString& file)
+    FileOutcome convert(const PlannedFile& file)
     {
-        m_host.setSubject(file);
-        const QString name = fileNameOf(file);
-        if (m_namesMayRepeat && !claimName(name)) {
-            m_console.problem(file, tr("Not converted: the earlier %1 already goes to %2/%3.")
-                                        .arg(firstWithName(name), m_options.outDir, name));
-            return false;
-        }
-        if (!OpenPicture(m_state, m_host, file))
-            return false;
-        const bool written = writePicture(name);
+        m_host.setSubject(file.source);
+        FileOutcome outcome;
+        if (file.output.isEmpty())
+            m_console.problem(file.source, file.problem);
+        else if (OpenPicture(m_state, m_host, file.source))
+            outcome.written = writePicture(file.output);
         forgetPicture();
-        return written;
+        outcome.lines = std::exchange(m_lines, {});
+        return outcome;
     }
 
 private:
-    bool writePicture(const QString& name)
+    static HostAnswers hostAnswers(const ConvertOptions& o)
+    {
+        return {o.allowWindowsBitmaps, o.onSeveral};
+    }
+
+    bool writePicture(const QString& output)
     {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
-        if (choosesPalettes() && !FindPalette(m_state, m_host))
+        if (!m_setup.runPalette && !FindPalette(m_state, m_host, &m_setup.paletteCache))
             return false;
-        const FileWriteResult written =
-            WriteBitmap(m_state, m_host, m_options.outDir + u'/' + name);
+        const FileWriteResult written = WriteBitmap(m_state, m_host, output);
         if (!written.ok)
-            brantel::messages::reportWriteFailure(m_host, written);
+            messages::reportWriteFailure(m_host, written);
         return written.ok;
     }
 
@@ -141,48 +113,40 @@ private:
     void forgetPicture()
     {
         m_state.BitmapHeader.PixelData.clear();
-        if (m_runPalette && m_state.IsWindowsBitmap)
-            m_runPalette->restore(m_state);
+        if (m_setup.runPalette && m_state.IsWindowsBitmap)
+            m_setup.runPalette->restore(m_state);
     }
 
-    // Each output name belongs to the first file that has it, so that no bitmap of the
-    // run is replaced by another one of the same name. Files of one folder cannot repeat a name.
-    bool claimName(const QString& name)
-    {
-        const qsizetype before = m_names.size();
-        m_names.insert(name);
-        return m_names.size() > before;
-    }
-
-    QString firstWithName(const QString& name) const
-    {
-        for (const QString& file : m_options.files) {
-            if (fileNameOf(file) == name)
-                return file;
-        }
-        return {};
-    }
-
-    State& m_state;
-    ConsoleHost& m_host;
-    Console& m_console;
-    const ConvertOptions& m_options;
-    std::optional<RunPalette> m_runPalette;
-    const bool m_namesMayRepeat;
-    QSet<QString> m_names; // the output names taken so far
+    RunSetup& m_setup;
+    State m_state;
+    QStringList m_lines;
+    Console m_console{m_lines};
+    ConsoleHost m_host;
 };
 
+// Loads the palette that colours every picture of a run without automatic selection.
+std::optional<RunPalette> loadRunPalette(RunSetup& setup, Console& console)
+{
+    State s;
+    s.PalettePath = setup.defaultPalette;
+    ConsoleHost host(s, console, {});
+    host.setSubject(setup.defaultPalette);
+    if (!applyPalette(s, host, setup.paletteCache.read(s.PalettePath)))
+        return std::nullopt;
+    return RunPalette{s.PalettePath, s.PaletteHeader, s.PaletteTable};
+}
+
 // What makes the run impossible before any file is touched; nothing when it cannot run.
-std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& defaultPalette,
-                                     Console& console)
+std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defaultPalette,
+                                   Console& console)
 {
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());
         return std::nullopt;
     }
-    InputFolders folders = inspectFolders(o.files, o.outDir);
-    if (!folders.fileInOutput.isEmpty()) {
-        console.problem(folders.fileInOutput, messages::foldersEqual());
+    ConvertPlan plan = planConversion(o, console.showsStatus());
+    if (!plan.fileInOutput.isEmpty()) {
+        console.problem(plan.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
@@ -191,7 +155,78 @@ std::optional<InputFolders> checkRun(const ConvertOptions& o, const QString& def
                            "default palette in the desktop program."));
         return std::nullopt;
     }
-    return folders;
+    return plan;
+}
+
+// The sub-folders the bitmaps of a tree go into; one that cannot be made is said once,
+// and its files fail when they are written.
+void makeOutputFolders(const ConvertPlan& plan, const QString& outDir, Console& console)
+{
+    const QDir output(outDir);
+    for (const QString& folder : plan.outputFolders) {
+        if (!output.mkpath(folder))
+            console.problem(outDir + u'/' + folder,
+                            tr("This folder could not be made in the output folder."));
+    }
+}
+
+qint64 totalSize(const ConvertPlan& plan)
+{
+    qint64 total = 0;
+    for (const PlannedFile& file : plan.files)
+        total += file.size;
+    return total;
+}
+
+// The files of a tree taken one folder after the other, round the folders: workers that
+// write into different folders do not wait for each other's folder.
+std::vector<qsizetype> roundTheFolders(const ConvertPlan& plan)
+{
+    if (plan.outputFolders.isEmpty())
+        return {};
+    std::vector<std::vector<qsizetype>> folders(size_t(plan.outputFolders.size()) + 1);
+    for (qsizetype job = 0; job < plan.files.size(); ++job)
+        folders[size_t(plan.files[job].outputFolder + 1)].push_back(job);
+    std::vector<qsizetype> order;
+    order.reserve(size_t(plan.files.size()));
+    for (size_t round = 0; order.size() < size_t(plan.files.size()); ++round) {
+        for (const std::vector<qsizetype>& jobs : folders) {
+            if (round < jobs.size())
+                order.push_back(jobs[round]);
+        }
+    }
+    return order;
+}
+
+// Converts the planned files with one converter per worker and says what happened in the
+// order of the files; returns how many failed.
+qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console& console)
+{
+    const int workers =
+        int(std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(plan.files.size(), 1)));
+    std::vector<std::unique_ptr<Converter>> converters;
+    for (int worker = 0; worker < workers; ++worker) {
+        const QString folder = setup.tempFolder + u'/' + QString::number(worker);
+        QDir().mkpath(folder);
+        converters.push_back(std::make_unique<Converter>(setup, folder));
+    }
+    std::optional<BatchProgress> progress;
+    if (console.showsStatus())
+        progress.emplace(console, plan.files.size(), totalSize(plan));
+    qsizetype failed = 0;
+    runInJobOrder<FileOutcome>(
+        plan.files.size(), workers, workers > 1 ? roundTheFolders(plan) : std::vector<qsizetype>(),
+        [&](qsizetype job, int worker) {
+            return converters[size_t(worker)]->convert(plan.files[job]);
+        },
+        [&](qsizetype job, FileOutcome&& outcome) {
+            console.writeLines(outcome.lines);
+            if (!outcome.written)
+                ++failed;
+            if (progress)
+                progress->fileDone(plan.files[job].size);
+        });
+    return failed;
 }
 
 } // namespace
@@ -201,38 +236,24 @@ int runConvert(const ConvertOptions& o)
     Console console(!o.quiet);
     const QString defaultPalette =
         o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
-    const std::optional<InputFolders> folders = checkRun(o, defaultPalette, console);
-    if (!folders)
+    const std::optional<ConvertPlan> plan = planRun(o, defaultPalette, console);
+    if (!plan)
         return kUsageError;
 
-    // A Windows bitmap's colours are kept in the temporary palette file.
+    // A Windows bitmap's colours are kept in a temporary palette file of each worker.
     const PrivateTempFolder temp;
     if (!temp.isValid()) {
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
-    State s;
-    s.TempFolder = temp.path();
-    s.DefaultPalette = defaultPalette;
-    s.PaletteDir = o.paletteDir;
-    s.Search = o.searchSubfolders;
-    ConsoleHost host(s, console, {o.allowWindowsBitmaps, o.onSeveral});
-    Batch batch(s, host, console, o, folders->several);
-    if (!batch.choosesPalettes() && !batch.loadRunPalette())
-        return kSomeFilesFailed;
-
-    std::optional<BatchProgress> progress;
-    if (console.showsStatus()) {
-        progress.emplace(console, o.files.size());
-        host.setProgress(&*progress);
+    RunSetup setup{o, defaultPalette, temp.path(), std::nullopt, {}};
+    if (o.paletteDir.isEmpty()) {
+        setup.runPalette = loadRunPalette(setup, console);
+        if (!setup.runPalette)
+            return kSomeFilesFailed;
     }
-    qsizetype failed = 0;
-    for (const QString& file : o.files) {
-        if (!batch.convert(file))
-            ++failed;
-        if (progress)
-            progress->fileDone();
-    }
+    makeOutputFolders(*plan, o.outDir, console);
+    const qsizetype failed = convertAll(*plan, setup, o.jobs, console);
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;
 }
 

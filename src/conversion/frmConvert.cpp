@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
 #include "frmConvertResults.h"
+#include "platform/fixed_dialog.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
 
@@ -26,10 +27,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmConvert", text);
 }
 
-QString notOpened(const QString& path)
-{
-    return tr("The file %1 could not be opened, so it was not converted.").arg(path);
-}
 QString fileLine(qsizetype number, qsizetype count, const QString& name)
 {
     return tr("File %1 of %2: %3").arg(number).arg(count).arg(name);
@@ -59,7 +56,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
       m_destinationFolder(std::move(destinationFolder)), m_ui(std::make_unique<Ui::frmConvert>())
 {
     m_ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogBorder(*this);
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
     connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
@@ -180,11 +177,11 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!isInMemory(source, name)) {
         ProgressCount = 0;
         const QString path = source + u'/' + name;
-        if (!OpenPicture(m_state, m_host, path)) {
+        if (const PictureOpenResult opened = OpenPicture(m_state, m_host, path); !opened) {
             // Never written under this name; and the kind flag the reader reset no longer
             // describes the picture left in memory, so that one is not reused either.
             forgetPicture();
-            return notOpened(path);
+            return opened.problem; // in the words the reader told the user, as a preview does
         }
     }
     ProgressCount = 0;

@@ -25,16 +25,6 @@ void completeVantorHeader(PictureRecord& p)
     p.bfSize = std::int32_t(writtenFileSize(p, false));
 }
 
-void reportWritten(ProgressSink* progress, std::int64_t fileSize)
-{
-    if (!progress)
-        return;
-    progress->setProgressTotal(std::int32_t(fileSize));
-    reportBytes(progress, &ProgressSink::incProgress, kBitmapHeadersSize);
-    reportBytes(progress, &ProgressSink::incProgress, kColourTableSize);
-    reportBytes(progress, &ProgressSink::incProgress, fileSize - kBitmapPixelOffset);
-}
-
 } // namespace
 
 FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
@@ -47,8 +37,12 @@ FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
 
     BusyPointer busy(host);
     const EncodedBitmap file = encodeBitmap(picture, s.IsWindowsBitmap);
-    reportWritten(progress, file.size);
-    return writeWholeFile(path, file.pieces);
+    if (!progress)
+        return writeWholeFile(path, file.pieces);
+    progress->setProgressTotal(std::int32_t(file.size));
+    return writeWholeFile(path, file.pieces, [progress](qint64 bytesWritten) {
+        reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
+    });
 }
 
 } // namespace brantel

@@ -46,6 +46,10 @@ inline QString askOpenWindowsBitmap()
     return tr("This file is a standard bitmap file.") + QStringLiteral("\r\n") +
            tr("Are you sure you want to open it.");
 }
+inline QString windowsBitmapDeclined()
+{
+    return tr("This file is a standard bitmap file, and it was not opened.");
+}
 inline QString notValidBitmap()
 {
     return tr("This file is not a valid bitmap file.");
@@ -55,6 +59,11 @@ inline QString notValidBitmap()
 inline QString destinationMissing()
 {
     return tr("The destination directory does not exist.");
+}
+// A source folder whose entries cannot be listed.
+inline QString folderUnreadable(const QString& folder)
+{
+    return tr("The folder %1 cannot be read, so its pictures cannot be listed.").arg(folder);
 }
 inline QString foldersEqual()
 {

@@ -62,7 +62,7 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
     return header;
 }
 
-std::variant<PaletteFileContents, QString> readPaletteFile(const QString& path)
+PaletteRead readPaletteFile(const QString& path)
 {
     if (!isOrdinaryFile(path))
         return messages::paletteMissing();
@@ -87,19 +87,23 @@ QString withPaletteExtension(const QString& path)
     return path.endsWith(extension, Qt::CaseSensitive) ? path : path + extension;
 }
 
-bool LoadPalette(State& s, Host& host)
+bool applyPalette(State& s, Host& host, const PaletteRead& read)
 {
-    auto read = readPaletteFile(s.PalettePath);
     if (const auto* problem = std::get_if<QString>(&read)) {
         host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    auto& contents = std::get<PaletteFileContents>(read);
-    s.PaletteHeader = std::move(contents.header);
+    const auto& contents = std::get<PaletteFileContents>(read);
+    s.PaletteHeader = contents.header;
     s.PaletteTable = contents.entries;
     if (s.ShowPal)
         host.updatePaletteWindow();
     return true;
+}
+
+bool LoadPalette(State& s, Host& host)
+{
+    return applyPalette(s, host, readPaletteFile(s.PalettePath));
 }
 
 bool SavePalette(State& s, Host& host)

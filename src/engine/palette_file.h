@@ -37,7 +37,11 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead);
 QString paletteFileName(std::int32_t paletteIndex);
 // Reads a palette file without touching the shared state; when that fails, the message
 // that says why (missing, shorter than a palette file, unreadable). Never creates a file.
-std::variant<PaletteFileContents, QString> readPaletteFile(const QString& path);
+using PaletteRead = std::variant<PaletteFileContents, QString>;
+PaletteRead readPaletteFile(const QString& path);
+// Makes a palette read before the current one, or says what is wrong with it and
+// changes nothing. Returns whether the palette was loaded.
+bool applyPalette(State& s, Host& host, const PaletteRead& read);
 // Writes a whole palette file, behind paletteHeaderForWriting(headerRead): 1,048 bytes,
 // written whole or not at all.
 [[nodiscard]] FileWriteResult writePaletteFile(const QString& path, const QByteArray& headerRead,

@@ -45,15 +45,17 @@ void choosePath(State& s, Host& host, const QStringList& matches)
 
 } // namespace
 
-bool FindPalette(State& s, Host& host)
+bool FindPalette(State& s, Host& host, PaletteCache* cache)
 {
     // Index 0 marks a picture that brings its own colours, kept in the temporary palette.
-    if (s.BitmapHeader.PaletteIndex == 0)
+    if (s.BitmapHeader.PaletteIndex == 0) {
         s.PalettePath = tempPalettePath(s);
-    else
-        choosePath(s, host, findMatches(s));
+        host.setPaletteLabel(s.PalettePath);
+        return LoadPalette(s, host);
+    }
+    choosePath(s, host, cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
     host.setPaletteLabel(s.PalettePath);
-    return LoadPalette(s, host);
+    return cache ? applyPalette(s, host, cache->read(s.PalettePath)) : LoadPalette(s, host);
 }
 
 } // namespace brantel

@@ -42,9 +42,11 @@ QString problemText(PictureProblem problem)
     return messages::notValidBitmap();
 }
 
-void warn(Host& host, const QString& text)
+// The problem is shown to the user and handed to the caller in the same words.
+PictureOpenResult refuse(Host& host, const QString& problem)
 {
-    host.messageBox(text, messages::warningTitle(), MessageButtons::Ok, MessageIcon::Critical);
+    host.messageBox(problem, messages::warningTitle(), MessageButtons::Ok, MessageIcon::Critical);
+    return {false, problem};
 }
 
 // The game picture's fields; the others keep the values of the picture before.
@@ -90,40 +92,38 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
     SavePalette(s, host);
 }
 
-// Asks before a Windows bitmap is opened; false when the file is not to be read.
-bool acceptKind(State& s, Host& host, PictureKind kind)
+// Asks before a Windows bitmap is opened; not ok when the file is not to be read.
+PictureOpenResult acceptKind(State& s, Host& host, PictureKind kind)
 {
     switch (kind) {
     case PictureKind::Vantor:
-        return true;
+        return {true, {}};
     case PictureKind::WindowsBitmap:
         if (!host.confirmOpenWindowsBitmap())
-            return false;
+            return {false, messages::windowsBitmapDeclined()};
         s.IsWindowsBitmap = true;
-        return true;
+        return {true, {}};
     case PictureKind::Unknown:
         break;
     }
-    warn(host, messages::notValidBitmap());
-    return false;
+    return refuse(host, messages::notValidBitmap());
 }
 
 // Decodes and, when the picture is valid, makes it the picture in memory.
 template <typename Picture, typename Apply>
-bool readPicture(State& s, Host& host, std::variant<Picture, PictureProblem>&& result, Apply apply)
+PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, PictureProblem>&& result,
+                              Apply apply)
 {
-    if (const auto* problem = std::get_if<PictureProblem>(&result)) {
-        warn(host, problemText(*problem));
-        return false;
-    }
+    if (const auto* problem = std::get_if<PictureProblem>(&result))
+        return refuse(host, problemText(*problem));
     s.PictureFile.clear();
     apply(std::get<Picture>(std::move(result)));
-    return true;
+    return {true, {}};
 }
 
 } // namespace
 
-bool OpenPicture(State& s, Host& host, const QString& path)
+PictureOpenResult OpenPicture(State& s, Host& host, const QString& path)
 {
     // Hidden files count as missing; so does anything that is not an ordinary file.
     FileReadResult file;
@@ -133,18 +133,16 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     } else {
         file.notAFile = true;
     }
-    if (!file.ok) {
-        warn(host, file.notAFile ? messages::pictureMissing()
-                                 : messages::pictureUnreadable(path, file.reason));
-        return false;
-    }
+    if (!file.ok)
+        return refuse(host, file.notAFile ? messages::pictureMissing()
+                                          : messages::pictureUnreadable(path, file.reason));
 
     s.IsWindowsBitmap = false;
-    if (!acceptKind(s, host, sniffKind(file.head)))
-        return false;
+    if (PictureOpenResult accepted = acceptKind(s, host, sniffKind(file.head)); !accepted)
+        return accepted;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
-    const bool read =
+    PictureOpenResult read =
         s.IsWindowsBitmap
             ? readPicture(
                   s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
@@ -153,7 +151,7 @@ bool OpenPicture(State& s, Host& host, const QString& path)
                           [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
     if (!read) {
         s.IsWindowsBitmap = false;
-        return false;
+        return read;
     }
 
     // PictureFile is still empty, so the preview window does not redraw while it is sized.
@@ -165,7 +163,7 @@ bool OpenPicture(State& s, Host& host, const QString& path)
     s.TempBitmapPath = tempBitmapPath(s);
     if (s.AutoPal)
         FindPalette(s, host);
-    return true;
+    return read;
 }
 
 } // namespace brantel

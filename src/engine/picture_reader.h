@@ -7,8 +7,16 @@
 
 namespace brantel {
 
-// Returns whether the picture was read. When it was not (missing, declined, not
-// valid), the user has been told and the picture in memory is the one before.
-bool OpenPicture(State& s, Host& host, const QString& path);
+// Whether the picture was read; when it was not (missing, declined, not valid), why, in
+// the words the user was told.
+struct PictureOpenResult {
+    bool ok = false;
+    QString problem;
+    explicit operator bool() const { return ok; }
+};
+
+// When the picture is not read, the user has been told and the picture in memory is the
+// one before.
+PictureOpenResult OpenPicture(State& s, Host& host, const QString& path);
 
 } // namespace brantel

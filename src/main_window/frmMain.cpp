@@ -5,13 +5,18 @@
 #include "engine/palette_file.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "platform/file_lookup.h"
+#include "platform/window_frames.h"
 #include "preview/frmPreviewToolbar.h"
 #include "settings.h"
 #include "ui_frmMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QMenuBar>
+
+#include <algorithm>
 
 namespace brantel {
 
@@ -34,6 +39,40 @@ void addAndShow(QComboBox* box, const QString& text)
     box->setEditText(text);
 }
 
+// A path box holds what was typed: text completed from its entries would run the folder
+// check on folders the user never named. Nor does a long path widen the window.
+void setUpPathBoxes(const QWidget& window)
+{
+    constexpr int shortestShown = 24; // characters
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        box->setCompleter(nullptr);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(shortestShown);
+    }
+}
+
+// Alt and the letter of a menu opens that menu, also where a button's caption marks the
+// same letter.
+void leaveMenuAccessKeysToTheMenuBar(const QMenuBar& bar, const QWidget& window)
+{
+    QList<QKeySequence> menuKeys;
+    for (const QAction* menu : bar.actions())
+        menuKeys.append(QKeySequence::mnemonic(menu->text()));
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (menuKeys.contains(button->shortcut()))
+            button->setShortcut({});
+    }
+}
+
+// A tool window the window manager minimised along with the main window would, shown
+// minimised, take the main window down again.
+void showOrHide(QWidget& window, bool shown)
+{
+    if (shown)
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.setVisible(shown);
+}
+
 } // namespace
 
 frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher& launcher,
@@ -42,6 +81,8 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
       m_folders(std::move(folders)), m_launcher(launcher), m_browseDialogs(s, this)
 {
     m_ui->setupUi(this);
+    setUpPathBoxes(*this);
+    leaveMenuAccessKeysToTheMenuBar(*m_ui->menubar, *this);
     QAction* separator = m_ui->mnuFile->insertSeparator(m_ui->mnuExit);
     separator->setObjectName(QStringLiteral("mnuFileSeperator"));
     // The conversion dialog and the tool windows live, hidden when not wanted, until shut-down.
@@ -78,6 +119,7 @@ void frmMain::load()
 void frmMain::setPaletteLabel(const QString& path)
 {
     m_ui->lblPalFile->setText(path);
+    m_ui->lblPalFile->setToolTip(path);
 }
 
 void frmMain::checkSourceFolder()
@@ -143,30 +185,45 @@ void frmMain::changeEvent(QEvent* event)
         showToolWindows(true);
 }
 
+// The window manager places the main window and frames it; the tool windows follow.
 void frmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_toolWindowsPlaced) {
         m_toolWindowsPlaced = true;
-        placeToolWindows();
+        whenFirstExposed(*this, [this] { placeWindows(); });
     }
 }
 
-// Beside the main window, the palette above the preview, so that neither covers it.
-void frmMain::placeToolWindows()
+// Every frame inside the available area; the tool windows beside the main window, on the
+// side with room for them, the palette above the preview, so that neither covers it.
+void frmMain::placeWindows()
 {
     constexpr int gap = 8;
-    const QRect main = frameGeometry();
-    m_palette->move(main.right() + gap, main.top());
-    m_preview->move(main.right() + gap, m_palette->frameGeometry().bottom() + gap);
+    const QRect area = availableArea(*this);
+    const QRect main = movedInside(frameRectOf(*this), area);
+    if (main != frameRectOf(*this))
+        moveFrameTo(*this, main.topLeft());
+    QRect palette = frameRectOf(*m_palette, this);
+    QRect preview = frameRectOf(*m_preview, this);
+    const int width = std::max(palette.width(), preview.width());
+    const bool roomOnTheRight = main.right() + gap + width <= area.right();
+    const bool roomOnTheLeft = main.left() - gap - width >= area.left();
+    const int left =
+        roomOnTheRight || !roomOnTheLeft ? main.right() + 1 + gap : main.left() - gap - width;
+    palette =
+        movedInside(palette.translated(left - palette.left(), main.top() - palette.top()), area);
+    moveFrameTo(*m_palette, palette.topLeft());
+    preview.moveTo(left, palette.bottom() + 1 + gap);
+    moveFrameTo(*m_preview, movedInside(preview, area).topLeft());
 }
 
 void frmMain::showToolWindows(bool shown)
 {
     if (m_state.ShowPal)
-        m_palette->setVisible(shown);
+        showOrHide(*m_palette, shown);
     if (m_state.ShowPrev)
-        m_preview->setVisible(shown);
+        showOrHide(*m_preview, shown);
 }
 
 } // namespace brantel

@@ -61,11 +61,12 @@ private:
     void setCheckBoxes();
     void closeOtherWindows();
     void showToolWindows(bool shown);
-    void placeToolWindows();
+    void placeWindows();
 
     // Folders, the picture list and the preview (frmMain_selection.cpp).
     void connectSelection();
     void sourceChanged();
+    void reportUnreadableOnce(const QString& folder);
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
@@ -92,6 +93,7 @@ private:
     void showPreviewClicked(bool checked);
     void autoPaletteClicked(bool checked);
     void resizeToFitClicked(bool checked);
+    void showToolWindow(QWidget& window, bool shown);
     void showAgain();
     void enablePreviewCommands(bool enabled);
     void enableConvertCommands(bool enabled);
@@ -109,6 +111,7 @@ private:
     BrowseDialogs m_browseDialogs;
     QPointer<frmAbout> m_about; // while it is open
     bool m_toolWindowsPlaced = false;
+    QString m_unreadableFolder; // canonical path of the one last reported
 };
 
 } // namespace brantel

@@ -84,9 +84,7 @@ void frmMain::showAbout()
 void frmMain::showPaletteClicked(bool checked)
 {
     m_state.ShowPal = checked;
-    m_palette->setVisible(checked);
-    if (checked)
-        showAgain();
+    showToolWindow(*m_palette, checked);
 }
 
 // Auto Preview and Resize keep their checks and flags while they are disabled.
@@ -96,9 +94,7 @@ void frmMain::showPreviewClicked(bool checked)
     m_ui->chkAutoPrev->setEnabled(checked);
     m_ui->chkResize->setEnabled(checked);
     m_ui->cmdOpen->setEnabled(checked);
-    m_preview->setVisible(checked);
-    if (checked)
-        showAgain();
+    showToolWindow(*m_preview, checked);
 }
 
 void frmMain::autoPaletteClicked(bool checked)
@@ -112,6 +108,21 @@ void frmMain::resizeToFitClicked(bool checked)
     m_state.ResizeFit = checked;
     if (checked && !m_state.PictureFile.isEmpty())
         m_preview->fitToPicture(m_state.BitmapHeader.biWidth, m_state.BitmapHeader.biHeight);
+}
+
+// The main window is the active one again once the tool window is shown. A window manager
+// keeps a tool window above its main window only if it manages the main window when the
+// tool window comes: at start-up the main window is shown first.
+void frmMain::showToolWindow(QWidget& window, bool shown)
+{
+    if (!shown) {
+        window.hide();
+        return;
+    }
+    if (!isVisible())
+        show();
+    window.show();
+    showAgain();
 }
 
 // A tool window just shown must not keep the focus from the main window.

@@ -9,6 +9,8 @@
 #include "preview/show_preview.h"
 #include "ui_frmMain.h"
 
+#include <QFileInfo>
+
 namespace brantel {
 
 namespace {
@@ -47,7 +49,28 @@ void frmMain::connectSelection()
 void frmMain::sourceChanged()
 {
     warnIfFoldersEqual();
-    m_ui->filSource->showFolder(m_ui->lstSource->currentText());
+    const QString folder = m_ui->lstSource->currentText();
+    switch (m_ui->filSource->showFolder(folder)) {
+    case FolderShown::Listed:
+        m_unreadableFolder.clear();
+        break;
+    case FolderShown::Missing:
+        break;
+    case FolderShown::Unreadable:
+        reportUnreadableOnce(folder);
+        break;
+    }
+}
+
+// Once while the list stays on that folder, however its path is written.
+void frmMain::reportUnreadableOnce(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical == m_unreadableFolder)
+        return;
+    m_unreadableFolder = canonical;
+    m_host.messageBox(messages::folderUnreadable(folder), messages::warningTitle(),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void frmMain::warnIfFoldersEqual()

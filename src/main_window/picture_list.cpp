@@ -27,13 +27,18 @@ PictureList::PictureList(QWidget* parent) : QListView(parent)
     setLayoutMode(QListView::Batched);
 }
 
-void PictureList::showFolder(const QString& folder)
+FolderShown PictureList::showFolder(const QString& folder)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
-        return;
+        return FolderShown::Missing;
     m_folder = folder;
+    if (!canListFolder(folder)) {
+        m_names.setStringList({});
+        return FolderShown::Unreadable;
+    }
     m_names.setStringList(pictureNamesIn(folder));
+    return FolderShown::Listed;
 }
 
 QString PictureList::currentName() const

@@ -11,6 +11,8 @@ namespace brantel {
 // The names the list shows for `folder`: its visible "*.bmp" files, sorted.
 QStringList pictureNamesIn(const QString& folder);
 
+enum class FolderShown { Listed, Missing, Unreadable };
+
 class PictureList : public QListView {
     Q_OBJECT
 
@@ -18,8 +20,9 @@ public:
     explicit PictureList(QWidget* parent = nullptr);
 
     // Lists the visible "*.bmp" files of `folder`, nothing selected. A folder that does
-    // not exist (a path still being typed) leaves the list on the folder it showed.
-    void showFolder(const QString& folder);
+    // not exist (a path still being typed) leaves the list on the folder it showed; one
+    // that cannot be read is shown empty.
+    FolderShown showFolder(const QString& folder);
     // The folder as it was given, so that paths are formed from the same text.
     QString folder() const { return m_folder; }
 

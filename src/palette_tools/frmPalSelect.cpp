@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/palette_file.h"
 #include "platform/twips.h"
+#include "platform/window_kinds.h"
 #include "preview/show_preview.h"
 #include "ui_frmPalSelect.h"
 
@@ -22,6 +23,7 @@ frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview)
       m_ui(std::make_unique<Ui::frmPalSelect>()), m_state(s), m_host(host), m_preview(preview)
 {
     m_ui->setupUi(this);
+    leaveOutMinimiseAndMaximise(*this);
     const TwipsPerPixel twips = screenTwipsPerPixel();
     setFixedSize(twipsToPixels(kInnerWidthTwips, twips.x),
                  twipsToPixels(kInnerHeightTwips, twips.y));

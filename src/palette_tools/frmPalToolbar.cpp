@@ -1,5 +1,7 @@
 #include "frmPalToolbar.h"
 
+#include "platform/window_kinds.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,10 +65,9 @@ protected:
 } // namespace
 
 frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_state(s), m_outline(nullptr)
+    : QWidget(parent, Qt::Tool), m_state(s), m_outline(nullptr)
 {
+    makeToolWindow(*this, Border::Fixed);
     setObjectName(QStringLiteral("frmPalToolbar"));
     setWindowTitle(tr("Palette"));
     for (QLabel*& cell : m_cells)

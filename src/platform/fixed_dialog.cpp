@@ -1,5 +1,7 @@
 #include "fixed_dialog.h"
 
+#include "window_kinds.h"
+
 #include <QDialog>
 #include <QLayout>
 
@@ -10,6 +12,7 @@ void setFixedDialogBorder(QDialog& dialog)
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    leaveOutMinimiseAndMaximise(dialog);
 }
 
 } // namespace brantel

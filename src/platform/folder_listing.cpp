@@ -3,8 +3,29 @@
 #include "file_lookup.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace brantel {
+
+bool canListFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    // Opening it asks the system itself; a permission test can disagree with it.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    ::closedir(dir);
+    return true;
+#else
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable();
+#endif
+}
 
 QStringList subFolderNames(const QString& folder)
 {

@@ -6,6 +6,10 @@
 
 namespace brantel {
 
+// Whether the entries of the folder can be read: false for a missing folder and for one
+// whose permissions forbid listing it.
+bool canListFolder(const QString& folder);
+
 // The visible sub-folders of `folder`, in the order the file system enumerates them.
 QStringList subFolderNames(const QString& folder);
 

@@ -2,25 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <climits>
-
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
-#endif
 
 namespace brantel {
 
@@ -31,27 +25,9 @@ QString tooLargeReason()
     return QCoreApplication::translate("WholeFile", "the file is too large");
 }
 
-#ifdef Q_OS_UNIX
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A large buffer fills thousands of fresh pages as it is read into; where the system
-// offers huge pages on request, they save most of those page faults.
-void preferHugePages(QByteArray& buffer)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t hugePage = 2 << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t begin = (start + hugePage - 1) & ~(hugePage - 1);
-    const std::uintptr_t end = (start + std::uintptr_t(buffer.size())) & ~(hugePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(buffer);
-#endif
 }
 
 // Fills the head, then the body, until both are full or the file ends; returns the
@@ -77,24 +53,31 @@ qint64 readFully(int fd, QByteArray& head, QByteArray& body)
     return done;
 }
 
-// Writes the pieces in order, as many at a time as one call takes.
-bool writeFully(int fd, std::span<const QByteArrayView> pieces)
+// Writes the pieces in order, at most kWriteStep bytes (and as many pieces as one call
+// takes) at a time, and tells `progress` after each call what went out.
+bool writeFully(int fd, std::span<const QByteArrayView> pieces, const WriteProgress& progress)
 {
     std::vector<iovec> batch;
     size_t next = 0;
     qsizetype doneInNext = 0;
     while (next < pieces.size()) {
         batch.clear();
-        for (size_t i = next; i < pieces.size() && batch.size() < size_t(IOV_MAX); ++i) {
+        qint64 batchBytes = 0;
+        for (size_t i = next;
+             i < pieces.size() && batch.size() < size_t(IOV_MAX) && batchBytes < kWriteStep; ++i) {
             const qsizetype skip = i == next ? doneInNext : 0;
-            batch.push_back(
-                {const_cast<char*>(pieces[i].data()) + skip, size_t(pieces[i].size() - skip)});
+            const qint64 length =
+                std::min<qint64>(pieces[i].size() - skip, kWriteStep - batchBytes);
+            batch.push_back({const_cast<char*>(pieces[i].data()) + skip, size_t(length)});
+            batchBytes += length;
         }
         ssize_t written = ::writev(fd, batch.data(), int(batch.size()));
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
             return false;
+        if (progress)
+            progress(written);
         // Step past what was written, which may end inside a piece.
         while (next < pieces.size() && written >= pieces[next].size() - doneInNext) {
             written -= pieces[next].size() - doneInNext;
@@ -111,16 +94,14 @@ QByteArray siblingTempName(const QByteArray& path)
 {
     static std::atomic<unsigned> counter{0};
     static const QByteArray process = QByteArray::number(::getpid());
+    // Cut so that the name fits wherever the target's own name does.
+    constexpr qsizetype kNameKept = 128;
     const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' + process + '-' +
+    return path.left(slash + 1) + '.' + path.mid(slash + 1, kNameKept) + '.' + process + '-' +
            QByteArray::number(counter++) + '~';
 }
 
-#endif
-
 } // namespace
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -149,7 +130,6 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qs
         // Sized exactly: a growing resize would reserve up to twice as much.
         result.head = QByteArray(qsizetype(std::min<qint64>(size, headSize)), Qt::Uninitialized);
         result.bytes = QByteArray(qsizetype(size - result.head.size()), Qt::Uninitialized);
-        preferHugePages(result.bytes);
         const qint64 got = readFully(fd, result.head, result.bytes);
         if (got < 0) {
             result = {false, {}, {}, systemReason(errno)};
@@ -163,15 +143,91 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qs
     return result;
 }
 
-} // namespace
+constexpr int kMostLinksFollowed = 40; // as many as the system follows in a path
 
-// No fsync: a rename over the old file keeps either the old or the new contents, and
-// a sync per file would make a batch of thousands of pictures crawl.
-FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces)
+// The file a write replaces, and what it was when looked at.
+struct WriteTarget {
+    QByteArray path;
+    bool exists = false;
+    struct stat info {};
+};
+
+// Follows every symbolic link the path's last part leads through, so that writing through
+// a link replaces the file it points to and leaves the link in place. A link that points
+// nowhere names the file it would point to; a loop fails with ELOOP.
+std::optional<WriteTarget> findTarget(QByteArray path)
 {
-    FileWriteResult result{false, path, {}};
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray tempName;
+    WriteTarget target;
+    for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+        if (::lstat(path.constData(), &target.info) != 0) {
+            if (errno != ENOENT)
+                return std::nullopt;
+            target.path = std::move(path);
+            return target;
+        }
+        if (!S_ISLNK(target.info.st_mode)) {
+            target.path = std::move(path);
+            target.exists = true;
+            return target;
+        }
+        QByteArray link(qsizetype(target.info.st_size) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (length < 0)
+            return std::nullopt;
+        if (length >= link.size()) // the link changed meanwhile: look again
+            continue;
+        link.truncate(length);
+        const qsizetype slash = path.lastIndexOf('/');
+        path = link.startsWith('/') || slash < 0 ? link : path.left(slash + 1) + link;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// The umask, read once: the program never changes it. -1 where the system does not say.
+int processUmask()
+{
+    static const int mask = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray text = status.readAll();
+        const QByteArray key = "\nUmask:";
+        const qsizetype start = text.indexOf(key);
+        const qsizetype end = text.indexOf('\n', start + key.size());
+        bool ok = false;
+        const int value =
+            start < 0
+                ? -1
+                : text.mid(start + key.size(), end - start - key.size()).trimmed().toInt(&ok, 8);
+        return ok ? value : -1;
+    }();
+    return mask;
+}
+
+// Gives the new file the owner, group and permission bits of the one it replaces: the
+// owner and group only where the process may set them (changing them is not the point of
+// writing the file), then the permissions, since a change of owner clears set-id bits.
+// The calls are skipped where the new file has those already, as it mostly has.
+int takeOverAttributes(int fd, const WriteTarget& target)
+{
+    if (!target.exists)
+        return 0;
+    static const uid_t user = ::geteuid();
+    static const gid_t group = ::getegid();
+    const struct stat& old = target.info;
+    const bool ownerChanges = old.st_uid != user || old.st_gid != group;
+    if (ownerChanges && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    const mode_t mode = old.st_mode & 07777;
+    const int mask = processUmask();
+    if (!ownerChanges && mask >= 0 && mode == (0666 & ~mode_t(mask)))
+        return 0;
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+int openSiblingTemp(const QByteArray& target, QByteArray& tempName)
+{
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         tempName = siblingTempName(target);
@@ -179,15 +235,98 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
         if (fd < 0 && errno != EEXIST)
             break;
     }
+    return fd;
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
+}
+
+// Links a nameless file in under `name`. The file itself is named by its descriptor where
+// the system allows it (Linux 6.10 on, or with the privilege), else through /proc, whose
+// look-up costs more; the first refusal decides for the rest of the run.
+bool linkNameless(int fd, const QByteArray& name)
+{
+    static std::atomic<bool> byDescriptor{true};
+    if (byDescriptor) {
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        byDescriptor = false;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Gives a nameless new file the target's name: linked in, which needs no rename. Should a
+// file of that name have appeared meanwhile, it is replaced by a rename from a name beside
+// it, which exists only between the two calls.
+int nameFile(int fd, const WriteTarget& target)
+{
+    const auto linkTo = [fd](const QByteArray& name) { return linkNameless(fd, name); };
+    if (linkTo(target.path))
+        return 0;
+    if (errno != EEXIST)
+        return errno;
+    QByteArray tempName;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tempName = siblingTempName(target.path);
+        if (linkTo(tempName))
+            break;
+        if (errno != EEXIST || attempt == 7)
+            return errno;
+    }
+    if (::rename(tempName.constData(), target.path.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(tempName.constData());
+    return error;
+}
+
+// A new file is written nameless in its folder and named once complete, so that a crash
+// while writing leaves nothing behind. Nothing when the file system cannot make nameless
+// files.
+std::optional<FileWriteResult> writeNameless(const WriteTarget& target,
+                                             std::span<const QByteArrayView> pieces,
+                                             const WriteProgress& progress)
+{
+    const int fd =
+        ::open(folderOf(target.path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        return std::nullopt;
+    int error = fd < 0 ? errno : 0;
+    if (error == 0 && !writeFully(fd, pieces, progress))
+        error = errno;
+    if (error == 0)
+        error = nameFile(fd, target);
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    return FileWriteResult{error == 0, {}, error == 0 ? QString() : systemReason(error)};
+}
+
+// An existing file, or any file where files cannot be nameless (some removable and network
+// file systems): a file beside the target, renamed over it. A crash while writing leaves
+// that hidden file behind, and the target as it was. (A nameless file linked in beside the
+// target and renamed costs a third more on a batch that replaces its bitmaps.)
+FileWriteResult writeBeside(const WriteTarget& target, std::span<const QByteArrayView> pieces,
+                            const WriteProgress& progress)
+{
+    FileWriteResult result;
+    QByteArray tempName;
+    const int fd = openSiblingTemp(target.path, tempName);
     if (fd < 0) {
         result.reason = systemReason(errno);
         return result;
     }
-    const bool written = writeFully(fd, pieces);
-    int error = written ? 0 : errno;
+    int error = takeOverAttributes(fd, target);
+    if (error == 0 && !writeFully(fd, pieces, progress))
+        error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(tempName.constData(), target.constData()) != 0)
+    if (error == 0 && ::rename(tempName.constData(), target.path.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(tempName.constData());
@@ -198,54 +337,24 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
     return result;
 }
 
-#else
-
-namespace {
-
-enum class Oversize { Refuse, ReadStart };
-
-FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
-{
-    FileReadResult result;
-    if (!QFileInfo(path).isFile()) {
-        result.notAFile = true;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    if (file.size() > limit && oversize == Oversize::Refuse) {
-        result.reason = tooLargeReason();
-        return result;
-    }
-    result.head = file.read(headSize);
-    result.bytes = file.read(limit - result.head.size());
-    result.ok = file.error() == QFile::NoError;
-    if (!result.ok)
-        result.reason = file.errorString();
-    return result;
-}
-
 } // namespace
 
-FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces)
+// No fsync: a rename over the old file keeps either the old or the new contents, and
+// a sync per file would make a batch of thousands of pictures crawl.
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
+                               const WriteProgress& progress)
 {
-    FileWriteResult result{false, path, {}};
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QByteArrayView piece : pieces)
-        written = written && file.write(piece.data(), piece.size()) == piece.size();
-    if (written && file.commit())
-        result.ok = true;
-    else
-        result.reason = file.errorString();
-    return result;
+    const std::optional<WriteTarget> target = findTarget(QFile::encodeName(path));
+    if (!target)
+        return {false, path, systemReason(errno)};
+    std::optional<FileWriteResult> result;
+    if (!target->exists)
+        result = writeNameless(*target, pieces, progress);
+    if (!result)
+        result = writeBeside(*target, pieces, progress);
+    result->path = path;
+    return *result;
 }
-
-#endif
 
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize)
 {

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace brantel {
@@ -23,6 +24,13 @@ struct FileWriteResult {
     QString reason;
 };
 
+// Told the number of bytes that have just gone out, after each step of a write.
+using WriteProgress = std::function<void(qint64 bytesWritten)>;
+
+// The size of one step of a write: large enough to cost nothing, small enough that a
+// progress bar moves while a large file goes out.
+constexpr qint64 kWriteStep = 1 << 20;
+
 // Reads the whole file with one read; a file larger than maxBytes is refused
 // unread, so nothing is allocated beyond what a valid file can need. The first
 // headSize bytes go to `head`, the rest to `bytes`, so that a format whose body follows
@@ -32,9 +40,12 @@ FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype hea
 FileReadResult readFileStart(const QString& path, qint64 count);
 
 // Writes into a new file beside `path` and renames it over `path`: a failure at any
-// point leaves an existing file as it was.
+// point leaves an existing file as it was. A replaced file keeps its permissions (and
+// its owner and group where the process may set them); when `path` is a symbolic link,
+// the file it points to is replaced and the link stays.
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
-// The same for a file given as pieces, written in order with as few calls as the system allows.
-FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces);
+// The same for a file given as pieces, written in order in steps of about kWriteStep.
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
+                               const WriteProgress& progress = {});
 
 } // namespace brantel

@@ -1,10 +1,14 @@
 #include "frmPreviewToolbar.h"
 
 #include "picture_box.h"
+#include "platform/twips.h"
+#include "platform/window_frames.h"
+#include "platform/window_kinds.h"
 #include "show_preview.h"
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace brantel {
@@ -13,28 +17,25 @@ namespace {
 
 constexpr int kInnerWidthTwips = 4575;
 constexpr int kInnerHeightTwips = 3495;
-// The window's frame and caption and Picture1's border.
-constexpr int kFrameWidthTwips = 180;
-constexpr int kFrameHeightTwips = 420;
 
 // A bitmap stored top row first has a negative height; its picture is as high as any other.
-int outerPixels(int picturePixels, int frameTwips, double twipsPerPixel)
+int pictureLength(int pixels)
 {
-    const double pictureTwips = double(std::abs(qint64(picturePixels))) * twipsPerPixel;
-    return twipsToPixels(pictureTwips + frameTwips, twipsPerPixel);
+    return int(std::min<qint64>(std::abs(qint64(pixels)), QWIDGETSIZE_MAX));
 }
 
 } // namespace
 
 frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_state(s), m_host(host), m_picture(new PictureBox(this)), m_status(new QLabel(this))
+    : QWidget(parent, Qt::Tool), m_state(s), m_host(host), m_picture(new PictureBox(this)),
+      m_status(new QLabel(this))
 {
+    makeToolWindow(*this, Border::Sizable);
     setObjectName(QStringLiteral("frmPreviewToolbar"));
     setWindowTitle(tr("Preview"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    resize(twipsToPixels(kInnerWidthTwips, m_twips.x), twipsToPixels(kInnerHeightTwips, m_twips.y));
+    const TwipsPerPixel twips = screenTwipsPerPixel();
+    resize(twipsToPixels(kInnerWidthTwips, twips.x), twipsToPixels(kInnerHeightTwips, twips.y));
     // A hidden window gets its resize events when shown; Picture1 fills it from the start.
     m_picture->setGeometry(rect());
     connectViewer();
@@ -46,12 +47,19 @@ void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
     sizeToPicture(widthPixels, heightPixels);
 }
 
+// The inside is Picture1 with its border round the picture; the window manager's frame,
+// whatever its size, comes on top, and all of it stays inside the available area.
 void frmPreviewToolbar::sizeToPicture(int widthPixels, int heightPixels)
 {
-    // Only a shown window knows its frame; before that the whole outer size is inside.
-    const QSize frame = frameGeometry().size() - size();
-    resize(width(), outerPixels(heightPixels, kFrameHeightTwips, m_twips.y) - frame.height());
-    resize(outerPixels(widthPixels, kFrameWidthTwips, m_twips.x) - frame.width(), height());
+    const QSize border = m_picture->size() - m_picture->innerSize();
+    const QSize largest =
+        availableArea(*this).size().shrunkBy(frameMarginsOf(*this, parentWidget()));
+    QSize inside = QSize(pictureLength(widthPixels), pictureLength(heightPixels)) + border;
+    if (largest.isValid()) // no screen, no bound
+        inside = inside.boundedTo(largest);
+    resize(width(), inside.height());
+    resize(inside.width(), height());
+    keepInsideAvailableArea(*this, parentWidget());
 }
 
 QSize frmPreviewToolbar::pictureBoxPixels() const

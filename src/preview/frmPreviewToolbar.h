@@ -5,7 +5,6 @@
 
 #include "engine/host.h"
 #include "engine/state.h"
-#include "platform/twips.h"
 #include "preview_zoom.h"
 
 #include <QImage>
@@ -25,12 +24,10 @@ class frmPreviewToolbar : public QWidget {
 public:
     frmPreviewToolbar(State& s, Host& host, QWidget* parent = nullptr);
 
-    // Gives the window the outer size that shows a picture of this size at its own size:
-    // height first, then width, each change redrawing as any resize does. A new picture
-    // is shown at 1x.
+    // Gives the window the inner size that shows a picture of this size whole at its own
+    // size, as far as the available screen area allows: height first, then width, each
+    // change redrawing as any resize does. A new picture is shown at 1x.
     void fitToPicture(int widthPixels, int heightPixels);
-    // For a screen whose twips per pixel are not the primary screen's.
-    void setTwipsPerPixel(TwipsPerPixel twips) { m_twips = twips; }
 
     // Picture1's inner size: what a stretched preview fills.
     QSize pictureBoxPixels() const;
@@ -59,6 +56,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The caption follows "Resize Window to Fit" until the user zooms.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The zoom, the inspector and the mark (frmPreviewToolbar_viewer.cpp).
@@ -74,7 +73,6 @@ private:
 
     State& m_state;
     Host& m_host;
-    TwipsPerPixel m_twips = screenTwipsPerPixel();
     PictureBox* m_picture;
     QLabel* m_status;
     QImage m_image;

@@ -186,6 +186,12 @@ void frmPreviewToolbar::showStatus()
     m_status->raise();
 }
 
+void frmPreviewToolbar::showEvent(QShowEvent* event)
+{
+    showCaption();
+    QWidget::showEvent(event);
+}
+
 void frmPreviewToolbar::showCaption()
 {
     setWindowTitle(tr("Preview") + QStringLiteral(" - ") + zoomText(zoom()));

@@ -1,7 +1,9 @@
 #include "picture_box.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace brantel {
@@ -70,15 +72,23 @@ QSize PictureBox::drawnSize() const
     return m_size * m_factor;
 }
 
-// Scroll bars only for a picture drawn larger than its own size.
+// Scroll bars only for a picture drawn larger than its own size, decided from the whole
+// inside so that a bar shown or hidden does not decide it again: each bar where the
+// picture is wider or higher than the inside left beside the other bar.
 void PictureBox::layOutScrollBars()
 {
-    const Qt::ScrollBarPolicy policy =
-        m_factor > 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setHorizontalScrollBarPolicy(policy);
-    setVerticalScrollBarPolicy(policy);
-    const QSize view = viewport()->size();
+    if (m_layingOut)
+        return;
+    const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+    const QSize inner = innerSize();
     const QSize drawn = m_factor > 1 ? drawnSize() : QSize(0, 0);
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = drawn.width() > inner.width();
+    const bool down = drawn.height() > inner.height() - (across ? barWidth : 0);
+    across = across || (down && drawn.width() > inner.width() - barWidth);
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(drawn.width() - view.width(), 0));
     horizontalScrollBar()->setPageStep(view.width());
     horizontalScrollBar()->setSingleStep(m_factor);
@@ -98,10 +108,20 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.drawImage(QRect(-scrolled, drawnSize()), shown, QRect(QPoint(0, 0), m_size));
 }
 
+// The viewport's size changes with the bars.
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     layOutScrollBars();
+}
+
+// The box's own size: whether bars are needed at all.
+bool PictureBox::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Resize)
+        layOutScrollBars();
+    return handled;
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

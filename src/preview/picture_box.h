@@ -34,6 +34,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -54,6 +55,7 @@ private:
     std::optional<int> m_markIndex;
     QColor m_markColour;
     bool m_blinkOn = false;
+    bool m_layingOut = false;
     QTimer m_blink;
 };
 

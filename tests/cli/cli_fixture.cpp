@@ -8,6 +8,12 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace brantel::testing {
 
 CliFixture::CliFixture()
@@ -37,16 +43,39 @@ void CliFixture::setDefaultPaletteSetting(const QString& palettePath) const
 
 CliResult CliFixture::run(const QStringList& arguments) const
 {
+    return runLimited(arguments, std::nullopt);
+}
+
+CliResult CliFixture::run(const QStringList& arguments, const FileSizeLimit& limit) const
+{
+    return runLimited(arguments, limit);
+}
+
+CliResult CliFixture::runLimited(const QStringList& arguments,
+                                 std::optional<FileSizeLimit> limit) const
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
+    process.setChildProcessModifier([limit] {
+        // Without these a privileged tool reads past any permission bits.
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        if (limit) {
+            std::signal(SIGXFSZ, limit->crash ? SIG_DFL : SIG_IGN);
+            const rlimit small{rlim_t(limit->bytes), rlim_t(limit->bytes)};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+    });
     process.start(QStringLiteral(BRANTEL_CLI), arguments);
     CliResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000))
         return result;
-    result.exitCode = process.exitCode();
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    if (!result.crashed)
+        result.exitCode = process.exitCode();
     result.out = process.readAllStandardOutput();
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     result.errorLines = errors.split(u'\n', Qt::SkipEmptyParts);

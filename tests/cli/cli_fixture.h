@@ -6,10 +6,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace brantel::testing {
 
 struct CliResult {
     int exitCode = -1;
+    bool crashed = false; // ended by a signal
     QByteArray out;
     QStringList errorLines; // stderr, one entry a line
 };
@@ -26,10 +29,21 @@ public:
     // The desktop program's default palette setting, as the tool finds it.
     void setDefaultPaletteSetting(const QString& palettePath) const;
 
-    // Runs the tool with these arguments, in the fixture's folder.
+    // Runs the tool with these arguments, in the fixture's folder. Files the test made
+    // unreadable are unreadable to the tool even when the test runs with every privilege.
     CliResult run(const QStringList& arguments) const;
 
+    // A file size limit for the tool: its writes are cut short at `bytes`, either ending
+    // the tool as a crash would (`crash`) or failing as on a full disk.
+    struct FileSizeLimit {
+        qint64 bytes = 0;
+        bool crash = false;
+    };
+    CliResult run(const QStringList& arguments, const FileSizeLimit& limit) const;
+
 private:
+    CliResult runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit) const;
+
     QTemporaryDir m_dir;
 };
 

@@ -103,6 +103,45 @@ private slots:
         QVERIFY(r.errorLines[0].contains("out/a.bmp could not be written"));
     }
 
+    // A write cut short after 1 MiB, by a crash or a full disk, leaves no partial file
+    // under the final name: a new bitmap is not there, an old one is as it was. Only a
+    // crash while replacing may leave its hidden temporary file.
+    void aWriteCutShortLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("crash, new file") << true << false;
+        QTest::newRow("crash, old file") << true << true;
+        QTest::newRow("full disk, new file") << false << false;
+        QTest::newRow("full disk, old file") << false << true;
+    }
+    void aWriteCutShortLeavesNoPartialFile()
+    {
+        QFETCH(bool, crash);
+        QFETCH(bool, replacing);
+        CliFixture f;
+        f.write("in/big.bmp", vantorFile(2048, 1024, QByteArray(2048 * 1024, 'b')));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+        if (replacing)
+            f.write("out/big.bmp", "an older file that must stay");
+
+        const CliResult r = f.run({"convert", "-o", "out", "--palette", "p.pal", "in/big.bmp"},
+                                  {.bytes = 1 << 20, .crash = crash});
+        QCOMPARE(r.crashed, crash);
+        if (!crash) {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.errorLines.size(), 1);
+            QVERIFY(r.errorLines[0].contains("out/big.bmp could not be written"));
+        }
+        const QStringList visible = QDir(f.path("out")).entryList(QDir::Files);
+        QCOMPARE(visible, replacing ? QStringList{"big.bmp"} : QStringList());
+        if (!(crash && replacing))
+            QCOMPARE(QDir(f.path("out")).entryList(QDir::Files | QDir::Hidden), visible);
+        if (replacing)
+            QCOMPARE(readFile(f.path("out/big.bmp")), QByteArray("an older file that must stay"));
+    }
+
     void thePaletteSettingIsTheDefaultPalette()
     {
         CliFixture f;

@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].mid(0, 2), (QStringList{"bad.bmp", "Failed"}));
         QCOMPARE(rows[0][2], f.dialog.results().files()[0].reason);
-        QVERIFY2(rows[0][2].contains(f.inSource("bad.bmp")), qPrintable(rows[0][2]));
+        QCOMPARE(rows[0][2], QString("This file is not a valid bitmap file."));
         QCOMPARE(rows[1].mid(0, 2), (QStringList{"blocked.bmp", "Failed"}));
         const QString blocked = f.inDest("blocked.bmp") + QStringLiteral(" could not be written: ");
         QVERIFY2(rows[1][2].contains(blocked), qPrintable(rows[1][2]));
@@ -461,14 +461,33 @@ private slots:
         QVERIFY(!f.dialog.isVisible());
     }
 
-    void oneFileThatFailsIsListedToo()
+    // The list names the reason the reader gave, as a preview of the file would.
+    void theListGivesTheReadersReason_data()
     {
+        QTest::addColumn<QByteArray>("file"); // empty: none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too short")
+            << vantorFile(3, 2, kSmall).left(40) << "it ends before all of its picture data";
+        QTest::newRow("too few pixels")
+            << vantorFile(30, 30, kSmall) << "it holds fewer pixels than its width and height need";
+        QTest::newRow("missing") << QByteArray() << "does not exist";
+    }
+    void theListGivesTheReadersReason()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         ConvertFixture f;
-        f.select({"missing.bmp"});
+        if (!file.isEmpty())
+            writeFile(f.inSource("bad.bmp"), file);
+        f.select({"bad.bmp"});
+
         f.clickYes();
-        QCOMPARE(f.resultList.shown, 1);
-        QCOMPARE(f.resultList.rows.size(), 1);
-        QCOMPARE(f.resultList.rows[0].mid(0, 2), (QStringList{"missing.bmp", "Failed"}));
+
+        QCOMPARE(f.converting.messages.size(), 1);
+        const QString told = f.converting.messages[0].text;
+        QVERIFY2(told.contains(reason), qPrintable(told));
+        QCOMPARE(f.resultList.shown, 1); // a run of one file that failed
+        QCOMPARE(f.resultList.rows, (QList<QStringList>{{"bad.bmp", "Failed", told}}));
         QVERIFY(f.destFiles().isEmpty());
     }
 

@@ -4,14 +4,13 @@
 #include "engine/bitmap_writer.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QtEndian>
 #include <QtTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
+#include <optional>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -180,6 +179,27 @@ private slots:
         QCOMPARE(f.host.progress.writtenBytes, 51078);
     }
 
+    // The second bar moves while a large picture is written, and never runs ahead of it:
+    // a write cut short after 1.5 MiB has reported no more than that.
+    void progressFollowsTheBytesAsTheyGoOut()
+    {
+        EngineFixture f;
+        writeFile(f.path("in.bmp"), vantorFile(2048, 2048, counting(2048 * 2048)));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp")));
+        f.host.converting = true;
+
+        bool written = true;
+        {
+            const FileSizeLimit cut(3 << 19);
+            written = WriteBitmap(f.s(), f.host, f.path("out.bmp")).ok;
+        }
+
+        QVERIFY(!written);
+        QCOMPARE(f.host.progress.totals, QList<std::int32_t>{1078 + 2048 * 2048});
+        QVERIFY(f.host.progress.writtenBytes > 0);
+        QVERIFY(f.host.progress.writtenBytes <= 3 << 19);
+    }
+
     void neverReadsPastTheStoredPixels()
     {
         EngineFixture f;
@@ -210,17 +230,11 @@ private slots:
         writeFile(f.path("in.bmp"), vantorFile(30, 10, counting(320)));
         QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp")));
 
-        // A file size limit plays a full disk, whoever runs the test.
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        if (target == "old.bmp") {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = previous;
-            small.rlim_cur = 1000;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<FileSizeLimit> fullDisk;
+        if (target == "old.bmp")
+            fullDisk.emplace(1000);
         const FileWriteResult result = WriteBitmap(f.s(), f.host, f.path(target));
-        setrlimit(RLIMIT_FSIZE, &previous);
+        fullDisk.reset();
 
         QVERIFY(!result.ok);
         QCOMPARE(result.path, f.path(target));

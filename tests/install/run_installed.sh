@@ -39,7 +39,7 @@ for key in Tab Tab Tab Tab Home Down alt+o; do
   xdotool key --clearmodifiers "$key"
   sleep 0.3
 done
-preview=$(xdotool search --onlyvisible --name '^Preview - [0-9]+x$' | head -n 1) || fail "no preview window"
+preview=$(xdotool search --onlyvisible --name '^Preview - ' | head -n 1) || fail "no preview window"
 for _ in $(seq 25); do
   eval "$(xdotool getwindowgeometry --shell "$preview")"
   [ "$WIDTH" -ge 96 ] && [ "$HEIGHT" -ge 64 ] && break

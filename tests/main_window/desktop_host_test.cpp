@@ -119,9 +119,8 @@ private slots:
         host.updatePaletteWindow();
         QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (17.pal)"));
 
-        w.previewWindow().setTwipsPerPixel({15, 15});
         host.fitPreviewWindow(64, 32);
-        QCOMPARE(w.previewWindow().frameGeometry().size(), QSize(1140 / 15, 900 / 15));
+        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
     }
 
     void choosePaletteAsksTheUser()

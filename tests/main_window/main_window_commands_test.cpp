@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTreeWidget>
@@ -409,6 +410,23 @@ private slots:
         QVERIFY(abouts().first()->isVisible());
     }
 
+    // "View &File Info" marks the same letter as the File menu, whose access key wins.
+    void altFOpensTheFileMenuWhileFileInfoIsEnabled()
+    {
+        MainWindowFixture f;
+        startConversion(f);
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        f.clickPicture("a.bmp");
+        f.click("cmdOpen");
+        QVERIFY(f.find("cmdInfo")->isEnabled());
+        QTest::keyClick(f.fileList(), Qt::Key_F, Qt::AltModifier);
+        auto* menu = f.find<QMenu>("mnuFile");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!f.find("cmdInfo")->hasFocus());
+        menu->close();
+    }
+
     // Dependent boxes are disabled, never unchecked, and keep their flags.
     void showPreviewBox()
     {
@@ -480,7 +498,6 @@ private slots:
         writeFile(source + "/wide.bmp", MainWindowFixture::picture(64, 32));
         f.storeSetting("Source", source);
         frmMain& w = f.start();
-        w.previewWindow().setTwipsPerPixel({15, 15});
         f.check("chkResize")->click();
         const QSize unfitted(300, 200);
         w.previewWindow().resize(unfitted);
@@ -492,7 +509,7 @@ private slots:
         f.click("cmdOpen");
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().frameGeometry().size(), QSize(1140 / 15, 900 / 15));
+        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "conversion/frmConvert.h"
 #include "main_window_fixture.h"
 #include "preview/frmPreviewToolbar.h"
+#include "support/without_access_override.h"
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -274,6 +275,48 @@ private slots:
         QCOMPARE(f.s().SourceDir, source);
         QCOMPARE(f.s().SelectedFiles, QStringList{"a.bmp"});
         QVERIFY(f.find("cmdConvert")->isEnabled()); // until the next click in the list
+    }
+
+    // Completing the text from a box's entries would run the check on folders never typed.
+    void typedFoldersAreNotCompleted()
+    {
+        MainWindowFixture f;
+        const QString folder = f.folderWith("pictures", {"a.bmp"});
+        f.storeSetting("Source", folder);
+        f.storeSetting("Dest", folder);
+        f.start(); // both boxes hold the folder: one warning
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        f.box("lstSource")->setFocus();
+        f.box("lstSource")->clearEditText();
+        QTest::keyClicks(f.box("lstSource"), folder);
+        QCOMPARE(f.box("lstSource")->currentText(), folder);
+        QCOMPARE(f.messageTexts(),
+                 QStringList(2, "The source and destination directories must be different."));
+    }
+
+    // Said once while the list stays on the folder, again after another folder was listed.
+    void unreadableSourceFolderIsReportedOnce()
+    {
+        MainWindowFixture f;
+        const QString source = startWithPictures(f);
+        const QString locked = f.folderWith("locked", {"x.bmp"});
+        QVERIFY(QFile::setPermissions(locked, {}));
+        const WithoutAccessOverride asAUser;
+        const QString said = "The folder " + locked +
+                             " cannot be read, so its pictures cannot "
+                             "be listed.";
+        f.box("lstSource")->setEditText(locked);
+        f.box("lstSource")->setEditText(locked + "/");
+        f.box("lstSource")->setEditText(locked + "/sub"); // no such folder: the list stays
+        QVERIFY(f.listedPictures().isEmpty());
+        QCOMPARE(f.messageTexts(), QStringList{said});
+        f.box("lstSource")->setEditText(source);
+        QCOMPARE(f.listedPictures().size(), 3);
+        f.box("lstSource")->setEditText(locked);
+        QCOMPARE(f.messageTexts(), QStringList(2, said));
+        QVERIFY(
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     void browseFolder_data()

@@ -370,6 +370,81 @@ private slots:
         QCOMPARE(w.paletteWindow().isVisible(), showPal == "True");
         QVERIFY(w.previewWindow().isVisible());
     }
+
+    // A window manager may minimise the tool windows along with the main window; shown
+    // minimised again, they would take the main window back down.
+    void restoreShowsToolWindowsTheWindowManagerMinimised()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        w.previewWindow().setWindowState(Qt::WindowMinimized);
+        w.paletteWindow().setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowNoState);
+        for (QWidget* tool : {static_cast<QWidget*>(&w.paletteWindow()),
+                              static_cast<QWidget*>(&w.previewWindow())}) {
+            QVERIFY(tool->isVisible());
+            QCOMPARE(tool->windowState(), Qt::WindowNoState);
+        }
+        QCOMPARE(w.windowState(), Qt::WindowNoState);
+    }
+
+    // Beside the main window on the side with room, the palette above the preview, every
+    // frame on the screen.
+    void toolWindowsArePlacedBesideTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("mainOnTheRight");
+        QTest::newRow("main window on the left") << false;
+        QTest::newRow("main window on the right") << true;
+    }
+    void toolWindowsArePlacedBesideTheMainWindow()
+    {
+        QFETCH(bool, mainOnTheRight);
+        MainWindowFixture f;
+        frmMain& w = f.create();
+        const QRect area = w.screen()->availableGeometry();
+        w.previewWindow().resize(100, 80); // both fit beside it on this small screen
+        w.move(mainOnTheRight ? area.right() - w.width() : area.left(), area.top());
+        w.load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto besideMain = [&](const QWidget& tool) {
+            return mainOnTheRight ? tool.frameGeometry().right() < w.frameGeometry().left()
+                                  : tool.frameGeometry().left() > w.frameGeometry().right();
+        };
+        QTRY_VERIFY(besideMain(w.paletteWindow()) && besideMain(w.previewWindow()));
+        QCOMPARE(w.paletteWindow().frameGeometry().top(), w.frameGeometry().top());
+        QVERIFY(w.previewWindow().frameGeometry().top() >
+                w.paletteWindow().frameGeometry().bottom());
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&w), static_cast<QWidget*>(&w.paletteWindow()),
+              static_cast<QWidget*>(&w.previewWindow())})
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
+    }
+
+    // A long path neither widens the window nor pushes it off the screen: the boxes scroll,
+    // the label shows what fits and names the whole path in its tip.
+    void longPathsKeepTheWindowSize()
+    {
+        const QString path = "/" + QString("very long folder name/").repeated(30) + "17.pal";
+        const auto widthWith = [](const QString& palette) {
+            MainWindowFixture f;
+            f.storeSetting("Palette", palette); // the default palette box and the label
+            return f.start().width();
+        };
+        QCOMPARE(widthWith(path), widthWith("/p/17.pal"));
+
+        MainWindowFixture f;
+        frmMain& w = f.start();
+        const QSize before = w.size();
+        w.setPaletteLabel(path + "/../" + path);
+        QApplication::processEvents();
+        QCOMPARE(w.size(), before);
+        const auto* label = f.find<QLabel>("lblPalFile");
+        QCOMPARE(label->text(), path + "/../" + path);
+        QCOMPARE(label->toolTip(), path + "/../" + path);
+        QVERIFY(label->geometry().right() < w.width());
+    }
 };
 
 QTEST_MAIN(MainWindowStartupTest)

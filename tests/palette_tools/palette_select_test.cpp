@@ -155,7 +155,7 @@ private slots:
     void theChoiceIsLoadedWhenTheLookUpEnds_data()
     {
         QTest::addColumn<bool>("previewFirst");
-        QTest::addColumn<QString>("closing"); // a button, or "title bar"
+        QTest::addColumn<QString>("closing"); // a button, a key, or "title bar"
         QTest::addColumn<QString>("palettePath");
         QTest::addColumn<QRgb>("colour");
         QTest::newRow("OK on one after previewing the other") << true << "cmdOK"
@@ -166,6 +166,10 @@ private slots:
                                                  << "default.pal" << kDefaultColour;
         QTest::newRow("title bar after a preview") << true << "title bar"
                                                    << "before.pal" << kBeforeColour;
+        QTest::newRow("Enter presses OK") << true << "Enter"
+                                          << "pal/12.pal" << kFolderColour;
+        QTest::newRow("Escape after a preview") << true << "Escape"
+                                                << "before.pal" << kBeforeColour;
     }
     void theChoiceIsLoadedWhenTheLookUpEnds()
     {
@@ -182,6 +186,9 @@ private slots:
             }
             if (closing == "title bar")
                 d.close();
+            else if (closing == "Enter" || closing == "Escape")
+                QTest::keyClick(d.focusWidget(),
+                                closing == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
             else
                 click(d, closing.toLatin1().constData());
         });

@@ -42,7 +42,6 @@ inline QByteArray bitmapOf(int width, int height, const std::function<int(int, i
 struct PreviewFixture : EngineFixture {
     PreviewFixture() : window(s(), host)
     {
-        window.setTwipsPerPixel({15, 15});
         s().TempBitmapPath = tempBitmapPath(s());
         s().PaletteTable = gradientPalette();
         window.show();

@@ -141,8 +141,9 @@ private slots:
         f.openFitted(4, 2);
         f.keys("+++");
         QCOMPARE(f.caption(), QString("Preview - 4x"));
+        QCOMPARE(f.window.pictureBoxPixels(), QSize(16, 8)); // the inside fits the zoomed picture
         const QImage image = f.shown();
-        QVERIFY(image.width() >= 16 && image.height() >= 8);
+        QCOMPARE(image.size(), QSize(16, 8));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 QCOMPARE(image.pixel(x, y),
@@ -175,10 +176,10 @@ private slots:
         ViewerFixture f;
         f.openFitted(4, 2);
         f.keys("++");
-        const QSize zoomed = f.window.pictureBoxPixels();
-        QVERIFY(zoomed.width() >= 12 && zoomed.height() >= 6);
+        QCOMPARE(f.window.pictureBoxPixels(), QSize(12, 6));
         f.openFitted(5, 3);
         QCOMPARE(f.caption(), QString("Preview - 1x"));
+        QCOMPARE(f.window.pictureBoxPixels(), QSize(5, 3));
         QCOMPARE(f.shown().pixel(1, 0), colourOf(indexAt(1, 0))); // at 3x: pixel (0, 0)
     }
 

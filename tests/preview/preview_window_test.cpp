@@ -37,26 +37,47 @@ class PreviewWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitRuleSetsTheOuterSizeInTwips_data()
+    // The inside is the picture within Picture1's border; the window manager's frame comes
+    // on top of that, whatever its size.
+    void fitRuleMakesRoomForThePictureAndTheBoxBorder_data()
     {
         QTest::addColumn<QSize>("picture");
-        QTest::addColumn<double>("twipsPerPixel");
-        QTest::addColumn<QSize>("outerTwips");
-        QTest::newRow("64 x 32 at 96 dpi") << QSize(64, 32) << 15.0 << QSize(1140, 900);
-        QTest::newRow("stored top row first") << QSize(64, -32) << 15.0 << QSize(1140, 900);
-        QTest::newRow("64 x 32 at 120 dpi") << QSize(64, 32) << 12.0 << QSize(948, 804);
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("64 x 32") << QSize(64, 32) << QSize(64, 32);
+        QTest::newRow("stored top row first") << QSize(64, -32) << QSize(64, 32);
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1);
     }
-    void fitRuleSetsTheOuterSizeInTwips()
+    void fitRuleMakesRoomForThePictureAndTheBoxBorder()
     {
         QFETCH(QSize, picture);
-        QFETCH(double, twipsPerPixel);
-        QFETCH(QSize, outerTwips);
+        QFETCH(QSize, shown);
         PreviewFixture f;
-        f.window.setTwipsPerPixel({twipsPerPixel, twipsPerPixel});
 
         f.window.fitToPicture(picture.width(), picture.height());
-        QCOMPARE(f.window.frameGeometry().size() * twipsPerPixel, outerTwips);
+        QCOMPARE(f.window.pictureBoxPixels(), shown);
         QCOMPARE(f.box()->geometry(), f.window.rect());
+    }
+
+    // Up to the available area the rule holds; a larger picture is clipped by the box.
+    void fitRuleKeepsTheWindowInsideTheAvailableArea()
+    {
+        PreviewFixture f;
+        f.s().ResizeFit = true;
+        f.window.move(100, 80);
+        f.openPicture(4096, 4096, [](int x, int y) { return (x + y) % 256; });
+
+        f.window.fitToPicture(4096, 4096);
+        const QRect area = f.window.screen()->availableGeometry();
+        QTRY_VERIFY2(area.contains(f.window.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                    .arg(f.window.frameGeometry().x())
+                                    .arg(f.window.frameGeometry().y())
+                                    .arg(f.window.frameGeometry().width())
+                                    .arg(f.window.frameGeometry().height())));
+        QCOMPARE(f.window.frameGeometry().size(), area.size());
+        const QImage image = f.drawn();
+        QCOMPARE(image.pixel(image.width() - 1, image.height() - 1),
+                 colourOf((image.width() - 1 + image.height() - 1) % 256));
     }
 
     void fittedPictureIsDrawnAtItsOwnSizeTopLeft()
@@ -67,7 +88,7 @@ private slots:
         f.window.fitToPicture(64, 32);
 
         const QImage image = f.drawn();
-        QVERIFY(image.width() > 64 && image.height() > 32);
+        QCOMPARE(image.size(), QSize(64, 32));
         verifyDrawnAtOwnSize(image, {64, 32}, f.background());
     }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual display with no stored settings, waits for its
-# main window, takes a screenshot and leaves through File > Exit. The settings written on
+# main window, takes a screenshot, previews the first picture (which enables "View &File
+# Info"), checks that every window lies within the screen and leaves through File > Exit,
+# whose Alt+F must open the menu rather than reach the button. The settings written on
 # the way out show that the shut-down ran. Every wait is bounded.
 #   smoke_test.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
@@ -29,19 +31,48 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | hea
 sleep 1 # let the windows paint
 import -window root "$shots/brantel.png" || fail "no screenshot"
 
-# File > Exit, by its access keys; tried again should the menu open too late for the "e".
-exited() { ! kill -0 "$pid" 2>/dev/null; }
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+f
-  sleep 0.5
-  xdotool key --clearmodifiers e
-  for _ in $(seq 25); do
-    exited && break
-    sleep 0.2
+# The first picture of the list, by the keyboard: the list is the fifth in the tab order.
+preview=$(xdotool search --onlyvisible --name '^Preview - ' | head -n 1) || fail "no preview window"
+unfitted=$(xdotool getwindowgeometry "$preview" | grep Geometry)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers Tab Tab Tab Tab Down Up ctrl+o
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowgeometry "$preview" | grep Geometry)" != "$unfitted" ] && break
+  sleep 0.2
+done
+[ "$(xdotool getwindowgeometry "$preview" | grep Geometry)" != "$unfitted" ] \
+  || fail "the preview window was not fitted to the picture"
+
+# Every window of the program within the 1280 x 800 screen.
+for shown in $(xdotool search --onlyvisible --pid "$pid"); do
+  read -r x y width height < <(xwininfo -id "$shown" | awk '
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+  ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 800)) \
+    || fail "window $shown at $x,$y (${width} x ${height}) is not within the screen"
+done
+
+# File > Exit, by its access keys: Alt+F opens the menu (an override-redirect window).
+menu_shown() {
+  local child
+  for child in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xwininfo -id "$child" | grep -q 'Override Redirect State: yes' \
+      && xwininfo -id "$child" | grep -q IsViewable && return 0
   done
+  return 1
+}
+exited() { ! kill -0 "$pid" 2>/dev/null; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+f
+for _ in $(seq 50); do
+  menu_shown && break
+  sleep 0.2
+done
+menu_shown || fail "Alt+F did not open the File menu"
+xdotool key --clearmodifiers e
+for _ in $(seq 50); do
   exited && break
-  xdotool key --clearmodifiers Escape
+  sleep 0.2
 done
 exited || fail "still running after File > Exit"
 wait "$pid" || fail "the program ended with status $?"

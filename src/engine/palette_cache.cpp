@@ -1,0 +1,27 @@
+#include "palette_cache.h"
+
+namespace brantel {
+
+// A look-up is made while the lock is held, so that each is made once however many
+// workers ask at the same time; there are few distinct ones in a run.
+QStringList PaletteCache::matches(const State& s, const std::function<QStringList()>& find)
+{
+    const QString key = s.PaletteDir + u'\n' + (s.Search ? u'+' : u'-') +
+                        QString::number(s.BitmapHeader.PaletteIndex);
+    const std::lock_guard lock(m_mutex);
+    auto known = m_matches.constFind(key);
+    if (known == m_matches.cend())
+        known = m_matches.insert(key, find());
+    return *known;
+}
+
+PaletteRead PaletteCache::read(const QString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    auto known = m_reads.constFind(path);
+    if (known == m_reads.cend())
+        known = m_reads.insert(path, readPaletteFile(path));
+    return *known;
+}
+
+} // namespace brantel

@@ -1,0 +1,31 @@
+#pragma once
+// The palette look-up of a batch, done once for each palette index: which files match
+// it and what each palette file holds. One cache serves every worker of a run.
+
+#include "palette_file.h"
+#include "state.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace brantel {
+
+class PaletteCache {
+public:
+    // The palette files that match the picture's palette index in the palette folder
+    // (and its sub-folders, when searching); `find` looks them up the first time.
+    QStringList matches(const State& s, const std::function<QStringList()>& find);
+    PaletteRead read(const QString& path);
+
+private:
+    std::mutex m_mutex;
+    QHash<QString, QStringList> m_matches; // by palette folder, search flag and index
+    QHash<QString, PaletteRead> m_reads;   // by path
+};
+
+} // namespace brantel

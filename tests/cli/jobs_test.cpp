@@ -1,0 +1,150 @@
+// brantel-cli convert -j N: a run writes the same files and says the same things in the
+// same order whatever the number of jobs.
+
+#include "cli_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+QByteArray palette(std::uint8_t flags)
+{
+    return paletteFileBytes(QByteArray(24, 'H'), flags);
+}
+
+// Every file below `folder` by relative path, with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+// The file a problem line is about: what precedes ": ", without a palette's note.
+QString subjectOf(const QString& line)
+{
+    const QString subject = line.left(line.indexOf(QStringLiteral(": ")));
+    return subject.left(subject.indexOf(QStringLiteral(" (")));
+}
+
+// A large picture first, so that with several jobs the small ones after it are done
+// before it; then refused, unreadable and good pictures mixed.
+QStringList writeBatch(const CliFixture& f)
+{
+    f.write("pals/7.pal", palette(7));
+    f.write("pals/12.pal", palette(12));
+    f.write("pals/more/12.pal", palette(112));
+    f.write("default.pal", palette(99));
+    f.write("p.pal", palette(1));
+    QStringList files{"in/big.bmp",  "in/win.bmp",     "in/small.bmp", "in/locked.bmp",
+                      "in/junk.bmp", "in/missing.bmp", "two/small.bmp"};
+    f.write("in/big.bmp", vantorFile(1500, 1500, QByteArray(1500 * 1500, 'g'), 7));
+    f.write("in/win.bmp", windowsBitmapFile({}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8})));
+    f.write("in/small.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+    f.write("in/locked.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7));
+    QFile(f.path("in/locked.bmp")).setPermissions({});
+    f.write("in/junk.bmp", "not a picture at all");
+    f.write("two/small.bmp", vantorFile(2, 2, bytesOf({9, 9, 9, 9}), 7));
+    const int indexes[] = {7, 12, 40};
+    for (int i = 0; i < 24; ++i) {
+        const QString name = QStringLiteral("in/n%1.bmp").arg(i, 2, 10, QChar('0'));
+        f.write(name, vantorFile(3, 1, bytesOf({i, i + 1, i + 2}), indexes[i % 3]));
+        files.append(name);
+    }
+    f.write("in/short.bmp", vantorFile(64, 64, QByteArray(4096, 's')).first(100));
+    files.append("in/short.bmp");
+    return files;
+}
+
+} // namespace
+
+class JobsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRunDoesTheSameWhateverTheNumberOfJobs_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one palette") << QStringList{"--palette", "p.pal"} << 6;
+        // Eight pictures of index 12 and two palette files for it: a note for each.
+        QTest::newRow("palette folder")
+            << QStringList{"--palette-dir", "pals", "--search-subfolders", "--palette",
+                           "default.pal"}
+            << 6 + 9;
+    }
+    void aRunDoesTheSameWhateverTheNumberOfJobs()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, lines);
+        CliFixture f;
+        const QStringList files = writeBatch(f);
+        f.folder("out1");
+        f.folder("out8");
+
+        const CliResult one =
+            f.run(QStringList{"convert", "-j", "1", "-o", "out1"} + options + files);
+        CliResult eight = f.run(QStringList{"convert", "-j", "8", "-o", "out8"} + options + files);
+        QCOMPARE(one.exitCode, 1);
+        QCOMPARE(eight.exitCode, one.exitCode);
+        QCOMPARE(eight.errorLines.replaceInStrings("out8/", "out1/"), one.errorLines);
+        QCOMPARE(filesBelow(f.path("out8")), filesBelow(f.path("out1")));
+
+        // What was said, in the order of the files.
+        QCOMPARE(one.errorLines.size(), lines);
+        qsizetype previous = -1;
+        for (const QString& line : std::as_const(one.errorLines)) {
+            const qsizetype at = files.indexOf(subjectOf(line));
+            QVERIFY2(at >= previous, qPrintable(line));
+            previous = at;
+        }
+        QVERIFY(one.errorLines.first().startsWith("in/win.bmp: This file is a standard bitmap"));
+        QVERIFY(one.errorLines.last().startsWith("in/short.bmp: "));
+        QVERIFY(one.errorLines.filter("in/locked.bmp: ").first().contains("could not be read"));
+        QVERIFY(one.errorLines.contains("two/small.bmp: Not converted: the earlier in/small.bmp "
+                                        "already goes to out1/small.bmp."));
+
+        // What was written: the 26 good pictures, and the rows of one of them.
+        const QMap<QString, QByteArray> written = filesBelow(f.path("out1"));
+        QCOMPARE(written.size(), 26);
+        QVERIFY(!written.contains("win.bmp") && !written.contains("locked.bmp"));
+        QCOMPARE(written.value("small.bmp").mid(1078), bytesOf({3, 4, 0, 0, 1, 2, 0, 0}));
+        QCOMPARE(written.value("n01.bmp").mid(54, 1024),
+                 palette(options.contains("p.pal") ? 1 : 12).mid(24));
+    }
+
+    void aJobCountThatIsNoNumberIsAUsageError_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("a word") << "many";
+    }
+    void aJobCountThatIsNoNumberIsAUsageError()
+    {
+        QFETCH(QString, jobs);
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("p.pal", palette(1));
+        f.folder("out");
+        const CliResult r =
+            f.run({"convert", "-j", jobs, "-o", "out", "--palette", "p.pal", "in/a.bmp"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY(r.errorLines[0].contains("-j"));
+        QVERIFY(!QFile::exists(f.path("out/a.bmp")));
+    }
+};
+
+QTEST_GUILESS_MAIN(JobsTest)
+#include "jobs_test.moc"
