@@ -24,31 +24,11 @@ fi
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
-typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
-# The id of the visible window whose title matches, once it is there.
-window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
-    || fail "no window named '$1' appeared"
-}
-# Keys go to the active window: wait until it is this one.
-activate() {
-  for _ in $(seq 25); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    sleep 0.2
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-  done
-  fail "window $1 does not become active"
-}
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
 shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# Windows mapped before the window manager is up may never be shown.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
+start_window_manager
 "$program/brantel" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT

@@ -33,26 +33,10 @@ fail() {
   echo "viewer smoke test: $*" >&2
   exit 1
 }
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
-window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
-    || fail "no window named '$1' appeared"
-}
-activate() {
-  for _ in $(seq 25); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    sleep 0.2
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-  done
-  fail "window $1 does not become active"
-}
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
+start_window_manager
 "$program/brantel" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
@@ -97,10 +81,5 @@ for picture in dusk ember meadow plain; do
 done
 [ ! -e "$program/data/broken.bmp" ] || fail "the bad picture was written"
 
-wmctrl -F -c Brantel
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+close_program
 echo "viewer smoke test: screenshots in $shots"

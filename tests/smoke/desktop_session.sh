@@ -1,0 +1,39 @@
+# Sourced by the smoke scripts that drive the real program under a window manager. The
+# sourcing script defines fail MESSAGE, which ends it.
+
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
+typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
+# The id of the visible window whose title matches, once it is there.
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
+    || fail "no window named '$1' appeared"
+}
+# Keys go to the active window: wait until it is this one.
+activate() {
+  for _ in $(seq 25); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    sleep 0.2
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  done
+  fail "window $1 does not become active"
+}
+# Starts openbox and waits for it: windows mapped before it is up may never be shown.
+# Its process id is left in wm.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.2
+  done
+}
+# Closes the main window by its close box, as a user would, and waits for the program
+# (process id in pid) to end.
+close_program() {
+  wmctrl -F -c Brantel
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  ! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+}
