@@ -3,6 +3,7 @@
 #include "convert_command.h"
 #include "exit_code.h"
 #include "extract_command.h"
+#include "import_command.h"
 #include "info_command.h"
 
 #include <QCommandLineParser>
@@ -50,26 +51,33 @@ void write(FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-void declareConvert(QCommandLineParser& p)
+// --palette, --palette-dir, --search-subfolders and --on-several, as convert and import have them.
+void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
+                             const QString& paletteDir)
 {
-    p.setApplicationDescription(
-        tr("Converts pictures into 8-bit Windows bitmaps of the same file names in OUTDIR."));
-    p.addOption(outDirOption(tr("The folder the bitmaps are written to (required; it must exist "
-                                "and differ from the pictures' folders).")));
     p.addOption({QStringLiteral("palette"),
-                 tr("The palette file to colour the pictures with (default: the desktop "
-                    "program's default palette). With --palette-dir, the palette used when no "
-                    "file matches a picture's palette index."),
+                 palette + tr(" (default: the desktop program's default palette). With "
+                              "--palette-dir, the palette used when no file matches a "
+                              "picture's palette index."),
                  QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("palette-dir"),
-                 tr("Chooses each picture's palette automatically: the file <index>.pal in DIR."),
-                 QStringLiteral("DIR")});
+    p.addOption({QStringLiteral("palette-dir"), paletteDir, QStringLiteral("DIR")});
     p.addOption({QStringLiteral("search-subfolders"),
                  tr("With --palette-dir, also looks in DIR's immediate sub-folders.")});
     p.addOption({QStringLiteral("on-several"),
                  tr("When several palette files match: use the first match, or the default "
                     "palette (default: first, with a note)."),
                  QStringLiteral("first|default")});
+}
+
+void declareConvert(QCommandLineParser& p)
+{
+    p.setApplicationDescription(
+        tr("Converts pictures into 8-bit Windows bitmaps of the same file names in OUTDIR."));
+    p.addOption(outDirOption(tr("The folder the bitmaps are written to (required; it must exist "
+                                "and differ from the pictures' folders).")));
+    addPaletteChoiceOptions(
+        p, tr("The palette file to colour the pictures with"),
+        tr("Chooses each picture's palette automatically: the file <index>.pal in DIR."));
     p.addOption({QStringLiteral("allow-windows-bitmaps"),
                  tr("Also converts standard Windows bitmaps among the files, in their own "
                     "colours; without it they are refused.")});
@@ -81,6 +89,10 @@ void declareConvert(QCommandLineParser& p)
                  tr("Converts N pictures at the same time (default: the number of processors "
                     "the tool may use). The files written and the messages do not depend on N."),
                  QStringLiteral("N")});
+    p.addOption({QStringLiteral("format"),
+                 tr("Writes 8-bit Windows bitmaps, or 8-bit palette PNGs named <name>.png "
+                    "(default: bmp)."),
+                 QStringLiteral("bmp|png")});
     p.addPositionalArgument(QStringLiteral("FILE"),
                             tr("The pictures to convert (with --recursive, folders of them)."),
                             QStringLiteral("FILE..."));
@@ -119,35 +131,87 @@ std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p)
     return std::nullopt;
 }
 
+// Reads the palette options into `o`; `error` says when they do not fit together.
+template <typename Options>
+void readPaletteChoice(const QCommandLineParser& p, Options& o, QString& error)
+{
+    o.palette = p.value(QStringLiteral("palette"));
+    o.paletteDir = p.value(QStringLiteral("palette-dir"));
+    o.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
+    const std::optional<OnSeveral> onSeveral = onSeveralChoice(p);
+    if (!onSeveral)
+        error = tr("--on-several takes first or default.");
+    else if (o.paletteDir.isEmpty() &&
+             (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
+        error = tr("--search-subfolders and --on-several need --palette-dir.");
+    else
+        o.onSeveral = *onSeveral;
+}
+
 std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
 {
     ConvertOptions o;
     o.outDir = p.value(QStringLiteral("output"));
-    o.palette = p.value(QStringLiteral("palette"));
-    o.paletteDir = p.value(QStringLiteral("palette-dir"));
-    o.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
     o.allowWindowsBitmaps = p.isSet(QStringLiteral("allow-windows-bitmaps"));
     o.quiet = p.isSet(QStringLiteral("quiet"));
     o.recursive = p.isSet(QStringLiteral("recursive"));
     o.files = p.positionalArguments();
-    const std::optional<OnSeveral> onSeveral = onSeveralChoice(p);
+    const QString format = p.value(QStringLiteral("format"));
+    o.png = format == QLatin1String("png");
     const std::optional<int> jobs = jobCount(p);
     if (o.outDir.isEmpty())
         error = tr("convert needs -o OUTDIR.");
     else if (o.files.isEmpty())
         error = tr("convert needs at least one FILE.");
-    else if (!onSeveral)
-        error = tr("--on-several takes first or default.");
     else if (!jobs)
         error = tr("-j takes a whole number of 1 or more.");
-    else if (o.paletteDir.isEmpty() &&
-             (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
-        error = tr("--search-subfolders and --on-several need --palette-dir.");
+    else if (!o.png && !format.isEmpty() && format != QLatin1String("bmp"))
+        error = tr("--format takes bmp or png.");
+    else
+        readPaletteChoice(p, o, error);
     if (!error.isEmpty())
         return std::nullopt;
-    o.onSeveral = *onSeveral;
     o.jobs = *jobs;
     return runConvert(o);
+}
+
+void declareImport(QCommandLineParser& p)
+{
+    p.setApplicationDescription(
+        tr("Puts edited pictures back into the game's format: each EDITED file NAME.bmp or "
+           "NAME.png becomes OUTDIR/NAME.bmp, the original DIR/NAME.bmp with the edited "
+           "pixels. Every other byte of the original is kept; originals are never written."));
+    p.addOption({QStringLiteral("originals"),
+                 tr("The folder of the original game pictures (required)."),
+                 QStringLiteral("DIR")});
+    p.addOption(outDirOption(tr("The folder the game pictures are written to (required; it must "
+                                "exist and differ from the originals' and the edited files' "
+                                "folders).")));
+    addPaletteChoiceOptions(
+        p, tr("The palette the pictures were converted with"),
+        tr("Takes each picture's palette as a conversion chooses it: the file <index>.pal in "
+           "DIR, for the index the original carries."));
+    p.addPositionalArgument(QStringLiteral("EDITED"), tr("The edited pictures."),
+                            QStringLiteral("EDITED..."));
+}
+
+std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
+{
+    ImportOptions o;
+    o.originalsDir = p.value(QStringLiteral("originals"));
+    o.outDir = p.value(QStringLiteral("output"));
+    o.files = p.positionalArguments();
+    if (o.originalsDir.isEmpty())
+        error = tr("import needs --originals DIR.");
+    else if (o.outDir.isEmpty())
+        error = tr("import needs -o OUTDIR.");
+    else if (o.files.isEmpty())
+        error = tr("import needs at least one EDITED file.");
+    else
+        readPaletteChoice(p, o, error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    return runImport(o);
 }
 
 void declareInfo(QCommandLineParser& p)
@@ -210,6 +274,8 @@ const QList<Command>& commands()
     static const QList<Command> list{
         {QStringLiteral("convert"), tr("converts pictures into Windows bitmaps"), declareConvert,
          runConvertWith},
+        {QStringLiteral("import"), tr("puts edited pictures back into the game's format"),
+         declareImport, runImportWith},
         {QStringLiteral("info"), tr("shows the facts of pictures"), declareInfo, runInfoWith},
         {QStringLiteral("extract"), tr("writes the palettes of a palette list as palette files"),
          declareExtract, runExtractWith},
@@ -277,7 +343,7 @@ int runCommandLine(const QStringList& arguments)
         if (command.name == name)
             return runCommand(command, QStringList{arguments.first()} + arguments.mid(2));
     }
-    return usageError(name.isEmpty() ? tr("a command is needed: convert, info or extract.")
+    return usageError(name.isEmpty() ? tr("a command is needed: convert, import, info or extract.")
                                      : tr("unknown command '%1'.").arg(name));
 }
 

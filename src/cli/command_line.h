@@ -18,6 +18,17 @@ struct ConvertOptions {
     bool quiet = false;
     bool recursive = false; // the files are folders whose pictures are converted at any depth
     int jobs = 1;           // how many pictures are converted at the same time
+    bool png = false;       // 8-bit palette PNGs named NAME.png instead of bitmaps
+    QStringList files;
+};
+
+struct ImportOptions {
+    QString originalsDir;
+    QString outDir;
+    QString palette; // empty: the desktop program's default palette
+    QString paletteDir;
+    bool searchSubfolders = false;
+    OnSeveral onSeveral = OnSeveral::NotGiven;
     QStringList files;
 };
 

@@ -10,7 +10,9 @@
 #include "engine/palette_file.h"
 #include "engine/palette_finder.h"
 #include "engine/picture_reader.h"
+#include "engine/png_writer.h"
 #include "exit_code.h"
+#include "no_palette.h"
 #include "ordered_workers.h"
 #include "platform/settings_store.h"
 #include "platform/temp_folder.h"
@@ -102,7 +104,8 @@ private:
         // must not be written in the colours of the picture before.
         if (!m_setup.runPalette && !FindPalette(m_state, m_host, &m_setup.paletteCache))
             return false;
-        const FileWriteResult written = WriteBitmap(m_state, m_host, output);
+        const FileWriteResult written = m_setup.options.png ? WritePng(m_state, m_host, output)
+                                                            : WriteBitmap(m_state, m_host, output);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);
         return written.ok;
@@ -150,9 +153,7 @@ std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defau
         return std::nullopt;
     }
     if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"),
-                        tr("No palette: give --palette FILE or --palette-dir DIR, or choose a "
-                           "default palette in the desktop program."));
+        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return std::nullopt;
     }
     return plan;

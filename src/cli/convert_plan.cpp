@@ -124,10 +124,14 @@ private:
         }
     }
 
+    // A PNG takes the picture's name with ".png" for its extension, so that a.bmp and a.BMP
+    // of one folder can meet.
     void add(const QString& source, const QString& relative, bool mayRepeat, qint64 size)
     {
-        const QString output = m_options.outDir + u'/' + relative;
-        const QString earlier = mayRepeat ? m_claims.claim(output, source) : QString();
+        const QString output =
+            m_options.outDir + u'/' + (m_options.png ? pngName(relative) : relative);
+        const bool claimed = mayRepeat || m_options.png;
+        const QString earlier = claimed ? m_claims.claim(output, source) : QString();
         if (earlier.isEmpty())
             m_plan.files.append({source, output, {}, size});
         else
@@ -136,6 +140,13 @@ private:
                  {},
                  tr("Not converted: the earlier %1 already goes to %2.").arg(earlier, output),
                  0});
+    }
+
+    static QString pngName(const QString& relative)
+    {
+        const qsizetype dot = relative.lastIndexOf(u'.');
+        const bool hasExtension = dot > relative.lastIndexOf(u'/');
+        return (hasExtension ? relative.left(dot) : relative) + QStringLiteral(".png");
     }
 
     static QString problemText(const TreeEntry& entry)

@@ -3,6 +3,7 @@
 // failed write is reported.
 
 #include "host.h"
+#include "picture_format.h"
 #include "platform/whole_file.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,26 @@ inline QString windowsBitmapDeclined()
 inline QString notValidBitmap()
 {
     return tr("This file is not a valid bitmap file.");
+}
+inline QString pictureProblem(PictureProblem problem)
+{
+    switch (problem) {
+    case PictureProblem::TooShort:
+        return tr("This file is not a valid bitmap file: it ends before all of its "
+                  "picture data.");
+    case PictureProblem::BadDimensions:
+        return tr("This file is not a valid bitmap file: its width and height must be "
+                  "between 1 and 32767 pixels.");
+    case PictureProblem::MissingPixels:
+        return tr("This file is not a valid bitmap file: it holds fewer pixels than "
+                  "its width and height need.");
+    case PictureProblem::TooLarge:
+        return tr("This file is too large to be converted.");
+    case PictureProblem::UnsupportedBitmap:
+        return tr("This bitmap file cannot be opened: only uncompressed 8-bit bitmaps "
+                  "with 256 colours can be.");
+    }
+    return notValidBitmap();
 }
 
 // The destination folder of a conversion, checked before any file is touched.

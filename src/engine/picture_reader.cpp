@@ -21,27 +21,6 @@ namespace {
 constexpr qint64 kLargestPictureFile =
     qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
 
-QString problemText(PictureProblem problem)
-{
-    switch (problem) {
-    case PictureProblem::TooShort:
-        return messages::tr("This file is not a valid bitmap file: it ends before all of its "
-                            "picture data.");
-    case PictureProblem::BadDimensions:
-        return messages::tr("This file is not a valid bitmap file: its width and height must be "
-                            "between 1 and 32767 pixels.");
-    case PictureProblem::MissingPixels:
-        return messages::tr("This file is not a valid bitmap file: it holds fewer pixels than "
-                            "its width and height need.");
-    case PictureProblem::TooLarge:
-        return messages::tr("This file is too large to be converted.");
-    case PictureProblem::UnsupportedBitmap:
-        return messages::tr("This bitmap file cannot be opened: only uncompressed 8-bit bitmaps "
-                            "with 256 colours can be.");
-    }
-    return messages::notValidBitmap();
-}
-
 // The problem is shown to the user and handed to the caller in the same words.
 PictureOpenResult refuse(Host& host, const QString& problem)
 {
@@ -115,7 +94,7 @@ PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, Pictur
                               Apply apply)
 {
     if (const auto* problem = std::get_if<PictureProblem>(&result))
-        return refuse(host, problemText(*problem));
+        return refuse(host, messages::pictureProblem(*problem));
     s.PictureFile.clear();
     apply(std::get<Picture>(std::move(result)));
     return {true, {}};

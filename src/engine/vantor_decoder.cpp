@@ -15,7 +15,8 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
     return std::int64_t(std::nearbyint(double(storedSize) / double(height) - double(width)));
 }
 
-std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body)
+std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView header,
+                                                               QByteArrayView body)
 {
     if (header.size() < kVantorHeaderSize)
         return PictureProblem::TooShort;
@@ -42,12 +43,20 @@ std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, 
     picture.sizeImage = picture.storedSize;
     if (storedRowPadding(picture.width, picture.height, stored) > kLargestRowPadding)
         picture.sizeImage = picture.width * picture.height;
-
-    // The stored pixels stay where they were read, followed by one zero byte.
-    body.truncate(qsizetype(stored) + 1);
-    body[qsizetype(stored)] = 0;
-    picture.pixels = std::move(body);
     return picture;
+}
+
+std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body)
+{
+    auto decoded = decodeVantorFields(header, body);
+    if (auto* picture = std::get_if<VantorPicture>(&decoded)) {
+        // The stored pixels stay where they were read, followed by one zero byte.
+        const qsizetype stored = picture->storedSize;
+        body.truncate(stored + 1);
+        body[stored] = 0;
+        picture->pixels = std::move(body);
+    }
+    return decoded;
 }
 
 } // namespace brantel

@@ -51,6 +51,11 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
 // A padding above this does not describe rows: only width x height bytes are pixels.
 inline constexpr std::int64_t kLargestRowPadding = 10;
 
+// The fields and checks of a picture given as its 44-byte header and the bytes that follow,
+// without taking its pixels (`pixels` stays empty).
+std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView header,
+                                                               QByteArrayView body);
+
 // Takes the file as its 44-byte header and the bytes that follow; the buffer of those
 // becomes the pixel array.
 std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body);

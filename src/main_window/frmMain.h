@@ -89,6 +89,7 @@ private:
     void showPaletteEditor();
     void showOptions();
     void showAbout();
+    void showImport();
     void showPaletteClicked(bool checked);
     void showPreviewClicked(bool checked);
     void autoPaletteClicked(bool checked);

@@ -5,6 +5,7 @@
 #include "dialogs/frmInfo.h"
 #include "dialogs/frmOptions.h"
 #include "frmMain.h"
+#include "import_window/frmImport.h"
 #include "palette_tools/frmColour.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
@@ -25,6 +26,7 @@ void frmMain::connectCommands()
     connect(m_ui->mnuPalette, &QAction::triggered, this, &frmMain::showPaletteEditor);
     connect(m_ui->mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
+    connect(m_ui->mnuImport, &QAction::triggered, this, &frmMain::showImport);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &frmMain::close);
     connect(m_ui->mnuExit, &QAction::triggered, this, &frmMain::close);
 
@@ -79,6 +81,12 @@ void frmMain::showAbout()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+void frmMain::showImport()
+{
+    frmImport dialog(m_state, m_host, *m_preview, this);
+    dialog.exec();
 }
 
 void frmMain::showPaletteClicked(bool checked)

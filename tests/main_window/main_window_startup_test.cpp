@@ -93,8 +93,8 @@ private slots:
         QStringList fileItems;
         for (QAction* item : f.find<QMenu>("mnuFile")->actions())
             fileItems.append(item->objectName() + (item->isSeparator() ? "-" : ""));
-        QCOMPARE(fileItems, QStringList({"mnuOpen", "mnuConvert", "mnuBatch", "mnuFileSeperator-",
-                                         "mnuExit"}));
+        QCOMPARE(fileItems, QStringList({"mnuOpen", "mnuConvert", "mnuBatch", "mnuImport",
+                                         "mnuFileSeperator-", "mnuExit"}));
         for (const char* name : {"lstSource", "lstDest", "lstPalette", "lstDefault"}) {
             QVERIFY(f.box(name)->isEditable());
             QCOMPARE(f.box(name)->count(), 0);

@@ -1,0 +1,163 @@
+#include "import_run.h"
+
+#include "messages.h"
+#include "palette_file.h"
+#include "palette_finder.h"
+#include "picture_import.h"
+#include "platform/folder_listing.h"
+#include "platform/whole_file.h"
+#include "vantor_decoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <limits>
+#include <optional>
+
+namespace brantel {
+
+namespace {
+
+// No game picture is larger: its stored size is a signed 32-bit number.
+constexpr qint64 kLargestOriginal =
+    qint64(std::numeric_limits<std::int32_t>::max()) + kVantorHeaderSize + kVantorTrailerSize;
+
+QString resolved(const QString& folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+// The palette look-up's messages become the picture's reason for refusal; its question
+// (several matches) still goes to the user, and nothing of the windows around changes.
+class PaletteMessages : public Host {
+public:
+    PaletteMessages(Host& host, QString& reason) : m_host(host), m_reason(reason) {}
+
+    MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
+                             MessageIcon icon) override
+    {
+        if (buttons != MessageButtons::Ok)
+            return m_host.messageBox(text, title, buttons, icon);
+        m_reason = text;
+        return MessageAnswer::Ok;
+    }
+    void setBusy(bool busy) override { m_host.setBusy(busy); }
+    ProgressSink* conversionProgress() override { return nullptr; }
+    void updatePaletteWindow() override {}
+    void fitPreviewWindow(int, int) override {}
+    void setPaletteLabel(const QString&) override {}
+    void choosePalette(const QStringList& matches) override { m_host.choosePalette(matches); }
+
+private:
+    Host& m_host;
+    QString& m_reason;
+};
+
+QImage readEdited(const QString& path, QString& reason)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
+                     .arg(path, reader.errorString());
+    return image;
+}
+
+} // namespace
+
+QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
+{
+    if (!QFileInfo(request.originalsDir).isDir())
+        return messages::tr("The originals' directory %1 does not exist.")
+            .arg(request.originalsDir);
+    if (!QFileInfo(request.outDir).isDir())
+        return messages::destinationMissing();
+    const QString out = resolved(request.outDir);
+    if (out == resolved(request.originalsDir))
+        return messages::tr("The originals' and destination directories must be different.");
+    for (const QString& file : editedFiles) {
+        if (resolved(QFileInfo(file).absolutePath()) == out)
+            return messages::tr("The edited pictures' and destination directories must be "
+                                "different: %1 is in the destination.")
+                .arg(file);
+    }
+    return {};
+}
+
+ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
+    : m_state(s), m_host(host), m_request(std::move(request))
+{
+    m_state.PaletteDir = m_request.paletteDir;
+    m_state.Search = m_request.searchSubfolders;
+    m_state.DefaultPalette = m_request.palette;
+}
+
+ImportOutcome ImportRun::importFile(const QString& editedFile)
+{
+    ImportOutcome outcome{editedFile, {}, {}};
+    const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
+    const QString originalName = fileNameIgnoringCase(m_request.originalsDir + u'/', wanted);
+    if (originalName.isEmpty()) {
+        outcome.reason =
+            messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
+        return outcome;
+    }
+    const QString originalPath = m_request.originalsDir + u'/' + originalName;
+    const QString target = m_request.outDir + u'/' + originalName;
+    if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
+        outcome.reason =
+            messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
+        return outcome;
+    }
+
+    std::optional<QByteArray> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
+    if (!rebuilt)
+        return outcome;
+    const FileWriteResult result = writeWholeFile(target, *rebuilt);
+    if (!result.ok) {
+        outcome.reason = messages::fileNotWritten(result);
+        return outcome;
+    }
+    m_written.insert(target, editedFile);
+    outcome.written = target;
+    return outcome;
+}
+
+std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
+                                             QString& reason)
+{
+    const FileReadResult original = readWholeFile(originalPath, kLargestOriginal);
+    if (!original.ok) {
+        reason = messages::pictureUnreadable(originalPath, original.reason);
+        return std::nullopt;
+    }
+    const auto layout = gamePictureLayout(original.bytes);
+    if (const auto* refused = std::get_if<ImportRefusal>(&layout)) {
+        reason = importRefusalText(*refused, originalPath, {});
+        return std::nullopt;
+    }
+    const QImage edited = readEdited(editedFile, reason);
+    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+        return std::nullopt;
+    auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
+    if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
+        reason = importRefusalText(*refused, originalPath, m_state.PalettePath);
+        return std::nullopt;
+    }
+    return std::get<QByteArray>(std::move(result));
+}
+
+// The palette a conversion of the original would use, loaded into the run's state.
+bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
+{
+    PaletteMessages host(m_host, reason);
+    if (m_request.paletteDir.isEmpty()) {
+        m_state.PalettePath = m_request.palette;
+        return LoadPalette(m_state, host);
+    }
+    m_state.BitmapHeader.PaletteIndex = paletteIndex;
+    return FindPalette(m_state, host);
+}
+
+} // namespace brantel

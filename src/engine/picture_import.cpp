@@ -1,0 +1,288 @@
+#include "picture_import.h"
+
+#include "messages.h"
+#include "vantor_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace brantel {
+
+namespace {
+
+// What an edited pixel becomes: an index of the target palette, or why it cannot be one.
+enum : int { kNotOpaque = -1, kNotInPalette = -2 };
+
+// Colour to the first target entry that has it; Flags play no part in a picture's colours.
+// Asked once a pixel of a true-colour picture, so it is a small open-addressed table.
+class ColourLookup {
+public:
+    explicit ColourLookup(const Palette& target)
+    {
+        m_slots.fill({kEmpty, 0});
+        for (int i = 0; i < 256; ++i) {
+            const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
+            Slot& slot = m_slots[slotOf(colour)];
+            if (slot.colour == kEmpty)
+                slot = {colour, i};
+        }
+    }
+
+    // A target index, or why the colour has none.
+    int indexOf(QRgb colour) const
+    {
+        if (qAlpha(colour) != 255)
+            return kNotOpaque;
+        const Slot& slot = m_slots[slotOf(colour)];
+        return slot.colour == kEmpty ? kNotInPalette : slot.index;
+    }
+
+private:
+    // Opaque colours only are stored, so a transparent value marks a free slot.
+    static constexpr QRgb kEmpty = 0;
+    static constexpr int kBits = 10; // 1,024 slots for at most 256 colours
+    struct Slot {
+        QRgb colour;
+        int index;
+    };
+
+    // The colour's slot, or the free slot where it would go.
+    std::uint32_t slotOf(QRgb colour) const
+    {
+        std::uint32_t at = (colour * 0x9E3779B1u) >> (32 - kBits);
+        while (m_slots[at].colour != kEmpty && m_slots[at].colour != colour)
+            at = (at + 1) & ((1u << kBits) - 1);
+        return at;
+    }
+
+    std::array<Slot, 1u << kBits> m_slots;
+};
+
+bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
+{
+    if (table.size() != 256)
+        return false;
+    for (int i = 0; i < 256; ++i) {
+        if (table[i] != qRgb(target[i].Red, target[i].Green, target[i].Blue))
+            return false;
+    }
+    return true;
+}
+
+// Resolves every pixel, row 0 the top row, for images with a colour table and without.
+class PixelResolver {
+public:
+    PixelResolver(const QImage& edited, const Palette& target) : m_lookup(target)
+    {
+        if (edited.colorCount() > 0) {
+            m_image = edited.format() == QImage::Format_Indexed8
+                          ? edited
+                          : edited.convertToFormat(QImage::Format_Indexed8);
+            const QList<QRgb> table = m_image.colorTable();
+            const bool sameTable = isTargetPalette(table, target);
+            m_tableIndex.fill(kNotInPalette);
+            for (qsizetype i = 0; i < table.size(); ++i)
+                m_tableIndex[size_t(i)] = sameTable ? int(i) : m_lookup.indexOf(table[i]);
+            m_indexed = true;
+        } else {
+            // Both hold one unpremultiplied 0xAARRGGBB a pixel (alpha 255 in RGB32).
+            const bool direct =
+                edited.format() == QImage::Format_RGB32 || edited.format() == QImage::Format_ARGB32;
+            m_image = direct ? edited : edited.convertToFormat(QImage::Format_ARGB32);
+        }
+    }
+
+    // The target index (or why there is none) of every pixel of row y; true when every
+    // pixel has an index.
+    bool resolveRow(int y, int* indices) const
+    {
+        const uchar* line = m_image.constScanLine(y);
+        const int width = m_image.width();
+        int lowest = 0;
+        if (m_indexed) {
+            for (int x = 0; x < width; ++x) {
+                indices[x] = m_tableIndex[line[x]];
+                lowest = std::min(lowest, indices[x]);
+            }
+            return lowest == 0;
+        }
+        const QRgb* colours = reinterpret_cast<const QRgb*>(line);
+        QRgb last = 0;
+        int lastIndex = kUnresolved;
+        for (int x = 0; x < width; ++x) {
+            // Most neighbours share a colour: look each run's colour up once.
+            if (colours[x] != last || lastIndex == kUnresolved) {
+                last = colours[x];
+                lastIndex = m_lookup.indexOf(last);
+            }
+            indices[x] = lastIndex;
+            lowest = std::min(lowest, lastIndex);
+        }
+        return lowest == 0;
+    }
+
+    QRgb colourAt(int x, int y) const { return m_image.pixel(x, y); }
+
+private:
+    static constexpr int kUnresolved = -3;
+    ColourLookup m_lookup;
+    QImage m_image;
+    bool m_indexed = false;
+    std::array<int, 256> m_tableIndex{};
+};
+
+// Counts the pixels of one kind of refusal and keeps the first.
+struct Tally {
+    qsizetype count = 0;
+    QPoint first;
+    QRgb colour = 0;
+
+    void add(int x, int y, QRgb c)
+    {
+        if (count++ == 0) {
+            first = {x, y};
+            colour = c;
+        }
+    }
+    ImportRefusal refusal(ImportRefusal::Reason reason) const
+    {
+        ImportRefusal r;
+        r.reason = reason;
+        r.pixelCount = count;
+        r.firstPixel = first;
+        r.firstColour = colour;
+        return r;
+    }
+};
+
+ImportRefusal originalRefusal(ImportRefusal::Reason reason, PictureProblem problem = {})
+{
+    ImportRefusal r;
+    r.reason = reason;
+    r.originalProblem = problem;
+    return r;
+}
+
+} // namespace
+
+qsizetype GamePictureLayout::offsetOf(int x, int y) const
+{
+    return kVantorHeaderSize + rowLength * y + x;
+}
+
+std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original)
+{
+    if (sniffKind(original) != PictureKind::Vantor)
+        return originalRefusal(ImportRefusal::Reason::NotAGamePicture);
+    const qsizetype headerSize = std::min(original.size(), kVantorHeaderSize);
+    const auto decoded =
+        decodeVantorFields(original.first(headerSize), original.sliced(headerSize));
+    if (const auto* problem = std::get_if<PictureProblem>(&decoded))
+        return originalRefusal(ImportRefusal::Reason::InvalidOriginal, *problem);
+    const VantorPicture& picture = std::get<VantorPicture>(decoded);
+    GamePictureLayout layout;
+    layout.width = picture.width;
+    layout.height = picture.height;
+    // After the reader's correction the padding is 0 to 10 bytes: the stored size is never
+    // below width x height.
+    layout.rowLength =
+        picture.width + storedRowPadding(picture.width, picture.height, picture.sizeImage);
+    layout.storedSize = picture.storedSize;
+    layout.paletteIndex = picture.paletteIndex;
+    return layout;
+}
+
+std::variant<QByteArray, ImportRefusal>
+rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette& target)
+{
+    auto layoutOrRefusal = gamePictureLayout(original);
+    if (auto* refusal = std::get_if<ImportRefusal>(&layoutOrRefusal))
+        return *refusal;
+    const GamePictureLayout& layout = std::get<GamePictureLayout>(layoutOrRefusal);
+    if (edited.size() != QSize(layout.width, layout.height)) {
+        ImportRefusal r = originalRefusal(ImportRefusal::Reason::SizeDiffers);
+        r.editedSize = edited.size();
+        r.originalSize = QSize(layout.width, layout.height);
+        return r;
+    }
+
+    const PixelResolver pixels(edited, target);
+    QByteArray rebuilt = original.toByteArray();
+    char* bytes = rebuilt.data();
+    const qsizetype pixelsEnd = kVantorHeaderSize + layout.storedSize;
+    std::vector<int> row(size_t(layout.width));
+    Tally notOpaque, notInPalette, beyondStored;
+    for (int y = 0; y < layout.height; ++y) {
+        const bool resolved = pixels.resolveRow(y, row.data());
+        const qsizetype rowStart = layout.offsetOf(0, y);
+        if (resolved && rowStart + layout.width <= pixelsEnd) {
+            std::copy(row.begin(), row.end(), bytes + rowStart); // the common case, at speed
+            continue;
+        }
+        for (int x = 0; x < layout.width; ++x) {
+            const int index = row[size_t(x)];
+            const qsizetype offset = rowStart + x;
+            if (index == kNotOpaque)
+                notOpaque.add(x, y, pixels.colourAt(x, y));
+            else if (index == kNotInPalette)
+                notInPalette.add(x, y, pixels.colourAt(x, y));
+            else if (offset < pixelsEnd)
+                bytes[offset] = char(index);
+            else if (index != 0) // the reader shows such a pixel as index 0
+                beyondStored.add(x, y, pixels.colourAt(x, y));
+        }
+    }
+    if (notOpaque.count > 0)
+        return notOpaque.refusal(ImportRefusal::Reason::NotOpaque);
+    if (notInPalette.count > 0)
+        return notInPalette.refusal(ImportRefusal::Reason::NotInPalette);
+    if (beyondStored.count > 0)
+        return beyondStored.refusal(ImportRefusal::Reason::BeyondStoredBytes);
+    return rebuilt;
+}
+
+QString importRefusalText(const ImportRefusal& r, const QString& originalPath,
+                          const QString& palettePath)
+{
+    using Reason = ImportRefusal::Reason;
+    const QString where = messages::tr("the first at x %1, y %2 from the top left")
+                              .arg(r.firstPixel.x())
+                              .arg(r.firstPixel.y());
+    switch (r.reason) {
+    case Reason::NotAGamePicture:
+        return messages::tr("The original %1 is not a game picture.").arg(originalPath);
+    case Reason::InvalidOriginal:
+        return messages::tr("The original %1 is not a valid game picture. %2")
+            .arg(originalPath, messages::pictureProblem(r.originalProblem));
+    case Reason::SizeDiffers:
+        return messages::tr("The edited picture is %1 x %2 pixels; the original %3 is %4 x %5.")
+            .arg(r.editedSize.width())
+            .arg(r.editedSize.height())
+            .arg(originalPath)
+            .arg(r.originalSize.width())
+            .arg(r.originalSize.height());
+    case Reason::NotOpaque:
+        return messages::tr("Pixels that are not fully opaque: %1, %2.")
+            .arg(r.pixelCount)
+            .arg(where);
+    case Reason::NotInPalette:
+        return messages::tr("Pixels whose colour is not in the palette %1: %2, %3 (red %4, "
+                            "green %5, blue %6).")
+            .arg(palettePath)
+            .arg(r.pixelCount)
+            .arg(where)
+            .arg(qRed(r.firstColour))
+            .arg(qGreen(r.firstColour))
+            .arg(qBlue(r.firstColour));
+    case Reason::BeyondStoredBytes:
+        return messages::tr("Pixels beyond the bytes the original %1 stores, which can only be "
+                            "index 0: %2, %3.")
+            .arg(originalPath)
+            .arg(r.pixelCount)
+            .arg(where);
+    }
+    return {};
+}
+
+} // namespace brantel

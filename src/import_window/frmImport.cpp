@@ -1,0 +1,150 @@
+#include "frmImport.h"
+
+#include "engine/messages.h"
+#include "import_host.h"
+#include "ui_frmImport.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace brantel {
+
+frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::frmImport>()), m_state(s), m_host(host),
+      m_preview(preview)
+{
+    m_ui->setupUi(this);
+    m_ui->txtOriginals->setText(s.SourceDir);
+    m_ui->txtPalette->setText(s.PalettePath.isEmpty() ? s.DefaultPalette : s.PalettePath);
+    m_ui->lblPaletteFolder->setText((s.Search
+                                         ? tr("In %1 and its sub-folders; %2 when none matches")
+                                         : tr("In %1; %2 when none matches"))
+                                        .arg(QDir::toNativeSeparators(s.PaletteDir),
+                                             QDir::toNativeSeparators(s.DefaultPalette)));
+    (s.AutoPal ? m_ui->optByIndex : m_ui->optFile)->setChecked(true);
+    paletteChoiceChanged();
+
+    connect(m_ui->cmdBrowseOriginals, &QPushButton::clicked, this,
+            [this] { browseFolder(m_ui->txtOriginals, tr("Originals Folder")); });
+    connect(m_ui->cmdBrowseDest, &QPushButton::clicked, this,
+            [this] { browseFolder(m_ui->txtDest, tr("Destination Folder")); });
+    connect(m_ui->cmdAdd, &QPushButton::clicked, this, &frmImport::addEdited);
+    connect(m_ui->cmdRemove, &QPushButton::clicked, this, &frmImport::removeEdited);
+    connect(m_ui->cmdBrowsePalette, &QPushButton::clicked, this, &frmImport::browsePalette);
+    connect(m_ui->optFile, &QRadioButton::toggled, this, &frmImport::paletteChoiceChanged);
+    connect(m_ui->cmdImport, &QPushButton::clicked, this, &frmImport::importPictures);
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &frmImport::reject);
+}
+
+frmImport::~frmImport() = default;
+
+void frmImport::browseFolder(QLineEdit* box, const QString& caption)
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, caption, box->text());
+    if (!folder.isEmpty())
+        box->setText(folder);
+}
+
+void frmImport::addEdited()
+{
+    const QStringList files =
+        QFileDialog::getOpenFileNames(this, tr("Edited Pictures"), m_ui->txtDest->text(),
+                                      tr("Pictures (*.png *.bmp *.PNG *.BMP);;All files (*)"));
+    const QStringList present = editedFiles();
+    for (const QString& file : files) {
+        if (!present.contains(file))
+            m_ui->lstEdited->addItem(file);
+    }
+}
+
+void frmImport::removeEdited()
+{
+    qDeleteAll(m_ui->lstEdited->selectedItems());
+}
+
+void frmImport::browsePalette()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Palette"), m_ui->txtPalette->text(),
+                                                      tr("Palette files (*.pal);;All files (*)"));
+    if (!file.isEmpty())
+        m_ui->txtPalette->setText(file);
+}
+
+void frmImport::paletteChoiceChanged()
+{
+    const bool byFile = m_ui->optFile->isChecked();
+    m_ui->txtPalette->setEnabled(byFile);
+    m_ui->cmdBrowsePalette->setEnabled(byFile);
+    m_ui->lblPaletteFolder->setEnabled(!byFile);
+}
+
+QStringList frmImport::editedFiles() const
+{
+    QStringList files;
+    for (int i = 0; i < m_ui->lstEdited->count(); ++i)
+        files.append(m_ui->lstEdited->item(i)->text());
+    return files;
+}
+
+ImportRequest frmImport::request() const
+{
+    ImportRequest request;
+    request.originalsDir = m_ui->txtOriginals->text();
+    request.outDir = m_ui->txtDest->text();
+    if (m_ui->optByIndex->isChecked()) {
+        request.paletteDir = m_state.PaletteDir;
+        request.searchSubfolders = m_state.Search;
+        request.palette = m_state.DefaultPalette;
+    } else {
+        request.palette = m_ui->txtPalette->text();
+    }
+    return request;
+}
+
+void frmImport::importPictures()
+{
+    const QStringList files = editedFiles();
+    const ImportRequest wanted = request();
+    QString problem = importRunProblem(wanted, files);
+    if (files.isEmpty())
+        problem = tr("Add the edited pictures to import first.");
+    if (!problem.isEmpty()) {
+        m_host.messageBox(problem, messages::warningTitle(), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+        return;
+    }
+
+    m_ui->lstResults->setRowCount(0);
+    // The import loads palettes into a state of its own: the main window's stays as it is.
+    State runState = m_state;
+    ImportHost host(runState, m_host, m_preview);
+    ImportRun run(runState, host, wanted);
+    int written = 0;
+    BusyPointer busy(host);
+    for (const QString& file : files) {
+        const ImportOutcome outcome = run.importFile(file);
+        written += outcome.written.isEmpty() ? 0 : 1;
+        showOutcome(outcome);
+    }
+    // Rows take the height of their wrapped reasons once the columns have their widths.
+    m_ui->lstResults->resizeColumnToContents(0);
+    m_ui->lstResults->resizeRowsToContents();
+    m_ui->lblSummary->setText(
+        tr("%1 written, %2 refused.").arg(written).arg(files.size() - written));
+}
+
+void frmImport::showOutcome(const ImportOutcome& outcome)
+{
+    const QString result = outcome.written.isEmpty()
+                               ? tr("Refused: %1").arg(outcome.reason)
+                               : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
+    const int row = m_ui->lstResults->rowCount();
+    m_ui->lstResults->insertRow(row);
+    auto* name = new QTableWidgetItem(QFileInfo(outcome.edited).fileName());
+    name->setToolTip(QDir::toNativeSeparators(outcome.edited));
+    m_ui->lstResults->setItem(row, 0, name);
+    m_ui->lstResults->setItem(row, 1, new QTableWidgetItem(result));
+    m_ui->lstResults->scrollToItem(name);
+}
+
+} // namespace brantel

@@ -1,0 +1,48 @@
+#pragma once
+// Import Edited Pictures: the originals' folder, the edited files and the destination, the
+// palette as the main window's options choose it, and at the end what was written and what
+// was refused, and why. The engine's import does the work, as for brantel-cli import.
+
+#include "engine/host.h"
+#include "engine/import_run.h"
+#include "engine/state.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class frmImport;
+}
+
+namespace brantel {
+
+class frmPreviewToolbar;
+
+class frmImport : public QDialog {
+    Q_OBJECT
+
+public:
+    frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent = nullptr);
+    ~frmImport() override;
+
+private:
+    void browseFolder(QLineEdit* box, const QString& caption);
+    void addEdited();
+    void removeEdited();
+    void browsePalette();
+    void paletteChoiceChanged();
+    void importPictures();
+    ImportRequest request() const;
+    QStringList editedFiles() const;
+    void showOutcome(const ImportOutcome& outcome);
+
+    std::unique_ptr<Ui::frmImport> m_ui;
+    State& m_state;
+    Host& m_host;
+    frmPreviewToolbar& m_preview;
+};
+
+} // namespace brantel

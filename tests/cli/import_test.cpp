@@ -1,0 +1,143 @@
+// brantel-cli import: which folders it refuses before touching a file, each picture it
+// refuses with the reason on stderr, and the palette it takes for each original.
+
+#include "cli_fixture.h"
+#include "support/edited_pictures.h"
+#include "support/picture_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+const QByteArray kOriginal = vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12);
+
+} // namespace
+
+class ImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRunThatWouldWriteBesideItsInputIsRefusedBeforeAnyFile_data()
+    {
+        QTest::addColumn<QString>("outDir");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the originals' folder")
+            << "orig"
+            << "The originals' and destination directories must be different.";
+        QTest::newRow("the originals' folder through a link")
+            << "link"
+            << "The originals' and destination directories must be different.";
+        QTest::newRow("the edited files' folder")
+            << "edited"
+            << "The edited pictures' and destination directories must be "
+               "different: edited/a.png is in the destination.";
+        QTest::newRow("a missing folder") << "nowhere"
+                                          << "The destination directory does not exist.";
+    }
+    void aRunThatWouldWriteBesideItsInputIsRefusedBeforeAnyFile()
+    {
+        QFETCH(QString, outDir);
+        QFETCH(QString, message);
+        CliFixture f;
+        f.write("orig/a.bmp", kOriginal);
+        f.write("p.pal", paletteFileBytes());
+        QVERIFY(saveEdited(f.path("edited/a.png"), 2, 2, {5, 6, 7, 8}));
+        QVERIFY(QFile::link(f.path("orig"), f.path("link")));
+
+        const CliResult r = f.run(
+            {"import", "--originals", "orig", "-o", outDir, "--palette", "p.pal", "edited/a.png"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.errorLines, QStringList{outDir + ": " + message});
+        QCOMPARE(readFile(f.path("orig/a.bmp")), kOriginal);
+        QCOMPARE(QDir(f.path("edited")).entryList(QDir::Files), QStringList{"a.png"});
+    }
+
+    // Each refused picture gets one line naming it, nothing is written for it, and the
+    // good ones are still written.
+    void eachRefusedPictureIsNamedAndTheOthersAreWritten()
+    {
+        CliFixture f;
+        f.write("orig/good.bmp", kOriginal);
+        f.write("orig/small.bmp", kOriginal);
+        f.write("orig/colour.bmp", kOriginal);
+        f.write("orig/notgame.bmp", "BM not a game picture");
+        f.write("p.pal", paletteFileBytes());
+        f.folder("out");
+        f.write("out/small.bmp", "an older file that must stay");
+        QVERIFY(saveEdited(f.path("ed/good.png"), 2, 2, {9, 8, 7, 6}));
+        QVERIFY(saveEdited(f.path("ed/small.bmp"), 1, 2, {9, 8}));
+        QVERIFY(saveEdited(f.path("ed/colour.png"), 2, 2, {9, 8, 7, 6}));
+        QImage offPalette(f.path("ed/colour.png"));
+        offPalette.setPixel(1, 1, qRgb(1, 1, 1));
+        QVERIFY(offPalette.save(f.path("ed/colour.png")));
+        QVERIFY(saveEdited(f.path("ed/notgame.png"), 2, 2, {1, 2, 3, 4}));
+        QVERIFY(saveEdited(f.path("ed/orphan.png"), 2, 2, {1, 2, 3, 4}));
+        f.write("ed/garbage.bmp", "no picture at all");
+        f.write("orig/garbage.bmp", kOriginal);
+        QVERIFY(saveEdited(f.path("again/good.bmp"), 2, 2, {1, 1, 1, 1}));
+
+        const CliResult r =
+            f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
+                   "ed/good.png", "ed/small.bmp", "ed/colour.png", "ed/notgame.png",
+                   "ed/orphan.png", "ed/garbage.bmp", "again/good.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        const QStringList expected{
+            "ed/small.bmp: The edited picture is 1 x 2 pixels; the original orig/small.bmp is "
+            "2 x 2.",
+            "ed/colour.png: Pixels whose colour is not in the palette p.pal: 1, the first at x 1, "
+            "y 1 from the top left (red 1, green 1, blue 1).",
+            "ed/notgame.png: The original orig/notgame.bmp is not a game picture.",
+            "ed/orphan.png: There is no original orig/orphan.bmp.",
+            "ed/garbage.bmp: The edited file ed/garbage.bmp cannot be read as a picture: "
+            "Unsupported image format.",
+            "again/good.bmp: Not imported: the earlier ed/good.png already goes to out/good.bmp.",
+        };
+        QCOMPARE(r.errorLines, expected);
+        QCOMPARE(readFile(f.path("out/good.bmp")), vantorFile(2, 2, bytesOf({9, 8, 7, 6}), 12));
+        QCOMPARE(readFile(f.path("out/small.bmp")), QByteArray("an older file that must stay"));
+        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files),
+                 (QStringList{"good.bmp", "small.bmp"}));
+        QCOMPARE(readFile(f.path("orig/good.bmp")), kOriginal);
+    }
+
+    // The palette the original's index selects, as convert --palette-dir chooses it.
+    void thePaletteIsTheOneTheOriginalsIndexSelects()
+    {
+        CliFixture f;
+        f.write("orig/twelve.bmp", kOriginal);
+        f.write("orig/seven.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7));
+        f.write("pals/night/12.pal", paletteFileBytes());
+        f.write("black.pal", QByteArray(24 + 1024, 0));
+        f.folder("out");
+        QVERIFY(saveEdited(f.path("ed/twelve.png"), 2, 2, {50, 60, 70, 80}));
+        QVERIFY(saveEdited(f.path("ed/seven.png"), 2, 2, {50, 60, 70, 80}));
+        const QStringList run{"import", "--originals",   "orig", "-o",
+                              "out",    "--palette-dir", "pals"};
+
+        // Only in a sub-folder: the default palette is taken, which lacks the colours.
+        const CliResult flat = f.run(run + QStringList{"--palette", "black.pal", "ed/twelve.png"});
+        QCOMPARE(flat.exitCode, 1);
+        QCOMPARE(flat.errorLines,
+                 QStringList{"ed/twelve.png: Pixels whose colour is not in the palette black.pal: "
+                             "4, the first at x 0, y 0 from the top left (red 50, green 205, "
+                             "blue 25)."});
+
+        // No 7.pal and no default palette: the look-up's own message is the reason.
+        const CliResult deep =
+            f.run(run + QStringList{"--search-subfolders", "ed/twelve.png", "ed/seven.png"});
+        QCOMPARE(deep.exitCode, 1);
+        QCOMPARE(deep.errorLines, QStringList{"ed/seven.png: The palette file does not exist."});
+        QCOMPARE(readFile(f.path("out/twelve.bmp")),
+                 vantorFile(2, 2, bytesOf({50, 60, 70, 80}), 12));
+        QVERIFY(!QFile::exists(f.path("out/seven.bmp")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportTest)
+#include "import_test.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures as an image editor saves them, in the colours of gradientPalette().
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+namespace brantel::testing {
+
+// Entry i of gradientPalette() as a colour: (i, 255 - i, i / 2).
+QRgb gradientColour(int index);
+
+// Saves a true-colour picture whose pixels, row by row from the top, have the colours of
+// these entries; the file name's extension chooses the format. Makes the folder when missing.
+bool saveEdited(const QString& path, int width, int height, const QList<int>& indices);
+
+} // namespace brantel::testing
