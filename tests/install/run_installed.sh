@@ -8,6 +8,8 @@ program=$1
 screenshot=$2
 unset QT_QPA_PLATFORM
 fail() { echo "install test: $*" >&2; exit 1; }
+# shellcheck source=../smoke/desktop_session.sh
+source "$(dirname "$0")/../smoke/desktop_session.sh"
 
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -62,10 +64,5 @@ import -window root -crop "$((right + 6 - left))x$((bottom + 6 - top))+$left+$to
   "$screenshot" || fail "no screenshot"
 
 # The close box, which runs the shut-down that writes the settings.
-wmctrl -F -c Brantel
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+close_program
 wait "$pid" || fail "the program ended with status $?"

@@ -1,6 +1,24 @@
 # Sourced by the smoke scripts that drive the real program under a window manager. The
 # sourcing script defines fail MESSAGE, which ends it.
 
+# Runs SCRIPT again on a virtual display, with a copy of PROGRAM_FOLDER (so that what the
+# program writes lands outside the build) and a home of its own (so that the user's
+# settings are never read or written); PREPARE, when given, is called with the folder
+# that holds both before the program starts. Ends the calling script with its status.
+#   run_on_display SCRIPT PROGRAM_FOLDER SCREENSHOT_FOLDER [PREPARE]
+run_on_display() {
+  local work
+  work=$(mktemp -d)
+  trap "rm -rf '$work'" EXIT
+  mkdir -p "$3"
+  cp -r "$2" "$work/program"
+  [ -z "${4:-}" ] || "$4" "$work"
+  local status=0
+  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
+    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$1" "$work/program" "$3" || status=$?
+  exit "$status"
+}
+
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
 typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
 # The id of the visible window whose title matches, once it is there.

@@ -9,23 +9,14 @@ set -euo pipefail
 source_program=$1
 shots=$2
 
-if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$shots"
-  # A copy of the program folder, so that the palettes saved land outside the build, and
-  # a home of its own, so that the user's settings are never read or written.
-  cp -r "$source_program" "$work/program"
-  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
-    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$work/program" "$shots"
-  exit $?
-fi
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
+# The palettes saved land in the copy of the program folder.
+[ "${SMOKE_DISPLAY_READY:-}" = 1 ] || run_on_display "$0" "$source_program" "$shots"
 
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
-# shellcheck source=desktop_session.sh
-source "$(dirname "$0")/desktop_session.sh"
 shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
 
 start_window_manager

@@ -9,22 +9,18 @@ set -euo pipefail
 source_program=$1
 shots=$2
 
-if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$shots"
-  # A copy of the program folder, whose pictures the first start lists and whose data/
-  # folder takes the converted bitmaps, with a picture that is not one; and a home of its
-  # own, so that the user's settings are never read or written.
-  cp -r "$source_program" "$work/program"
-  printf 'VNTR and then nothing a picture holds' > "$work/program/broken.bmp"
-  # One palette for each index: no palette choice comes up in the middle of the run.
-  mkdir -p "$work/.config/Brantel"
-  printf '[Settings]\nSearch=False\n' > "$work/.config/Brantel/Brantel.conf"
-  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
-    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$work/program" "$shots"
-  exit $?
-fi
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
+
+# The first start lists the copied program folder's pictures, and its data/ folder takes
+# the converted bitmaps: a picture that is not one joins them. One palette for each index,
+# so that no palette choice comes up in the middle of the run.
+prepare() {
+  printf 'VNTR and then nothing a picture holds' > "$1/program/broken.bmp"
+  mkdir -p "$1/.config/Brantel"
+  printf '[Settings]\nSearch=False\n' > "$1/.config/Brantel/Brantel.conf"
+}
+[ "${SMOKE_DISPLAY_READY:-}" = 1 ] || run_on_display "$0" "$source_program" "$shots" prepare
 
 unset QT_QPA_PLATFORM
 program=$source_program
@@ -33,9 +29,6 @@ fail() {
   echo "viewer smoke test: $*" >&2
   exit 1
 }
-# shellcheck source=desktop_session.sh
-source "$(dirname "$0")/desktop_session.sh"
-
 start_window_manager
 "$program/brantel" &
 pid=$!
