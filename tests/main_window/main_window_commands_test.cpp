@@ -8,6 +8,7 @@
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,6 +255,37 @@ private slots:
         QVERIFY(f.host.recorder.messages.isEmpty()); // the list, not a message box
         QVERIFY(QFileInfo(c.destination + "/a.bmp").isDir());
         QVERIFY(QFileInfo(c.destination + "/b.bmp").isFile());
+    }
+
+    // The pixel under the pointer is outlined in the palette window; a click on a cell there
+    // marks that index's pixels in the preview.
+    void thePreviewAndThePaletteWindowWorkTogether()
+    {
+        MainWindowFixture f;
+        f.storeSetting("ShowPrev", "True");
+        f.storeSetting("ShowPal", "True");
+        f.storeSetting("ResizeFit", "True");
+        startConversion(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+        frmPreviewToolbar& preview = f.window().previewWindow();
+        QWidget* view = preview.findChild<QAbstractScrollArea*>("Picture1")->viewport();
+        const QPoint pixel(3, 1); // index 3 + 16 in the fixture's picture
+        QMouseEvent move(QEvent::MouseMove, pixel, view->mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        frmPalToolbar& palette = f.window().paletteWindow();
+        auto* outline = palette.findChild<QWidget*>("outline");
+        QVERIFY(outline->isVisible());
+        QCOMPARE(outline->geometry().center(),
+                 palette.findChildren<QLabel*>("palette1")[19]->geometry().center());
+
+        const QPoint cell = palette.findChildren<QLabel*>("palette1")[19]->geometry().center();
+        QTest::mouseClick(&palette, Qt::LeftButton, {}, cell);
+        QVERIFY2(preview.statusText().contains("Index 19 marked: 1 pixel"),
+                 qPrintable(preview.statusText()));
+        QTest::keyClick(&palette, Qt::Key_Escape);
+        QVERIFY(!preview.statusText().contains("marked"));
     }
 
     void previewMenuAndShortcut_data()
