@@ -129,6 +129,10 @@ bool frmConvert::canConvertInto(const QString& source, const QString& destinatio
 
 void frmConvert::convertAll(const QString& source, const QString& destination)
 {
+    // One hourglass for the whole run: each file's reader and writer would otherwise turn
+    // the pointer on and off again, a call to the display each time, which costs more than
+    // converting a small picture.
+    const BusyPointer busy(m_host);
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);

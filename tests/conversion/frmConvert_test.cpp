@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace brantel;
@@ -40,6 +41,20 @@ public:
     frmConvert* dialog = nullptr;
     std::function<void()> onEngineStep;
 };
+
+// How often the pointer turned from normal to the hourglass, from the host's calls.
+int hourglassesShown(const QStringList& calls)
+{
+    int depth = 0;
+    int shown = 0;
+    for (const QString& call : calls) {
+        if (call == QStringLiteral("busy:1") && depth++ == 0)
+            ++shown;
+        if (call == QStringLiteral("busy:0"))
+            --depth;
+    }
+    return shown;
+}
 
 QByteArray pixelBytes(const QByteArray& bitmap)
 {
@@ -197,7 +212,11 @@ private slots:
         writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
         f.select({"a.bmp", "b.bmp"});
         QList<QStringList> destAtEachStep;
-        f.converting.onEngineStep = [&] { destAtEachStep.append(f.destFiles()); };
+        QList<int> busyDepthAtEachStep;
+        f.converting.onEngineStep = [&] {
+            destAtEachStep.append(f.destFiles());
+            busyDepthAtEachStep.append(f.converting.busyDepth);
+        };
 
         f.clickYes();
 
@@ -211,6 +230,12 @@ private slots:
         QCOMPARE(pixelBytes(readFile(f.inDest("b.bmp"))), kOtherWritten);
         // read a, write a, read b, write b: a is on disk before b is read
         QCOMPARE(destAtEachStep, (QList<QStringList>{{}, {}, {"a.bmp"}, {"a.bmp"}}));
+        // One hourglass from the first read to the last write: turning the pointer back and
+        // forth for each file costs a call to the display each time.
+        QVERIFY(std::all_of(busyDepthAtEachStep.begin(), busyDepthAtEachStep.end(),
+                            [](int depth) { return depth > 0; }));
+        QCOMPARE(hourglassesShown(f.converting.calls), 1);
+        QCOMPARE(f.converting.busyDepth, 0);
         QCOMPARE(f.dialog.ProgressTotal, 1086);
         QCOMPARE(f.bar("Progress1")->value(), 100);
         QCOMPARE(f.bar("Progress2")->value(), 0);

@@ -70,7 +70,7 @@ mkdir -p "$shots"
 # The desktop's data folders hold the installation beside the system's, whose hicolor
 # theme has the index the installed icon is found by.
 HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_DIRS=$share:/usr/share \
-  timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
+  timeout 120 "$here/../support/virtual_display.sh" 1280x800x24 \
   "$here/run_installed.sh" "$usr/bin/brantel" "$shots/installed-preview.png"
 
 settings=$root/home/.config/Brantel/Brantel.conf

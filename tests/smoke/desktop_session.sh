@@ -15,7 +15,8 @@ run_on_display() {
   [ -z "${4:-}" ] || "$4" "$work"
   local status=0
   HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
-    timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" "$1" "$work/program" "$3" || status=$?
+    timeout 150 "$(dirname "${BASH_SOURCE[0]}")/../support/virtual_display.sh" 1280x800x24 \
+    "$1" "$work/program" "$3" || status=$?
   exit "$status"
 }
 

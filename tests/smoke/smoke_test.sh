@@ -15,7 +15,7 @@ if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
   mkdir -p "$shots"
   # A home of its own: the user's settings are never read or written.
   HOME=$home XDG_CONFIG_HOME=$home/.config SMOKE_DISPLAY_READY=1 \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "$shots"
+    timeout 120 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$program" "$shots"
   exit $?
 fi
 

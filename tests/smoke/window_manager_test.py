@@ -354,24 +354,14 @@ def inside_display(program, shots):
 
 
 def on_a_display(program, shots):
-    """Runs this script again on a display of its own and returns the status the run itself
-    reported. Two servers started at the same moment can both take the display number found
-    free: a run that never started is tried again; xvfb-run's own trouble while cleaning up
-    after a finished run does not count as the run's."""
+    """Runs this script again on a virtual display of its own and returns its status."""
     os.makedirs(shots, exist_ok=True)
-    with tempfile.TemporaryDirectory() as scratch:
-        outcome = os.path.join(scratch, "outcome")
-        env = dict(os.environ, WINDOW_MANAGER_TEST_OUTCOME=outcome)
-        for _ in range(3):
-            subprocess.run(["timeout", "240", "xvfb-run", "-a", "-s",
-                            f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24", sys.executable,
-                            os.path.abspath(__file__), program, shots], env=env)
-            if os.path.exists(outcome):
-                with open(outcome) as f:
-                    return int(f.read() or 1)  # empty: the run was cut short
-            time.sleep(1)
-    print("window manager test: no virtual display could be started", file=sys.stderr)
-    return 1
+    display = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                           "virtual_display.sh")
+    env = dict(os.environ, WINDOW_MANAGER_TEST_ON_DISPLAY="1")
+    return subprocess.run(["timeout", "240", display, f"{SCREEN[0]}x{SCREEN[1]}x24",
+                           sys.executable, os.path.abspath(__file__), program, shots],
+                          env=env).returncode
 
 
 def checked_on_this_display(program, shots):
@@ -386,14 +376,9 @@ def checked_on_this_display(program, shots):
 
 def main(argv):
     program, shots = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    outcome = os.environ.get("WINDOW_MANAGER_TEST_OUTCOME")
-    if not outcome:
+    if not os.environ.get("WINDOW_MANAGER_TEST_ON_DISPLAY"):
         return on_a_display(program, shots)
-    open(outcome, "w").close()
-    status = checked_on_this_display(program, shots)
-    with open(outcome, "w") as f:
-        f.write(str(status))
-    return status
+    return checked_on_this_display(program, shots)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
