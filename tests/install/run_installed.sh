@@ -50,18 +50,9 @@ done
 [ "$WIDTH" -ge 96 ] && [ "$HEIGHT" -ge 64 ] || fail "the preview window did not fit the picture"
 sleep 0.5
 
-# The screenshot holds the program's windows with their frames, not the whole screen.
-left=100000 top=100000 right=0 bottom=0
-for shown in "$window" $palette "$preview"; do
-  eval "$(xdotool getwindowgeometry --shell "$shown")"
-  left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
-  right=$((X + WIDTH > right ? X + WIDTH : right))
-  bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
-done
-frame=30 # openbox's title bar and border
-left=$((left > 6 ? left - 6 : 0)) top=$((top > frame ? top - frame : 0))
-import -window root -crop "$((right + 6 - left))x$((bottom + 6 - top))+$left+$top" +repage \
-  "$screenshot" || fail "no screenshot"
+# The screenshot holds the program's windows with their frames: the empty root around them
+# is trimmed away.
+import -window root png:- | convert - -trim +repage "$screenshot" || fail "no screenshot"
 
 # The close box, which runs the shut-down that writes the settings.
 close_program
