@@ -4,6 +4,7 @@ benchmarks. Deterministic: the same arguments always give the same bytes.
 
   vantor_gen.py demo DATA_DIR                     the demo set shipped in data/
   vantor_gen.py corpus OUT_DIR COUNT WIDTH HEIGHT  COUNT pictures for a benchmark
+  vantor_gen.py seeds OUT_DIR                      seed corpora, one folder per fuzz target
 """
 import math
 import os
@@ -11,13 +12,15 @@ import struct
 import sys
 
 
-def vantor_picture(width, height, palette_index, row_padding=0, pixel=None):
-    """A picture whose pixels are pixel(x, y); each row carries row_padding extra bytes."""
+def vantor_picture(width, height, palette_index, row_padding=0, pixel=None, cut=0):
+    """A picture whose pixels are pixel(x, y); each row carries row_padding extra bytes,
+    but for the last cut ones of the last row."""
     pixel = pixel or rings(width, height)
     rows = bytearray()
     for y in range(height):
         rows += bytes(pixel(x, y) & 0xFF for x in range(width))
         rows += bytes((0xEE,) * row_padding)  # padding that must not show
+    del rows[len(rows) - cut:]
     header = (b"VNTR" + bytes(16) + struct.pack("<iih", width, height, 8) + bytes(10)
               + struct.pack("<i", len(rows)))
     return header + bytes(rows) + bytes(20) + struct.pack("<i", palette_index)
@@ -84,6 +87,66 @@ def palette_list(palettes):
     return bytes(out)
 
 
+def windows_bitmap(width, height, colours, pixel=None, size_image=None):
+    """An uncompressed 8-bit bitmap; a negative height stores the top row first."""
+    pixel = pixel or rings(width, abs(height))
+    row_length = (width + 3) // 4 * 4
+    rows = bytearray()
+    for y in range(abs(height)):
+        row = bytes(pixel(x, y) & 0xFF for x in range(width))
+        rows += row + bytes(row_length - width)
+    size_image = len(rows) if size_image is None else size_image
+    headers = (b"BM" + struct.pack("<IhhI", 1078 + len(rows), 0, 0, 1078)
+               + struct.pack("<iiiHHIIiiII", 40, width, height, 1, 8, 0, size_image,
+                             2835, 2835, 256, 256))
+    table = b"".join(bytes((b, g, r, f)) for r, g, b, f in colours)
+    return headers + table + bytes(rows)
+
+
+SETTINGS_SEEDS = {
+    "defaults.conf": "",
+    "written.conf": "[Settings]\nSource=/home/m/.wine/drive_c/Halvard/Corvane\nDest=/tmp/out\n"
+                    "PalDir=/home/m/palettes\nPalette=/home/m/palettes/base.pal\nShowPal=True\n"
+                    "ShowPrev=False\nAutoPrev=False\nAutoPal=True\nResizeFit=True\n"
+                    "Search=False\n",
+    "edited.conf": "[Settings]\nsource = \"C:\\\\Games, old\\\\Corvane\"\nShowPal=1\n"
+                   "AutoPal=yes\nResizeFit=  false  \nDest=/tmp/a, b\nPalette=%U00E9t%E9.pal\n"
+                   "[Other]\nKey=@Variant(\\0\\0\\0\\x7f)\n",
+}
+
+
+def seeds(out_dir):
+    pictures = {
+        "vantor-plain.bmp": vantor_picture(30, 10, 99),
+        "vantor-padded.bmp": vantor_picture(30, 10, 12, 2),
+        "vantor-odd.bmp": vantor_picture(7, 3, -1, 1),
+        "vantor-one.bmp": vantor_picture(1, 1, 0),
+        "vantor-last-padding-missing.bmp": vantor_picture(30, 10, 3, 2, cut=2),
+    }
+    bitmaps = {
+        "bitmap-bottom-up.bmp": windows_bitmap(5, 3, PALETTES["7.pal"]),
+        "bitmap-top-down.bmp": windows_bitmap(4, -2, PALETTES["12.pal"]),
+        "bitmap-size-zero.bmp": windows_bitmap(3, 2, base_colours(), size_image=0),
+    }
+    corpora = {
+        "vantor_decoder": pictures,
+        "bitmap_decoder": bitmaps,
+        "picture_reader": {**pictures, **bitmaps},
+        "palette_file": {name.replace("/", "-"): palette_file(colours)
+                         for name, colours in PALETTES.items()},
+        "palette_list": {
+            "three.vpl": palette_list([(7, PALETTES["7.pal"]), (12, PALETTES["12.pal"]),
+                                       (20, [c[:3] + (255,) for c in base_colours()])]),
+            "one.vpl": palette_list([(-1, PALETTES["base.pal"])]),
+            "empty.vpl": palette_list([]),
+        },
+        "settings": {name: text.encode("utf-8") for name, text in SETTINGS_SEEDS.items()},
+    }
+    for target, files in corpora.items():
+        for name, data in files.items():
+            write(os.path.join(out_dir, target, name), data)
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -111,6 +174,8 @@ def corpus(out_dir, count, width, height):
 def main(argv):
     if len(argv) == 2 and argv[0] == "demo":
         demo(argv[1])
+    elif len(argv) == 2 and argv[0] == "seeds":
+        seeds(argv[1])
     elif len(argv) == 5 and argv[0] == "corpus":
         corpus(argv[1], int(argv[2]), int(argv[3]), int(argv[4]))
     else:

@@ -32,6 +32,10 @@ int runExtract(const ExtractOptions& o)
         console.problem(o.listFile, *problem);
         return kSomeFilesFailed;
     }
+    if (std::get<QList<ListPalette>>(list).isEmpty()) {
+        console.problem(o.listFile, brantel::messages::listHoldsNoPalettes(o.listFile));
+        return kSomeFilesFailed;
+    }
     const FileWriteResult folder = extractionFolder(o.outDir, o.listFile, o.addListName);
     if (!folder.ok) {
         console.problem(folder.path, brantel::messages::folderNotMade(folder));

@@ -182,8 +182,8 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
         ProgressCount = 0;
         const QString path = source + u'/' + name;
         if (const PictureOpenResult opened = OpenPicture(m_state, m_host, path); !opened) {
-            // Never written under this name; and the kind flag the reader reset no longer
-            // describes the picture left in memory, so that one is not reused either.
+            // Never written under this name; the picture left in memory is read again
+            // when it is next wanted.
             forgetPicture();
             return opened.problem; // in the words the reader told the user, as a preview does
         }

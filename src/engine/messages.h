@@ -34,6 +34,12 @@ inline QString paletteUnreadable(const QString& path, const QString& reason)
     return tr("The palette file %1 could not be read: %2.").arg(path, reason);
 }
 
+// A palette list that is valid but gives nothing to extract.
+inline QString listHoldsNoPalettes(const QString& listFile)
+{
+    return tr("The palette list file %1 holds no palettes.").arg(listFile);
+}
+
 inline QString pictureMissing()
 {
     return tr("The file you seleted to be opened does not exist.");

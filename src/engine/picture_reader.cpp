@@ -31,6 +31,7 @@ PictureOpenResult refuse(Host& host, const QString& problem)
 // The game picture's fields; the others keep the values of the picture before.
 void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
 {
+    s.IsWindowsBitmap = false;
     PictureRecord& r = s.BitmapHeader;
     r.FileType = QStringLiteral("VNTR");
     r.biWidth = picture.width;
@@ -57,6 +58,7 @@ void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
 // temporary palette file so that they can be loaded again like any palette.
 void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSink* progress)
 {
+    s.IsWindowsBitmap = true;
     s.BitmapHeader = std::move(record);
     s.PaletteTable = s.BitmapHeader.ColourTable;
     if (progress) {
@@ -72,7 +74,7 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
 }
 
 // Asks before a Windows bitmap is opened; not ok when the file is not to be read.
-PictureOpenResult acceptKind(State& s, Host& host, PictureKind kind)
+PictureOpenResult acceptKind(Host& host, PictureKind kind)
 {
     switch (kind) {
     case PictureKind::Vantor:
@@ -80,7 +82,6 @@ PictureOpenResult acceptKind(State& s, Host& host, PictureKind kind)
     case PictureKind::WindowsBitmap:
         if (!host.confirmOpenWindowsBitmap())
             return {false, messages::windowsBitmapDeclined()};
-        s.IsWindowsBitmap = true;
         return {true, {}};
     case PictureKind::Unknown:
         break;
@@ -116,22 +117,21 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path)
         return refuse(host, file.notAFile ? messages::pictureMissing()
                                           : messages::pictureUnreadable(path, file.reason));
 
-    s.IsWindowsBitmap = false;
-    if (PictureOpenResult accepted = acceptKind(s, host, sniffKind(file.head)); !accepted)
+    // The kind of the picture in memory changes only with the picture.
+    const PictureKind kind = sniffKind(file.head);
+    if (PictureOpenResult accepted = acceptKind(host, kind); !accepted)
         return accepted;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
     PictureOpenResult read =
-        s.IsWindowsBitmap
+        kind == PictureKind::WindowsBitmap
             ? readPicture(
                   s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
                   [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
             : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
                           [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
-    if (!read) {
-        s.IsWindowsBitmap = false;
+    if (!read)
         return read;
-    }
 
     // PictureFile is still empty, so the preview window does not redraw while it is sized.
     if (!progress && s.ResizeFit)

@@ -47,6 +47,8 @@ struct PictureRecord {
     // Palette indices in stored order, plus one trailing zero byte beyond the stored ones.
     QByteArray PixelData;
     std::int32_t PaletteIndex = 0;
+
+    friend bool operator==(const PictureRecord&, const PictureRecord&) = default;
 };
 
 struct State {
@@ -81,6 +83,8 @@ struct State {
 
     // The run's private folder for "temp.bmp" and "bmp.pal" (see platform/temp_folder.h).
     QString TempFolder;
+
+    friend bool operator==(const State&, const State&) = default;
 };
 
 // The two temporary files live in the run's private folder.

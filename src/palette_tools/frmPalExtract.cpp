@@ -156,7 +156,7 @@ QList<ListPalette> frmPalExtract::readList()
         else
             palettes = std::get<QList<ListPalette>>(std::move(read));
         if (problem.isEmpty() && palettes.isEmpty())
-            problem = tr("The palette list file %1 holds no palettes.").arg(ListFile);
+            problem = messages::listHoldsNoPalettes(ListFile);
         if (palettes.size() > kMostPalettes)
             problem = tr("The palette list file %1 holds %2 palettes, more than the %3 this window "
                          "can show.")

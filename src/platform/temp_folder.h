@@ -1,6 +1,8 @@
 #pragma once
 // The run's private folder for the temporary bitmap and palette: owner-only, with a
 // unique name, so that no other user can pre-place a file or link under those names.
+// It goes with everything in it when the run ends, normally or by SIGTERM, SIGINT or
+// SIGHUP.
 
 #include <QTemporaryDir>
 
@@ -9,6 +11,10 @@ namespace brantel {
 class PrivateTempFolder {
 public:
     PrivateTempFolder();
+    ~PrivateTempFolder();
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString errorString() const { return m_dir.errorString(); }

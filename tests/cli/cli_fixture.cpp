@@ -19,6 +19,7 @@ namespace brantel::testing {
 CliFixture::CliFixture()
 {
     QDir().mkpath(path(QStringLiteral("config")));
+    QDir().mkpath(path(QStringLiteral("tmp")));
 }
 
 QString CliFixture::folder(const QString& name) const
@@ -57,6 +58,7 @@ CliResult CliFixture::runLimited(const QStringList& arguments,
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
     process.setChildProcessModifier([limit] {

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built brantel-cli in a private folder, with settings that are the test's own.
+// Runs the built brantel-cli in a private folder, with settings and a system temporary
+// folder ("tmp") that are the test's own.
 
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,7 @@
 // and how a bad picture among good ones is reported.
 
 #include "cli_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -101,6 +102,36 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.errorLines.size(), 1);
         QVERIFY(r.errorLines[0].contains("out/a.bmp could not be written"));
+    }
+
+    // A full disk or a folder where one bitmap goes: that file is named, what was there
+    // stays as it was, no temporary file is left, and the other pictures are written.
+    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten_data() { addWriteFaultRows(); }
+    void aFailedWriteKeepsWhatWasThereAndTheOthersAreWritten()
+    {
+        QFETCH(bool, diskFull);
+        CliFixture f;
+        f.write("in/first.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("in/large.bmp", vantorFile(40, 40, QByteArray(1600, 'L')));
+        f.write("in/last.bmp", vantorFile(2, 2, bytesOf({5, 6, 7, 8})));
+        f.write("p.pal", kPalette);
+        const QString before = WriteFault{diskFull}.prepare(f.path("out/large.bmp"));
+
+        const QStringList arguments{"convert", "-o",           "out",          "--palette",
+                                    "p.pal",   "in/first.bmp", "in/large.bmp", "in/last.bmp"};
+        // Room for the small bitmaps, not for the 2,678 bytes.
+        const CliResult r = diskFull ? f.run(arguments, {.bytes = 2048}) : f.run(arguments);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY2(r.errorLines[0].startsWith("in/large.bmp: The file out/large.bmp could not be "
+                                            "written: "),
+                 qPrintable(r.errorLines[0]));
+        QCOMPARE(readFile(before), QByteArray("there before"));
+        QCOMPARE(readFile(f.path("out/first.bmp")),
+                 expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
+        QCOMPARE(readFile(f.path("out/last.bmp")),
+                 expectedBitmap(2, 2, bytesOf({7, 8, 0, 0, 5, 6, 0, 0})));
+        QCOMPARE(allEntries(f.path("out")), (QStringList{"first.bmp", "large.bmp", "last.bmp"}));
     }
 
     // A write cut short after 1 MiB, by a crash or a full disk, leaves no partial file

@@ -2,6 +2,7 @@
 
 #include "cli_fixture.h"
 #include "engine/palette_file.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -28,6 +29,13 @@ QByteArray demoList()
         qToLittleEndian(index, tail);
         file.append(tail, 8);
     }
+    return file;
+}
+
+QByteArray noPalettes()
+{
+    QByteArray file = demoList().first(52);
+    qToLittleEndian(std::uint32_t(0), file.data() + 4);
     return file;
 }
 
@@ -85,6 +93,7 @@ private slots:
         QTest::newRow("count past the end")
             << demoList().chopped(1) << "ends before all the palettes";
         QTest::newRow("header cut") << demoList().first(40) << "too short";
+        QTest::newRow("no palettes") << noPalettes() << "holds no palettes";
         QTest::newRow("missing") << QByteArray() << "does not exist";
     }
     void aBrokenListWritesNothing()
@@ -101,6 +110,39 @@ private slots:
         QVERIFY(r.errorLines[0].startsWith("lush.vpl: The palette list file lush.vpl"));
         QVERIFY(r.errorLines[0].contains(reason));
         QVERIFY(QDir(f.path("out")).isEmpty());
+    }
+
+    // A full disk fails every palette, a folder where one goes only that one: each is
+    // named, what was there stays as it was, and no temporary file is left.
+    void aFailedWriteKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QStringList>("failed");
+        QTest::newRow("disk full") << true << QStringList{"out/12.pal", "out/-1.pal"};
+        QTest::newRow("a folder in the way") << false << QStringList{"out/12.pal"};
+    }
+    void aFailedWriteKeepsWhatWasThere()
+    {
+        QFETCH(bool, diskFull);
+        QFETCH(QStringList, failed);
+        CliFixture f;
+        f.write("lush.vpl", demoList());
+        const QString before = WriteFault{diskFull}.prepare(f.path("out/12.pal"));
+        const QStringList arguments{"extract", "lush.vpl", "-o", "out"};
+        // A palette file has 1,048 bytes.
+        const CliResult r = diskFull ? f.run(arguments, {.bytes = 1000}) : f.run(arguments);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), failed.size());
+        for (qsizetype i = 0; i < failed.size(); ++i)
+            QVERIFY2(r.errorLines[i].startsWith("lush.vpl: The file " + failed[i] +
+                                                " could not be written: "),
+                     qPrintable(r.errorLines[i]));
+        QCOMPARE(readFile(before), QByteArray("there before"));
+        if (!diskFull)
+            QCOMPARE(readFile(f.path("out/-1.pal")), savedPalette(paletteHeaderForWriting({}), -1));
+        const QStringList written =
+            diskFull ? QStringList{"12.pal"} : QStringList{"-1.pal", "12.pal"};
+        QCOMPARE(allEntries(f.path("out")), written);
     }
 
     void aFileBearingTheListNameFailsEveryPalette()

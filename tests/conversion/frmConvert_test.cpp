@@ -6,6 +6,7 @@
 #include "conversion/frmConvertResults.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
 #include <QApplication>
@@ -486,6 +487,54 @@ private slots:
         QVERIFY(!f.dialog.isVisible());
     }
 
+    // A write that fails part of the way (a full disk) or cannot start (a folder where the
+    // bitmap goes): named in the report, whatever was there before stays as it was, no
+    // temporary file is left, and the pictures before and after it are still converted.
+    void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("disk full, one picture") << true << false;
+        QTest::newRow("disk full, a batch") << true << true;
+        QTest::newRow("a folder in the way, one picture") << false << false;
+        QTest::newRow("a folder in the way, a batch") << false << true;
+    }
+    void aFailedWriteKeepsWhatWasThereAndTheOthersConvert()
+    {
+        QFETCH(bool, diskFull);
+        QFETCH(bool, batch);
+        ConvertFixture f;
+        writeFile(f.inSource("first.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("large.bmp"), vantorFile(40, 40, QByteArray(1600, 'L')));
+        writeFile(f.inSource("last.bmp"), vantorFile(2, 2, kOther));
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.inDest("large.bmp"));
+        const QStringList selected =
+            batch ? QStringList{"first.bmp", "large.bmp", "last.bmp"} : QStringList{"large.bmp"};
+        f.select(selected);
+
+        // Room for the small bitmaps, not for the 2,678 bytes.
+        fault.during(2048, [&] { f.clickYes(); });
+
+        if (batch) {
+            QCOMPARE(pixelBytes(readFile(f.inDest("first.bmp"))), kSmallWritten);
+            QCOMPARE(pixelBytes(readFile(f.inDest("last.bmp"))), kOtherWritten);
+        }
+        QCOMPARE(readFile(before), QByteArray("there before"));
+        QCOMPARE(allEntries(f.destination), selected);
+        QVERIFY(f.converting.messages.isEmpty()); // the list tells, not a message box
+        QCOMPARE(f.resultList.shown, 1);
+        const QList<QStringList>& rows = f.resultList.rows;
+        QCOMPARE(rows.size(), selected.size());
+        const QStringList& large = rows[batch ? 1 : 0];
+        QCOMPARE(large.mid(0, 2), (QStringList{"large.bmp", "Failed"}));
+        QVERIFY2(
+            large[2].startsWith("The file " + f.inDest("large.bmp") + " could not be written: "),
+            qPrintable(large[2]));
+        QCOMPARE(f.resultList.summary, batch ? QString("2 converted, 1 failed, 0 not reached.")
+                                             : QString("0 converted, 1 failed, 0 not reached."));
+    }
+
     // The list names the reason the reader gave, as a preview of the file would.
     void theListGivesTheReadersReason_data()
     {
@@ -516,8 +565,7 @@ private slots:
         QVERIFY(f.destFiles().isEmpty());
     }
 
-    // After an abandoned read the kind flag no longer describes the picture in memory:
-    // a Windows bitmap written as a game picture would come out upside down.
+    // After an abandoned read the picture in memory is read again when it is next wanted.
     void aPictureInMemoryIsReadAgainAfterAnAbandonedRead()
     {
         ConvertFixture f;

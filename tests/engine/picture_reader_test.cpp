@@ -1,6 +1,7 @@
 // Opening pictures: the kind test, the game format's fields and row padding, Windows
 // bitmaps after the question, progress, and what stays in memory when a read is abandoned.
 
+#include "engine/bitmap_writer.h"
 #include "engine/palette_file.h"
 #include "engine/picture_format.h"
 #include "engine/picture_reader.h"
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(f.host.messages.size(), 1);
         QCOMPARE(f.host.messages[0].text, QString("This file is not a valid bitmap file."));
         QCOMPARE(f.host.messages[0].icon, MessageIcon::Critical);
-        QVERIFY(!f.s().IsWindowsBitmap);
+        QVERIFY(f.s().IsWindowsBitmap); // still the kind of the picture in memory
         QCOMPARE(f.s().PictureFile, QString("before.bmp"));
     }
 
@@ -195,19 +196,22 @@ private slots:
         QCOMPARE(f.s().BitmapHeader.biSizeImage, 8);
     }
 
-    void declaringAWindowsBitmapKeepsThePictureBefore()
+    // The Windows bitmap kept in memory is still written as one: taken for a game picture,
+    // its rows of a negative height would be dropped.
+    void decliningAWindowsBitmapKeepsThePictureBefore()
     {
         EngineFixture f;
-        writeFile(f.path("first.bmp"), windowsBitmapFile({}, counting(8)));
+        const QByteArray first = windowsBitmapFile({.height = -2}, counting(8));
+        writeFile(f.path("first.bmp"), first);
         writeFile(f.path("second.bmp"), windowsBitmapFile({}, counting(8, 100)));
         QVERIFY(OpenPicture(f.s(), f.host, f.path("first.bmp")));
-        const PictureRecord before = f.s().BitmapHeader;
+        const State before = f.s();
 
         f.host.answers = {MessageAnswer::No};
         QVERIFY(!OpenPicture(f.s(), f.host, f.path("second.bmp")));
-        QVERIFY(!f.s().IsWindowsBitmap);
-        QCOMPARE(f.s().PictureFile, QString("first.bmp"));
-        QCOMPARE(f.s().BitmapHeader.PixelData, before.PixelData);
+        QVERIFY(f.s() == before);
+        QVERIFY(WriteBitmap(f.s(), f.host, f.path("again.bmp")).ok);
+        QCOMPARE(readFile(f.path("again.bmp")), first);
     }
 
     void progressIsReportedOnlyWhileConverting()

@@ -12,6 +12,7 @@
 #include "preview/frmPreviewToolbar.h"
 #include "preview/show_preview.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/next_dialog.h"
 #include "support/picture_bytes.h"
 
@@ -398,6 +399,27 @@ private slots:
         QVERIFY(f.host.messages[0].text.contains(f.path("pal/missing/blue.pal")));
         QCOMPARE(f.host.messages[0].title, QString("Warning!"));
         QVERIFY(QDir(f.path("pal")).isEmpty());
+        f.click("cmdOK");
+        QCOMPARE(f.s().PalettePath, f.path("current.pal"));
+        QCOMPARE(f.host.messages.size(), 1);
+    }
+
+    // A full disk, or a folder where the file goes: said with the file's path, what was
+    // there stays as it was, no temporary file is left, and OK keeps the current palette.
+    void aSaveThatFailsKeepsWhatWasThere_data() { addWriteFaultRows(); }
+    void aSaveThatFailsKeepsWhatWasThere()
+    {
+        QFETCH(bool, diskFull);
+        EditorFixture f;
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.path("pal/blue.pal"));
+        fault.during(1000, [&] { f.chooseFile("cmdSave", "blue"); }); // a palette has 1,048 bytes
+        QCOMPARE(f.host.messages.size(), 1);
+        QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("pal/blue.pal") +
+                                                    " could not be written: "),
+                 qPrintable(f.host.messages[0].text));
+        QCOMPARE(readFile(before), QByteArray("there before"));
+        QCOMPARE(allEntries(f.path("pal")), QStringList{"blue.pal"});
         f.click("cmdOK");
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
         QCOMPARE(f.host.messages.size(), 1);

@@ -7,6 +7,7 @@
 #include "palette_tools/frmPalExtract.h"
 #include "support/engine_fixture.h"
 #include "support/file_drops.h"
+#include "support/file_size_limit.h"
 #include "support/next_dialog.h"
 #include "support/picture_bytes.h"
 
@@ -395,6 +396,33 @@ private slots:
                  QStringList{"lush"});
         QCOMPARE(readFile(f.path("blocked/lush")), QByteArray("a file, not a folder"));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
+    }
+
+    // A full disk, or a folder where the file goes: said with the file's path, what was
+    // there stays as it was, no temporary file is left, and the next palette still saves.
+    void aSaveThatFailsKeepsWhatWasThere_data() { addWriteFaultRows(); }
+    void aSaveThatFailsKeepsWhatWasThere()
+    {
+        QFETCH(bool, diskFull);
+        ExtractFixture f;
+        const WriteFault fault{diskFull};
+        const QString before = fault.prepare(f.path("out/12.pal"));
+        f.load("lush.vpl", paletteListFile(2, {12, 5}));
+        f.type("lstDest", f.path("out"));
+        fault.during(1000, [&] { f.click("cmdSave"); }); // a palette file has 1,048 bytes
+        QCOMPARE(f.host.messages.size(), 1);
+        QVERIFY2(f.host.messages[0].text.startsWith("The file " + f.path("out/12.pal") +
+                                                    " could not be written: "),
+                 qPrintable(f.host.messages[0].text));
+        QCOMPARE(readFile(before), QByteArray("there before"));
+        QCOMPARE(allEntries(f.path("out")), QStringList{"12.pal"});
+        QCOMPARE(f.buttons(), (Buttons{false, true, true, true})); // Save is back on
+
+        f.click("cmdNext");
+        f.click("cmdSave");
+        QCOMPARE(f.host.messageTexts().last(), QString("Palette file saved!"));
+        QCOMPARE(allEntries(f.path("out")), (QStringList{"12.pal", "5.pal"}));
+        QCOMPARE(readFile(f.path("out/5.pal")).size(), 1048);
     }
 
     // An empty destination would put the file in the root folder.

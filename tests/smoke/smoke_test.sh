@@ -3,7 +3,10 @@
 # main window, takes a screenshot, previews the first picture (which enables "View &File
 # Info"), checks that every window lies within the screen and leaves through File > Exit,
 # whose Alt+F must open the menu rather than reach the button. The settings written on
-# the way out show that the shut-down ran. Every wait is bounded.
+# the way out show that the shut-down ran. Then starts it again and ends it with SIGTERM.
+# Both times its private temporary folder is owner-only and gone afterwards, and links
+# planted under the temporary files' names in the system temporary folder are left alone.
+# Every wait is bounded.
 #   smoke_test.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 program=$1
@@ -14,7 +17,10 @@ if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
   trap 'rm -rf "$home"' EXIT
   mkdir -p "$shots"
   # A home of its own: the user's settings are never read or written.
-  HOME=$home XDG_CONFIG_HOME=$home/.config SMOKE_DISPLAY_READY=1 \
+  mkdir "$home/tmp"
+  echo "must stay" >"$home/victim"
+  for name in temp.bmp bmp.pal temp.pal; do ln -s "$home/victim" "$home/tmp/$name"; done
+  HOME=$home XDG_CONFIG_HOME=$home/.config TMPDIR=$home/tmp SMOKE_DISPLAY_READY=1 \
     timeout 120 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$program" "$shots"
   exit $?
 fi
@@ -28,6 +34,22 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
   || fail "no window named Brantel appeared"
+
+# The run's temporary folder: owner-only; nothing else in the system temporary folder is
+# touched, and the folder is gone once the run has ended.
+temp_folder_private() {
+  local folders=("$TMPDIR"/brantel-*)
+  [ ${#folders[@]} -eq 1 ] && [ "$(stat -c %a "${folders[0]}")" = 700 ] \
+    || fail "no owner-only temporary folder: ${folders[*]}"
+}
+temp_folder_gone() {
+  [ -z "$(find "$TMPDIR" -mindepth 1 -name 'brantel-*')" ] || fail "temporary folder left ($1)"
+  [ "$(cat "$HOME/victim")" = "must stay" ] || fail "a planted link was followed ($1)"
+  for name in temp.bmp bmp.pal temp.pal; do
+    [ -L "$TMPDIR/$name" ] || fail "planted link $name replaced ($1)"
+  done
+}
+temp_folder_private
 sleep 1 # let the windows paint
 import -window root "$shots/brantel.png" || fail "no screenshot"
 
@@ -78,4 +100,16 @@ exited || fail "still running after File > Exit"
 wait "$pid" || fail "the program ended with status $?"
 grep -q '^ShowPal=True$' "$XDG_CONFIG_HOME/Brantel/Brantel.conf" \
   || fail "no settings written on Exit"
+temp_folder_gone "after File > Exit"
+
+"$program" &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' >/dev/null \
+  || fail "no window named Brantel appeared the second time"
+temp_folder_private
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq $((128 + 15)) ] || fail "ended with status $status after SIGTERM"
+temp_folder_gone "after SIGTERM"
 echo "smoke test: screenshot in $shots/brantel.png"

@@ -1,5 +1,6 @@
 #include "picture_bytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -120,6 +121,12 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList allEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace brantel::testing

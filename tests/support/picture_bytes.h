@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -50,5 +51,7 @@ QByteArray windowsBitmapFile(const BitmapFields& fields, const QByteArray& pixel
 QByteArray bytesOf(std::initializer_list<int> values);
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// Every name in the folder, hidden ones too, sorted: what a run left behind.
+QStringList allEntries(const QString& folder);
 
 } // namespace brantel::testing

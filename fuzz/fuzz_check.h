@@ -1,0 +1,33 @@
+#pragma once
+// What every fuzz target shares: a check that stops the run with the reason, and the
+// checks that a written bitmap is what its header says.
+
+#include "engine/bitmap_encoder.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+
+namespace brantel::fuzz {
+
+// Prints the broken rule and aborts, so that libFuzzer keeps the input as a finding.
+[[noreturn]] void fail(const char* rule, const char* file, int line);
+
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            ::brantel::fuzz::fail(#condition, __FILE__, __LINE__);                                 \
+    } while (false)
+
+// The pieces of an encoded bitmap, joined in file order.
+QByteArray joined(const EncodedBitmap& encoded);
+
+// A written bitmap starts "BM", its bfSize is its length, its pixels start at 1,078, and
+// its biSizeImage is the rows it holds: a whole number of 4-byte rows of the width.
+void checkWrittenBitmap(QByteArrayView file, std::int32_t width, std::int32_t height);
+
+// Reads a little-endian 32-bit field of the input; the caller checks the length.
+std::int32_t field32(QByteArrayView bytes, qsizetype offset);
+
+} // namespace brantel::fuzz
