@@ -44,6 +44,8 @@ preview=$(window_named '^Preview - 1x$')
 activate "$preview"
 keys plus plus plus
 preview=$(window_named '^Preview - 4x$')
+# Below the palette window, so that the screenshot shows the outlined entry too.
+xdotool windowmove --sync "$preview" 890 300 2>/dev/null || true
 sleep 0.5
 # The pointer over the picture: a pixel a little way in from the top-left corner.
 xdotool mousemove --window "$preview" 70 50
