@@ -3,6 +3,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/picture_reader.h"
+#include "frmConvertResults.h"
 #include "platform/fixed_dialog.h"
 #include "same_folder.h"
 #include "ui_frmConvert.h"
@@ -26,14 +27,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("frmConvert", text);
 }
 
-// In the words the reader used when it told the user.
-QString notRead(const QString& path, const QString& problem)
+QString fileLine(qsizetype number, qsizetype count, const QString& name)
 {
-    return QStringLiteral("%1: %2").arg(path, problem);
-}
-QString notConverted(const QStringList& failures)
-{
-    return tr("Some of the files were not converted:") + u'\n' + failures.join(u'\n');
+    return tr("File %1 of %2: %3").arg(number).arg(count).arg(name);
 }
 
 // Halves go to the even neighbour; the bars run from 0 to 100 whatever the counts say.
@@ -64,6 +60,7 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
     m_ui->cmdNo->setFocus();
     connect(m_ui->cmdYes, &QPushButton::clicked, this, &frmConvert::convertSelection);
     connect(m_ui->cmdNo, &QPushButton::clicked, this, &frmConvert::reject);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmConvert::cancelAfterThisFile);
 }
 
 frmConvert::~frmConvert() = default;
@@ -85,8 +82,17 @@ void frmConvert::incProgress(std::int16_t bytesWritten)
 
 void frmConvert::reject()
 {
-    if (!m_converting)
+    if (m_converting)
+        cancelAfterThisFile();
+    else
         QDialog::reject();
+}
+
+// The file in hand is finished, so that none is left half written; the rest are not begun.
+void frmConvert::cancelAfterThisFile()
+{
+    m_cancelled = true;
+    m_ui->cmdCancel->setEnabled(false);
 }
 
 void frmConvert::convertSelection()
@@ -94,12 +100,14 @@ void frmConvert::convertSelection()
     setButtonsEnabled(false);
     const QString source = m_sourceFolder();
     const QString destination = m_destinationFolder();
+    m_results.start({});
     if (m_state.SelectedCount <= 0 || canConvertInto(source, destination)) {
-        const QStringList failures = convertAll(source, destination);
+        convertAll(source, destination);
         forgetPicture(); // the next preview or conversion reads its file again
-        if (!failures.isEmpty())
-            warn(notConverted(failures), MessageIcon::Critical);
+        if (m_results.needsList())
+            showResults();
     }
+    m_ui->lblFile->clear();
     setButtonsEnabled(true);
     accept();
 }
@@ -119,7 +127,7 @@ bool frmConvert::canConvertInto(const QString& source, const QString& destinatio
     return true;
 }
 
-QStringList frmConvert::convertAll(const QString& source, const QString& destination)
+void frmConvert::convertAll(const QString& source, const QString& destination)
 {
     // One hourglass for the whole run: each file's reader and writer would otherwise turn
     // the pointer on and off again, a call to the display each time, which costs more than
@@ -127,16 +135,34 @@ QStringList frmConvert::convertAll(const QString& source, const QString& destina
     const BusyPointer busy(m_host);
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
-    QStringList failures;
+    m_results.start(names);
     m_converting = true;
+    m_cancelled = false;
+    m_ui->cmdCancel->setEnabled(true);
+    m_ui->cmdCancel->setFocus();
     holdBarPainting(true);
-    for (const QString& name : names) {
-        if (const std::optional<QString> failure = convertFile(source, destination, name))
-            failures.append(*failure);
+    for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
+        showFileLine(i);
+        if (const std::optional<QString> failure = convertFile(source, destination, names[i]))
+            m_results.failed(i, *failure);
+        else
+            m_results.converted(i);
     }
     holdBarPainting(false);
+    m_ui->cmdCancel->setEnabled(false);
     m_converting = false;
-    return failures;
+}
+
+void frmConvert::showFileLine(qsizetype index)
+{
+    const QList<FileResult>& files = m_results.files();
+    m_ui->lblFile->setText(fileLine(index + 1, files.size(), files[index].name));
+}
+
+void frmConvert::showResults()
+{
+    frmConvertResults list(m_results, this);
+    list.exec();
 }
 
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
@@ -159,7 +185,7 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
             // Never written under this name; the picture left in memory is read again
             // when it is next wanted.
             forgetPicture();
-            return notRead(path, opened.problem);
+            return opened.problem; // in the words the reader told the user, as a preview does
         }
     }
     ProgressCount = 0;
@@ -207,14 +233,15 @@ void frmConvert::showPercent(QProgressBar* bar, int percent)
     paintIfDue();
 }
 
-// The run holds the event loop: let the windows repaint now and then, but take no input.
+// The run holds the event loop: let the windows repaint now and then and take the user's
+// Cancel. The dialog is modal and its other buttons are off, so nothing else takes input.
 void frmConvert::paintIfDue()
 {
     if (!m_converting || (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs))
         return;
     m_sincePaint.start();
     holdBarPainting(false); // schedules their repaint with the values of now
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     holdBarPainting(true);
 }
 

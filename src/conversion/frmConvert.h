@@ -1,8 +1,11 @@
 #pragma once
 // The conversion dialog: asks for confirmation, then reads every selected picture and
 // writes it as a Windows bitmap into the destination folder, with the reader's and the
-// writer's progress on its two bars.
+// writer's progress on its two bars and the file in hand on the line above them. Cancel
+// stops the run after the file in hand; a run with a failure, a stop or several files ends
+// with the list of what became of each file.
 
+#include "conversion_results.h"
 #include "engine/host.h"
 #include "engine/state.h"
 
@@ -39,8 +42,11 @@ public:
     void incOpenProgress(std::int16_t bytesRead) override;
     void incProgress(std::int16_t bytesWritten) override;
 
-    // No, Escape and the title bar; a running conversion cannot be interrupted.
+    // No, Escape and the title bar; during a run they stop it as Cancel does.
     void reject() override;
+
+    // What became of each file of the last run.
+    const ConversionResults& results() const { return m_results; }
 
     std::int32_t ProgressTotal = 0; // bytes that stand for 100 percent
     std::int32_t ProgressCount = 0; // bytes reported so far for the current file
@@ -48,7 +54,10 @@ public:
 private:
     void convertSelection();
     bool canConvertInto(const QString& source, const QString& destination);
-    QStringList convertAll(const QString& source, const QString& destination);
+    void convertAll(const QString& source, const QString& destination);
+    void cancelAfterThisFile();
+    void showFileLine(qsizetype index);
+    void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
                                        const QString& name);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
@@ -69,6 +78,8 @@ private:
     std::function<QString()> m_destinationFolder;
     std::unique_ptr<Ui::frmConvert> m_ui;
     bool m_converting = false;
+    bool m_cancelled = false;
+    ConversionResults m_results;
     QElapsedTimer m_sincePaint;
 };
 

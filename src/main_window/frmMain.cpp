@@ -93,6 +93,12 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     m_preview = new frmPreviewToolbar(m_state, m_host, this);
     connectSelection();
     connectCommands();
+    connectDrops();
+    // The preview's pixel under the pointer is outlined in the palette; a palette cell
+    // clicked marks its pixels in the preview.
+    connect(m_preview, &frmPreviewToolbar::pointedIndex, m_palette, &frmPalToolbar::outlineEntry);
+    connect(m_palette, &frmPalToolbar::cellClicked, m_preview, &frmPreviewToolbar::toggleMark);
+    connect(m_palette, &frmPalToolbar::escapePressed, m_preview, &frmPreviewToolbar::endMark);
 }
 
 // The About window has no owner to take it along.

@@ -27,6 +27,7 @@ class frmAbout;
 class frmConvert;
 class frmPalToolbar;
 class frmPreviewToolbar;
+struct PictureDrop;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -74,6 +75,11 @@ private:
     void setCommandsForOnePicture();
     bool currentIsOpenPicture() const;
     void preview();
+
+    // Files dropped on the picture list and the palette window (frmMain_drops.cpp).
+    void connectDrops();
+    void takePictureDrop(const PictureDrop& drop);
+    void loadDroppedPalette(const QString& path);
 
     // Commands, menus and check boxes (frmMain_commands.cpp).
     void connectCommands();

@@ -3,6 +3,7 @@
 #include "platform/folder_listing.h"
 
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -10,6 +11,11 @@
 #include <utility>
 
 namespace brantel {
+
+QStringList pictureNamesIn(const QString& folder)
+{
+    return fileNamesMatching(folder, {QStringLiteral("*.bmp")});
+}
 
 PictureList::PictureList(QWidget* parent) : QListView(parent)
 {
@@ -31,7 +37,7 @@ FolderShown PictureList::showFolder(const QString& folder)
         m_names.setStringList({});
         return FolderShown::Unreadable;
     }
-    m_names.setStringList(fileNamesMatching(folder, {QStringLiteral("*.bmp")}));
+    m_names.setStringList(pictureNamesIn(folder));
     return FolderShown::Listed;
 }
 
@@ -50,6 +56,29 @@ QStringList PictureList::selectedNames() const
     for (const QModelIndex& row : rows)
         names.append(row.data().toString());
     return names;
+}
+
+void PictureList::selectNames(const QStringList& names)
+{
+    const QStringList listed = m_names.stringList();
+    QHash<QString, int> rowOf;
+    rowOf.reserve(listed.size());
+    for (int i = 0; i < listed.size(); ++i)
+        rowOf.insert(listed[i], i);
+    QItemSelection selection;
+    QModelIndex first;
+    for (const QString& name : names) {
+        const auto found = rowOf.constFind(name);
+        if (found == rowOf.cend())
+            continue;
+        const QModelIndex row = m_names.index(*found);
+        selection.select(row, row);
+        if (!first.isValid())
+            first = row;
+    }
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    scrollTo(first);
 }
 
 // The selection is complete only on release: a press on a selected entry may start a drag.

@@ -8,6 +8,9 @@
 
 namespace brantel {
 
+// The names the list shows for `folder`: its visible "*.bmp" files, sorted.
+QStringList pictureNamesIn(const QString& folder);
+
 enum class FolderShown { Listed, Missing, Unreadable };
 
 class PictureList : public QListView {
@@ -27,6 +30,8 @@ public:
     QString currentName() const;
     // The selected entries' names in list order.
     QStringList selectedNames() const;
+    // Selects exactly these entries, the first of them current, as clicks would.
+    void selectNames(const QStringList& names);
 
 signals:
     void userClicked();

@@ -4,6 +4,7 @@
 #include "engine/list_palette_indices.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
+#include "platform/file_drop.h"
 #include "platform/fixed_dialog.h"
 #include "ui_frmPalExtract.h"
 
@@ -33,6 +34,7 @@ frmPalExtract::frmPalExtract(State& s, Host& host, BrowseDialogs& browse, QWidge
     CDlg1->setFileMode(QFileDialog::ExistingFile);
     CDlg1->setOption(QFileDialog::DontUseNativeDialog);
     connectHandlers();
+    acceptListDrops();
 }
 
 frmPalExtract::~frmPalExtract() = default;
@@ -67,10 +69,30 @@ void frmPalExtract::browseSource()
 {
     if (CDlg1->exec() == QDialog::Accepted && !CDlg1->selectedFiles().isEmpty())
         m_dialogFile = CDlg1->selectedFiles().constFirst();
-    if (m_dialogFile.isEmpty())
-        return;
-    m_ui->lstSource->addItem(m_dialogFile);
-    m_ui->lstSource->setEditText(m_dialogFile);
+    if (!m_dialogFile.isEmpty())
+        showListFile(m_dialogFile);
+}
+
+void frmPalExtract::acceptListDrops()
+{
+    const QString suffix = QStringLiteral("vpl");
+    FileDropTarget::install(
+        *this,
+        [suffix](const QList<QUrl>& urls) {
+            return droppedFileWithSuffix(urls, suffix).has_value();
+        },
+        [this, suffix](const QList<QUrl>& urls) {
+            if (const std::optional<QString> path = droppedFileWithSuffix(urls, suffix)) {
+                showListFile(*path);
+                loadList();
+            }
+        });
+}
+
+void frmPalExtract::showListFile(const QString& path)
+{
+    m_ui->lstSource->addItem(path);
+    m_ui->lstSource->setEditText(path);
     sourceChanged(); // also when the text was already this file
 }
 

@@ -36,6 +36,9 @@ public:
 private:
     void connectHandlers();
     void browseSource();
+    // A palette list file dropped on the window is loaded at once.
+    void acceptListDrops();
+    void showListFile(const QString& path);
     void sourceChanged();
     void browseDestination();
     void destinationChanged();

@@ -3,7 +3,10 @@
 #include "platform/window_kinds.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace brantel {
 
@@ -38,15 +41,38 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+// Two lines, black outside white, that show on any colour; clicks go through to the cell.
+class CellOutline : public QWidget {
+public:
+    explicit CellOutline(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("outline"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
 } // namespace
 
-frmPalToolbar::frmPalToolbar(State& s, QWidget* parent) : QWidget(parent, Qt::Tool), m_state(s)
+frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_state(s), m_outline(nullptr)
 {
     makeToolWindow(*this, Border::Fixed);
     setObjectName(QStringLiteral("frmPalToolbar"));
     setWindowTitle(tr("Palette"));
     for (QLabel*& cell : m_cells)
         cell = newCell(this);
+    m_outline = new CellOutline(this);
     layOut();
 }
 
@@ -55,6 +81,42 @@ void frmPalToolbar::repaintCells()
     for (std::size_t i = 0; i < m_cells.size(); ++i)
         setCellColour(m_cells[i], m_state.PaletteTable[i]);
     setWindowTitle(tr("Palette (%1)").arg(fileNameOf(m_state.PalettePath)));
+}
+
+void frmPalToolbar::outlineEntry(std::optional<int> index)
+{
+    m_outlined = index;
+    m_outline->setVisible(index.has_value());
+    if (!index)
+        return;
+    m_outline->setGeometry(m_cells[std::size_t(*index)]->geometry().adjusted(-1, -1, 1, 1));
+    m_outline->raise();
+}
+
+void frmPalToolbar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const std::optional<int> cell = cellAt(event->position().toPoint()))
+            emit cellClicked(*cell);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void frmPalToolbar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        emit escapePressed();
+    QWidget::keyPressEvent(event);
+}
+
+// Neighbouring cells share a border line; the later cell lies on top of it.
+std::optional<int> frmPalToolbar::cellAt(QPoint point) const
+{
+    for (int i = int(m_cells.size()) - 1; i >= 0; --i) {
+        if (m_cells[std::size_t(i)]->geometry().contains(point))
+            return i;
+    }
+    return std::nullopt;
 }
 
 void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)
@@ -83,6 +145,7 @@ void frmPalToolbar::layOut()
                                 twipsToPixels(kCellPitchTwips * row, m_twips.y), cellWidth,
                                 cellHeight);
     }
+    outlineEntry(m_outlined);
 }
 
 } // namespace brantel

@@ -1,6 +1,7 @@
 #pragma once
 // The palette window: the 256 colours of the current palette as a 16 x 16 grid, and the
-// palette file's name in the caption. It only displays.
+// palette file's name in the caption. A click on a cell tells whom it may concern which
+// entry it was; the entry of the pixel under the preview's pointer is outlined.
 
 #include "engine/state.h"
 #include "platform/twips.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -25,15 +27,27 @@ public:
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
 
+    // Outlines the cell of this entry, or none.
+    void outlineEntry(std::optional<int> index);
+
+signals:
+    void cellClicked(int index);
+    void escapePressed();
+
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOut();
+    std::optional<int> cellAt(QPoint point) const;
 
     State& m_state;
     TwipsPerPixel m_twips = screenTwipsPerPixel();
     std::array<QLabel*, 256> m_cells{};
+    QWidget* m_outline;
+    std::optional<int> m_outlined;
 };
 
 } // namespace brantel

@@ -6,6 +6,8 @@
 #include "platform/window_kinds.h"
 #include "show_preview.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -25,7 +27,8 @@ int pictureLength(int pixels)
 } // namespace
 
 frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_state(s), m_host(host), m_picture(new PictureBox(this))
+    : QWidget(parent, Qt::Tool), m_state(s), m_host(host), m_picture(new PictureBox(this)),
+      m_status(new QLabel(this))
 {
     makeToolWindow(*this, Border::Sizable);
     setObjectName(QStringLiteral("frmPreviewToolbar"));
@@ -35,11 +38,18 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
     resize(twipsToPixels(kInnerWidthTwips, twips.x), twipsToPixels(kInnerHeightTwips, twips.y));
     // A hidden window gets its resize events when shown; Picture1 fills it from the start.
     m_picture->setGeometry(rect());
+    connectViewer();
+}
+
+void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
+{
+    m_zoom.reset();
+    sizeToPicture(widthPixels, heightPixels);
 }
 
 // The inside is Picture1 with its border round the picture; the window manager's frame,
 // whatever its size, comes on top, and all of it stays inside the available area.
-void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
+void frmPreviewToolbar::sizeToPicture(int widthPixels, int heightPixels)
 {
     const QSize border = m_picture->size() - m_picture->innerSize();
     const QSize largest =
@@ -60,15 +70,17 @@ QSize frmPreviewToolbar::pictureBoxPixels() const
 void frmPreviewToolbar::showImage(QImage image, QSize copySize)
 {
     m_image = std::move(image);
-    m_picture->clear();
-    if (!m_image.isNull())
-        m_picture->copyFrom(m_image, copySize);
+    const Zoom shown = zoom();
+    m_picture->show(m_image, copySize, shown.isFit() ? 1 : shown.factor);
+    showMark();
+    showCaption();
     repaint();
 }
 
 void frmPreviewToolbar::resizeEvent(QResizeEvent*)
 {
     m_picture->setGeometry(rect());
+    showStatus();
     if (!m_state.PictureFile.isEmpty())
         ShowPreview(m_state, m_host, *this);
 }

@@ -1,33 +1,158 @@
 #include "picture_box.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 namespace brantel {
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+namespace {
+
+constexpr int kBlinkIntervalMs = 400;
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setMouseTracking(true);
+    m_blink.setInterval(kBlinkIntervalMs);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_blinkOn = !m_blinkOn;
+        viewport()->update();
+    });
 }
 
 void PictureBox::clear()
 {
-    m_surface = QImage(innerSize(), QImage::Format_RGB32);
-    m_surface.fill(palette().color(backgroundRole()));
+    show({}, {}, 1);
 }
 
-void PictureBox::copyFrom(const QImage& image, QSize size)
+void PictureBox::show(const QImage& image, QSize size, int factor)
 {
-    QPainter painter(&m_surface);
-    painter.drawImage(QPoint(0, 0), image, QRect(QPoint(0, 0), size));
+    m_image = image;
+    m_size = size.boundedTo(image.size());
+    m_factor = std::max(factor, 1);
+    rebuildMarked();
+    layOutScrollBars();
+    viewport()->update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::markIndex(std::optional<int> index, QColor colour)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    painter.drawImage(contentsRect().topLeft(), m_surface);
+    m_markIndex = index;
+    m_markColour = colour;
+    m_blinkOn = index.has_value();
+    if (index)
+        m_blink.start();
+    else
+        m_blink.stop();
+    rebuildMarked();
+    viewport()->update();
+}
+
+// The image holds the picture's own indices, so recolouring one entry marks its pixels.
+void PictureBox::rebuildMarked()
+{
+    m_marked = QImage();
+    if (!m_markIndex || m_image.format() != QImage::Format_Indexed8 ||
+        *m_markIndex >= m_image.colorCount())
+        return;
+    m_marked = m_image;
+    m_marked.setColor(*m_markIndex, m_markColour.rgb());
+}
+
+QSize PictureBox::drawnSize() const
+{
+    return m_size * m_factor;
+}
+
+// Scroll bars only for a picture drawn larger than its own size, decided from the whole
+// inside so that a bar shown or hidden does not decide it again: each bar where the
+// picture is wider or higher than the inside left beside the other bar.
+void PictureBox::layOutScrollBars()
+{
+    if (m_layingOut)
+        return;
+    const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+    const QSize inner = innerSize();
+    const QSize drawn = m_factor > 1 ? drawnSize() : QSize(0, 0);
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = drawn.width() > inner.width();
+    const bool down = drawn.height() > inner.height() - (across ? barWidth : 0);
+    across = across || (down && drawn.width() > inner.width() - barWidth);
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(drawn.width() - view.width(), 0));
+    horizontalScrollBar()->setPageStep(view.width());
+    horizontalScrollBar()->setSingleStep(m_factor);
+    verticalScrollBar()->setRange(0, std::max(drawn.height() - view.height(), 0));
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setSingleStep(m_factor);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(backgroundRole()));
+    if (m_image.isNull() || m_size.isEmpty())
+        return;
+    const QImage& shown = m_blinkOn && !m_marked.isNull() ? m_marked : m_image;
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.drawImage(QRect(-scrolled, drawnSize()), shown, QRect(QPoint(0, 0), m_size));
+}
+
+// The viewport's size changes with the bars.
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    layOutScrollBars();
+}
+
+// The box's own size: whether bars are needed at all.
+bool PictureBox::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Resize)
+        layOutScrollBars();
+    return handled;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint drawn = event->position().toPoint() + scrolled;
+    const QPoint pixel(drawn.x() / m_factor, drawn.y() / m_factor);
+    if (m_image.isNull() || !QRect(QPoint(0, 0), m_size).contains(pixel))
+        emit pointerMoved(std::nullopt);
+    else
+        emit pointerMoved(pixel);
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+bool PictureBox::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerMoved(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        emit zoomWheel(steps);
+    event->accept();
 }
 
 } // namespace brantel

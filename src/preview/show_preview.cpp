@@ -21,8 +21,10 @@ void ShowPreview(State& s, Host& host, frmPreviewToolbar& window)
     BusyPointer busy(host);
     window.releaseImage();
     const QSize box = window.pictureBoxPixels();
-    QImage image = LoadBitmapHandle(host, s.TempBitmapPath, s.ResizeFit ? QSize(0, 0) : box);
-    window.showImage(std::move(image), s.ResizeFit ? pictureSize(s.BitmapHeader) : box);
+    // Stretched to the box when the zoom is "fit": that is the rule without ResizeFit.
+    const bool stretched = window.zoom().isFit();
+    QImage image = LoadBitmapHandle(host, s.TempBitmapPath, stretched ? box : QSize(0, 0));
+    window.showImage(std::move(image), stretched ? box : pictureSize(s.BitmapHeader));
 }
 
 } // namespace brantel

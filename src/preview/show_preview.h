@@ -8,9 +8,10 @@ namespace brantel {
 
 class frmPreviewToolbar;
 
-// Reloads TempBitmapPath from disk on every call: with ResizeFit at its own size (what does
-// not fit is clipped), otherwise stretched to Picture1. Draws whether the window is shown
-// or not.
+// Reloads TempBitmapPath from disk on every call: at its own size times the window's zoom
+// (at 1x, what does not fit is clipped), or, when the zoom is "fit" (as it is without
+// ResizeFit until the user zooms), stretched to Picture1. Draws whether the window is
+// shown or not.
 void ShowPreview(State& s, Host& host, frmPreviewToolbar& window);
 
 } // namespace brantel

@@ -1,16 +1,23 @@
 // The conversion dialog driven as a user would: the progress percentages, Yes, No, Enter
-// and Escape, the picture already in memory, and the runs it refuses or cannot finish.
+// and Escape, the picture already in memory, the runs it refuses or cannot finish, Cancel
+// in the middle of a batch and the result list at the end.
 
 #include "conversion/frmConvert.h"
+#include "conversion/frmConvertResults.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -55,6 +62,44 @@ QByteArray pixelBytes(const QByteArray& bitmap)
     return bitmap.mid(1078);
 }
 
+// Plays the user in front of the result list once a run shows it: notes its rows and the
+// summary, presses Copy List when asked to, and closes it.
+class ResultListWatcher {
+public:
+    ResultListWatcher()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+
+    int shown = 0;
+    bool copy = false;
+    QList<QStringList> rows; // file, result, reason
+    QString summary;
+
+private:
+    void answer()
+    {
+        auto* list = qobject_cast<frmConvertResults*>(QApplication::activeModalWidget());
+        if (!list)
+            return;
+        ++shown;
+        rows.clear();
+        const auto* tree = list->findChild<QTreeWidget*>("lstResults");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = tree->topLevelItem(i);
+            rows.append({item->text(0), item->text(1), item->text(2)});
+        }
+        summary = list->findChild<QLabel*>("lblSummary")->text();
+        if (copy)
+            QTest::mouseClick(list->findChild<QPushButton*>("cmdCopy"), Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    }
+
+    QTimer m_timer;
+};
+
 struct ConvertFixture : EngineFixture {
     ConvertFixture()
     {
@@ -90,6 +135,7 @@ struct ConvertFixture : EngineFixture {
     QProgressBar* bar(const char* name) { return dialog.findChild<QProgressBar*>(name); }
 
     QString destination = path(QStringLiteral("dest"));
+    ResultListWatcher resultList;
     ConvertingHost converting;
     frmConvert dialog{s(), converting, [this] { return source(); }, [this] { return destination; }};
 };
@@ -197,28 +243,107 @@ private slots:
         QVERIFY(f.s().PictureFile.isEmpty());
         QVERIFY(f.converting.messages.isEmpty());
         QVERIFY(!f.dialog.isConverting());
+        QCOMPARE(f.resultList.shown, 1); // more than one file
+        QCOMPARE(f.resultList.rows,
+                 (QList<QStringList>{{"a.bmp", "Converted", ""}, {"b.bmp", "Converted", ""}}));
     }
 
-    void aRunCannotBeInterruptedFromTheDialog()
+    void theFileLineFollowsTheRunAndButtonsAreOffMeanwhile()
     {
         ConvertFixture f;
         writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
         writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
         f.select({"a.bmp", "b.bmp"});
-        QList<bool> shownWithButtonsOff; // at every read and write
+        const auto* line = f.dialog.findChild<QLabel*>("lblFile");
+        QStringList lineAtEachStep;
+        QList<bool> buttonsAtEachStep; // Yes and No off, Cancel on
         f.converting.onEngineStep = [&] {
-            shownWithButtonsOff << (f.dialog.isVisible() && !f.button("cmdYes")->isEnabled() &&
-                                    !f.button("cmdNo")->isEnabled());
-            QTest::keyClick(&f.dialog, Qt::Key_Escape);
-            f.dialog.close(); // the title bar
+            lineAtEachStep << line->text();
+            buttonsAtEachStep << (f.dialog.isVisible() && !f.button("cmdYes")->isEnabled() &&
+                                  !f.button("cmdNo")->isEnabled() &&
+                                  f.button("cmdCancel")->isEnabled());
         };
 
         f.clickYes();
 
-        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "b.bmp"}));
-        QCOMPARE(shownWithButtonsOff, QList<bool>(4, true));
-        QVERIFY(!f.dialog.isVisible());
+        QCOMPARE(lineAtEachStep, (QStringList{"File 1 of 2: a.bmp", "File 1 of 2: a.bmp",
+                                              "File 2 of 2: b.bmp", "File 2 of 2: b.bmp"}));
+        QCOMPARE(buttonsAtEachStep, QList<bool>(4, true));
         QVERIFY(f.button("cmdYes")->isEnabled() && f.button("cmdNo")->isEnabled());
+        QVERIFY(!f.button("cmdCancel")->isEnabled());
+        QVERIFY(line->text().isEmpty()); // a fresh dialog next time
+    }
+
+    // Steps: 0 read a, 1 write a, 2 read b, 3 write b, 4 read c, 5 write c.
+    void cancelStopsAfterTheFileInHand_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("Cancel while b is read") << "button" << 2 << QStringList{"a.bmp", "b.bmp"};
+        QTest::newRow("Cancel while b is written")
+            << "button" << 3 << QStringList{"a.bmp", "b.bmp"};
+        QTest::newRow("Cancel on the first file") << "button" << 0 << QStringList{"a.bmp"};
+        QTest::newRow("Escape") << "escape" << 2 << QStringList{"a.bmp", "b.bmp"};
+        QTest::newRow("title bar") << "close" << 3 << QStringList{"a.bmp", "b.bmp"};
+    }
+    void cancelStopsAfterTheFileInHand()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, step);
+        QFETCH(QStringList, written);
+        ConvertFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
+        writeFile(f.inSource("c.bmp"), vantorFile(3, 2, kSmall));
+        f.select({"a.bmp", "b.bmp", "c.bmp"});
+        int steps = 0;
+        f.converting.onEngineStep = [&] {
+            if (steps++ != step)
+                return;
+            if (how == "button")
+                QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton);
+            else if (how == "escape")
+                QTest::keyClick(&f.dialog, Qt::Key_Escape);
+            else
+                f.dialog.close();
+            QVERIFY(f.dialog.isVisible()); // the run goes on to the end of this file
+        };
+
+        f.clickYes();
+
+        QCOMPARE(f.destFiles(), written); // nothing else, not even a partial file
+        QCOMPARE(pixelBytes(readFile(f.inDest("a.bmp"))), kSmallWritten);
+        if (written.contains("b.bmp"))
+            QCOMPARE(pixelBytes(readFile(f.inDest("b.bmp"))), kOtherWritten);
+        QVERIFY(!f.dialog.isVisible());
+        QCOMPARE(f.resultList.shown, 1);
+        QCOMPARE(f.resultList.rows.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.resultList.rows[i][1],
+                     QString(i < written.size() ? "Converted" : "Not reached"));
+        QCOMPARE(f.resultList.summary, QStringLiteral("%1 converted, 0 failed, %2 not reached.")
+                                           .arg(written.size())
+                                           .arg(3 - written.size()));
+        QVERIFY(f.button("cmdYes")->isEnabled() && f.button("cmdNo")->isEnabled());
+    }
+
+    // A new run starts whole again after a cancelled one.
+    void aRunAfterACancelConvertsEveryFile()
+    {
+        ConvertFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
+        f.select({"a.bmp", "b.bmp"});
+        f.converting.onEngineStep = [&] {
+            QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton);
+        };
+        f.clickYes();
+        QCOMPARE(f.destFiles(), QStringList{"a.bmp"});
+        f.converting.onEngineStep = nullptr;
+        f.clickYes();
+        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "b.bmp"}));
+        QCOMPARE(f.resultList.summary, QString("2 converted, 0 failed, 0 not reached."));
     }
 
     void thePictureInMemoryIsWrittenWithoutReadingItAgain()
@@ -237,6 +362,7 @@ private slots:
         QVERIFY(f.converting.messages.isEmpty());
         QCOMPARE(openBarAtEachStep, QList<int>{100}); // the write alone, open bar full
         QCOMPARE(f.bar("Progress2")->value(), 0);
+        QCOMPARE(f.resultList.shown, 0); // one file converted: it ends as it always did
     }
 
     void aPictureOfTheSameNameFromAnotherFolderIsReadAgain()
@@ -323,7 +449,7 @@ private slots:
         QVERIFY(f.s().BitmapHeader.FileType.isEmpty()); // nothing was read
     }
 
-    void filesNotConvertedAreReportedTogetherAtTheEnd()
+    void filesNotConvertedAreListedWithTheirReasonsAtTheEnd()
     {
         ConvertFixture f;
         QDir(f.folder()).mkpath(QStringLiteral("other"));
@@ -334,22 +460,30 @@ private slots:
         writeFile(f.inSource("blocked.bmp"), vantorFile(3, 2, kSmall));
         QVERIFY(QDir(f.destination).mkdir(QStringLiteral("blocked.bmp"))); // cannot be replaced
         f.select({"bad.bmp", "blocked.bmp", "good.bmp"});
+        f.resultList.copy = true;
+        QGuiApplication::clipboard()->clear();
 
         f.clickYes();
 
         QVERIFY(!QFileInfo::exists(f.inDest("bad.bmp"))); // not the picture still in memory
         QCOMPARE(pixelBytes(readFile(f.inDest("good.bmp"))), kOtherWritten);
-        QCOMPARE(f.converting.messages.size(), 2);
+        // The reader's own message as the file came up; no summary box after the run.
+        QCOMPARE(f.converting.messages.size(), 1);
         QCOMPARE(f.converting.messages[0].text, QString("This file is not a valid bitmap file."));
-        const RecordedMessage& last = f.converting.messages[1];
-        QVERIFY2(
-            last.text.contains(f.inSource("bad.bmp") + ": This file is not a valid bitmap file."),
-            qPrintable(last.text));
+        QCOMPARE(f.resultList.shown, 1);
+        const QList<QStringList>& rows = f.resultList.rows;
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].mid(0, 2), (QStringList{"bad.bmp", "Failed"}));
+        QCOMPARE(rows[0][2], f.dialog.results().files()[0].reason);
+        QCOMPARE(rows[0][2], QString("This file is not a valid bitmap file."));
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{"blocked.bmp", "Failed"}));
         const QString blocked = f.inDest("blocked.bmp") + QStringLiteral(" could not be written: ");
-        QVERIFY2(last.text.contains(blocked), qPrintable(last.text));
-        QVERIFY2(!last.text.contains(QStringLiteral("good.bmp")), qPrintable(last.text));
-        QCOMPARE(last.title, QString("Warning!"));
-        QCOMPARE(f.converting.calls.last(), QStringLiteral("messageBox:") + last.text);
+        QVERIFY2(rows[1][2].contains(blocked), qPrintable(rows[1][2]));
+        QCOMPARE(rows[2], (QStringList{"good.bmp", "Converted", ""}));
+        QCOMPARE(f.resultList.summary, QString("1 converted, 2 failed, 0 not reached."));
+        QCOMPARE(QGuiApplication::clipboard()->text(), "bad.bmp\tFailed\t" + rows[0][2] +
+                                                           "\nblocked.bmp\tFailed\t" + rows[1][2] +
+                                                           "\ngood.bmp\tConverted\n");
         QVERIFY(!f.dialog.isVisible());
     }
 
@@ -388,39 +522,47 @@ private slots:
         }
         QCOMPARE(readFile(before), QByteArray("there before"));
         QCOMPARE(allEntries(f.destination), selected);
-        QCOMPARE(f.converting.messages.size(), 1);
-        const QString text = f.converting.messages[0].text;
-        QVERIFY2(text.startsWith("Some of the files were not converted:\nThe file " +
-                                 f.inDest("large.bmp") + " could not be written: "),
-                 qPrintable(text));
-        QCOMPARE(text.count(u'\n'), 1);
+        QVERIFY(f.converting.messages.isEmpty()); // the list tells, not a message box
+        QCOMPARE(f.resultList.shown, 1);
+        const QList<QStringList>& rows = f.resultList.rows;
+        QCOMPARE(rows.size(), selected.size());
+        const QStringList& large = rows[batch ? 1 : 0];
+        QCOMPARE(large.mid(0, 2), (QStringList{"large.bmp", "Failed"}));
+        QVERIFY2(
+            large[2].startsWith("The file " + f.inDest("large.bmp") + " could not be written: "),
+            qPrintable(large[2]));
+        QCOMPARE(f.resultList.summary, batch ? QString("2 converted, 1 failed, 0 not reached.")
+                                             : QString("0 converted, 1 failed, 0 not reached."));
     }
 
-    // The summary names the reason the reader gave, as a preview of the file would.
-    void theSummaryGivesTheReadersReason_data()
+    // The list names the reason the reader gave, as a preview of the file would.
+    void theListGivesTheReadersReason_data()
     {
-        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("file"); // empty: none
         QTest::addColumn<QString>("reason");
         QTest::newRow("too short")
             << vantorFile(3, 2, kSmall).left(40) << "it ends before all of its picture data";
         QTest::newRow("too few pixels")
             << vantorFile(30, 30, kSmall) << "it holds fewer pixels than its width and height need";
+        QTest::newRow("missing") << QByteArray() << "does not exist";
     }
-    void theSummaryGivesTheReadersReason()
+    void theListGivesTheReadersReason()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
         ConvertFixture f;
-        writeFile(f.inSource("bad.bmp"), file);
+        if (!file.isEmpty())
+            writeFile(f.inSource("bad.bmp"), file);
         f.select({"bad.bmp"});
 
         f.clickYes();
 
-        QCOMPARE(f.converting.messages.size(), 2);
+        QCOMPARE(f.converting.messages.size(), 1);
         const QString told = f.converting.messages[0].text;
         QVERIFY2(told.contains(reason), qPrintable(told));
-        QVERIFY2(f.converting.messages[1].text.endsWith(f.inSource("bad.bmp") + ": " + told),
-                 qPrintable(f.converting.messages[1].text));
+        QCOMPARE(f.resultList.shown, 1); // a run of one file that failed
+        QCOMPARE(f.resultList.rows, (QList<QStringList>{{"bad.bmp", "Failed", told}}));
+        QVERIFY(f.destFiles().isEmpty());
     }
 
     // After an abandoned read the picture in memory is read again when it is next wanted.
@@ -435,10 +577,11 @@ private slots:
         f.clickYes();
 
         QCOMPARE(pixelBytes(readFile(f.inDest("w.bmp"))), rows);
-        QCOMPARE(f.converting.messages.size(), 4); // opening w.bmp twice asks twice
+        QCOMPARE(f.converting.messages.size(), 3); // opening w.bmp twice asks twice
         QCOMPARE(f.converting.messages[1].text,
                  QString("The file you seleted to be opened does not exist."));
         QVERIFY(!QFileInfo::exists(f.inDest("missing.bmp")));
+        QCOMPARE(f.resultList.rows[1], (QStringList{"w.bmp", "Converted", ""}));
     }
 };
 

@@ -8,6 +8,8 @@ program=$1
 screenshot=$2
 unset QT_QPA_PLATFORM
 fail() { echo "install test: $*" >&2; exit 1; }
+# shellcheck source=../smoke/desktop_session.sh
+source "$(dirname "$0")/../smoke/desktop_session.sh"
 
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -39,7 +41,7 @@ for key in Tab Tab Tab Tab Home Down alt+o; do
   xdotool key --clearmodifiers "$key"
   sleep 0.3
 done
-preview=$(xdotool search --onlyvisible --name '^Preview$' | head -n 1) || fail "no preview window"
+preview=$(xdotool search --onlyvisible --name '^Preview - ' | head -n 1) || fail "no preview window"
 for _ in $(seq 25); do
   eval "$(xdotool getwindowgeometry --shell "$preview")"
   [ "$WIDTH" -ge 96 ] && [ "$HEIGHT" -ge 64 ] && break
@@ -53,10 +55,5 @@ sleep 0.5
 import -window root png:- | convert - -trim +repage "$screenshot" || fail "no screenshot"
 
 # The close box, which runs the shut-down that writes the settings.
-wmctrl -F -c Brantel
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-! kill -0 "$pid" 2>/dev/null || fail "still running after its window was closed"
+close_program
 wait "$pid" || fail "the program ended with status $?"

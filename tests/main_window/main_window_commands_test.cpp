@@ -8,12 +8,14 @@
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTreeWidget>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -57,6 +59,17 @@ class MainWindowCommandsTest : public QObject {
         MainWindowFixture::whenModalShows(
             [button](QWidget* dialog) { MainWindowFixture::clickIn(dialog, button); });
     }
+    // A batch ends with the list of what became of each file.
+    static void answerBatch(MainWindowFixture& f, int* listsShown)
+    {
+        answerConversion("cmdYes");
+        MainWindowFixture::whenModalShows(
+            [listsShown](QWidget* list) {
+                ++*listsShown;
+                MainWindowFixture::clickIn(list, "cmdClose");
+            },
+            &f.window().convertWindow());
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -67,10 +80,12 @@ private slots:
         MainWindowFixture f;
         const Conversion c = startConversion(f);
         selectBoth(f);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(f, &listsShown);
         f.click("cmdBatch");
 
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
+        QCOMPARE(listsShown, 1);
         for (const char* name : {"a.bmp", "b.bmp"}) {
             const QImage written(c.destination + "/" + name);
             QCOMPARE(written.size(), QSize(4, 2));
@@ -104,10 +119,12 @@ private slots:
         f.storeSetting("AutoPal", "False"); // the default palette for all: a quicker run
         f.start();
         QTest::keyClick(f.fileList(), Qt::Key_A, Qt::ControlModifier);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(f, &listsShown);
         f.click("cmdBatch");
 
         QCOMPARE(QDir(destination).entryList(QDir::Files).size(), count);
+        QCOMPARE(f.window().convertWindow().results().count(FileOutcome::Converted), count);
         QVERIFY(QFileInfo::exists(destination + "/p32767.bmp"));
         QVERIFY(f.host.recorder.messages.isEmpty());
     }
@@ -165,7 +182,8 @@ private slots:
         MainWindowFixture f;
         const Conversion c = startConversion(f);
         selectBoth(f);
-        answerConversion("cmdYes");
+        int listsShown = 0;
+        answerBatch(f, &listsShown);
         f.action("mnuBatch")->trigger();
         QCOMPARE(filesIn(c.destination), QStringList({"a.bmp", "b.bmp"}));
     }
@@ -211,7 +229,7 @@ private slots:
     }
 
     // The name of the first file is taken by a folder, so it cannot be written; the
-    // second still is.
+    // second still is, and the list at the end says which is which and why.
     void failedWriteIsReported()
     {
         MainWindowFixture f;
@@ -219,13 +237,55 @@ private slots:
         QDir().mkpath(c.destination + "/a.bmp");
         selectBoth(f);
         answerConversion("cmdYes");
+        QStringList results;
+        MainWindowFixture::whenModalShows(
+            [&](QWidget* list) {
+                const auto* tree = list->findChild<QTreeWidget*>("lstResults");
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    results << tree->topLevelItem(i)->text(1) + ": " +
+                                   tree->topLevelItem(i)->text(2);
+                MainWindowFixture::clickIn(list, "cmdClose");
+            },
+            &f.window().convertWindow());
         f.click("cmdBatch");
-        QCOMPARE(f.host.recorder.messages.size(), 1);
-        const RecordedMessage& report = f.host.recorder.messages.first();
-        QVERIFY2(report.text.contains(c.destination + "/a.bmp"), qPrintable(report.text));
-        QVERIFY2(!report.text.contains("b.bmp"), qPrintable(report.text));
+        QCOMPARE(results.size(), 2);
+        QVERIFY2(results[0].startsWith("Failed: ") && results[0].contains(c.destination + "/a.bmp"),
+                 qPrintable(results[0]));
+        QCOMPARE(results[1], QString("Converted: "));
+        QVERIFY(f.host.recorder.messages.isEmpty()); // the list, not a message box
         QVERIFY(QFileInfo(c.destination + "/a.bmp").isDir());
         QVERIFY(QFileInfo(c.destination + "/b.bmp").isFile());
+    }
+
+    // The pixel under the pointer is outlined in the palette window; a click on a cell there
+    // marks that index's pixels in the preview.
+    void thePreviewAndThePaletteWindowWorkTogether()
+    {
+        MainWindowFixture f;
+        f.storeSetting("ShowPrev", "True");
+        f.storeSetting("ShowPal", "True");
+        f.storeSetting("ResizeFit", "True");
+        startConversion(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+        frmPreviewToolbar& preview = f.window().previewWindow();
+        QWidget* view = preview.findChild<QAbstractScrollArea*>("Picture1")->viewport();
+        const QPoint pixel(3, 1); // index 3 + 16 in the fixture's picture
+        QMouseEvent move(QEvent::MouseMove, pixel, view->mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        frmPalToolbar& palette = f.window().paletteWindow();
+        auto* outline = palette.findChild<QWidget*>("outline");
+        QVERIFY(outline->isVisible());
+        QCOMPARE(outline->geometry().center(),
+                 palette.findChildren<QLabel*>("palette1")[19]->geometry().center());
+
+        const QPoint cell = palette.findChildren<QLabel*>("palette1")[19]->geometry().center();
+        QTest::mouseClick(&palette, Qt::LeftButton, {}, cell);
+        QVERIFY2(preview.statusText().contains("Index 19 marked: 1 pixel"),
+                 qPrintable(preview.statusText()));
+        QTest::keyClick(&palette, Qt::Key_Escape);
+        QVERIFY(!preview.statusText().contains("marked"));
     }
 
     void previewMenuAndShortcut_data()

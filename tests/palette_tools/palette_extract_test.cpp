@@ -6,6 +6,7 @@
 #include "palette_tools/colour_grid.h"
 #include "palette_tools/frmPalExtract.h"
 #include "support/engine_fixture.h"
+#include "support/file_drops.h"
 #include "support/file_size_limit.h"
 #include "support/next_dialog.h"
 #include "support/picture_bytes.h"
@@ -274,6 +275,61 @@ private slots:
 
         f.load("good.vpl", paletteListFile(1, {9}));
         QCOMPARE(f.text("txtIndex")->text(), QString("9"));
+    }
+
+    // A palette list dropped on the window is loaded as if browsed for and loaded; the
+    // list's own check speaks for a bad one; anything else is refused as it enters.
+    void dropsOnTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("number"); // the count box afterwards
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a palette list") << QStringList{"three.VPL"} << true << "3"
+                                        << "";
+        QTest::newRow("a list too short") << QStringList{"short.vpl"} << true << ""
+                                          << "too short";
+        QTest::newRow("a palette file") << QStringList{"one.pal"} << false << ""
+                                        << "";
+        QTest::newRow("two lists") << QStringList{"three.VPL", "short.vpl"} << false << ""
+                                   << "";
+        QTest::newRow("a missing list") << QStringList{"gone.vpl"} << false << ""
+                                        << "";
+        QTest::newRow("a web address") << QStringList{"http://example.org/a.vpl"} << false << ""
+                                       << "";
+    }
+    void dropsOnTheWindow()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, taken);
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        ExtractFixture f;
+        writeFile(f.path("three.VPL"), paletteListFile(3, {12, -1, 40}));
+        writeFile(f.path("short.vpl"), QByteArray(30, 'x'));
+        writeFile(f.path("one.pal"), paletteFileBytes());
+        QStringList paths;
+        for (const QString& item : dropped)
+            paths << (item.startsWith("http") ? item : f.path(item));
+
+        const DropAnswer answer = dropOn(&f.window, paths);
+
+        QCOMPARE(answer.enterAccepted, taken);
+        QCOMPARE(answer.dropAccepted, taken);
+        QCOMPARE(f.text("txtNumber")->text(), number);
+        QCOMPARE(f.combo("lstSource")->currentText(), taken ? paths.front() : QString());
+        if (message.isEmpty()) {
+            QVERIFY(f.host.messages.isEmpty());
+        } else {
+            QCOMPARE(f.host.messages.size(), 1);
+            QVERIFY2(f.host.messages[0].text.contains(message),
+                     qPrintable(f.host.messages[0].text));
+        }
+        if (!number.isEmpty()) {
+            QCOMPARE(f.text("txtIndex")->text(), QString("12"));
+            QCOMPARE(f.cell(7), shownEntry(7, 0));
+            QCOMPARE(f.buttons(), (Buttons{false, true, true, false})); // no destination yet
+        }
     }
 
     void anEmptySourceIsReported()

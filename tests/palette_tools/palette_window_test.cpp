@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace brantel;
@@ -108,6 +109,49 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QCOMPARE(f.window.windowTitle(), QString("Palette (3.pal)"));
         QCOMPARE(f.shownAt(4, 4), qRgb(255, 0, 0));
+    }
+
+    // Where cells share a border line the later cell is the one clicked.
+    void aClickNamesTheCellUnderThePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointTwips");
+        QTest::addColumn<int>("index");
+        QTest::newRow("inside 0") << QPoint(60, 60) << 0;
+        QTest::newRow("inside 17") << QPoint(180, 180) << 17;
+        QTest::newRow("the border 0 and 1 share") << QPoint(120, 60) << 1;
+        QTest::newRow("inside 255") << QPoint(1860, 1860) << 255;
+    }
+    void aClickNamesTheCellUnderThePointer()
+    {
+        QFETCH(QPoint, pointTwips);
+        QFETCH(int, index);
+        PaletteWindowFixture f;
+        QSignalSpy clicked(&f.window, &frmPalToolbar::cellClicked);
+        QTest::mouseClick(&f.window, Qt::LeftButton, {}, pointTwips / 15);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked[0][0].toInt(), index);
+        QTest::mouseClick(&f.window, Qt::RightButton, {}, pointTwips / 15);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void theOutlineFollowsTheEntryAndEscapeIsPassedOn()
+    {
+        PaletteWindowFixture f;
+        auto* outline = f.window.findChild<QWidget*>("outline");
+        QVERIFY(!outline->isVisible());
+        f.window.outlineEntry(17);
+        QVERIFY(outline->isVisible());
+        QCOMPARE(outline->geometry(), f.cells()[17]->geometry().adjusted(-1, -1, 1, 1));
+        const QImage shown = f.window.grab().toImage();
+        const QPoint corner = outline->geometry().topLeft();
+        QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(corner + QPoint(1, 1)), qRgb(255, 255, 255));
+        f.window.outlineEntry(std::nullopt);
+        QVERIFY(!outline->isVisible());
+
+        QSignalSpy escaped(&f.window, &frmPalToolbar::escapePressed);
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QCOMPARE(escaped.size(), 1);
     }
 };
 

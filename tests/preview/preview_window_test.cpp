@@ -1,73 +1,13 @@
 // The preview window as the user sees it: fitted to the picture, clipped or stretched,
 // redrawn from disk on every resize, and what a missing temporary bitmap does.
 
-#include "preview/frmPreviewToolbar.h"
 #include "preview/show_preview.h"
-#include "support/engine_fixture.h"
-#include "support/picture_bytes.h"
-
-#include <QFrame>
-#include <QtTest>
+#include "preview_fixture.h"
 
 using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-int indexAt(int x, int y)
-{
-    return (x + 3 * y) % 256;
-}
-
-QRgb colourOf(int index)
-{
-    const PaletteEntry e = gradientPalette()[index];
-    return qRgb(e.Red, e.Green, e.Blue);
-}
-
-// A bitmap of the given size whose pixel (x, y), top row 0, has palette index pixel(x, y).
-QByteArray bitmapOf(int width, int height, const std::function<int(int, int)>& pixel)
-{
-    const int rowLength = (width + 3) / 4 * 4;
-    QByteArray pixels(rowLength * height, '\0');
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            pixels[(height - 1 - y) * rowLength + x] = char(pixel(x, y));
-    }
-    BitmapFields fields;
-    fields.width = width;
-    fields.height = height;
-    return windowsBitmapFile(fields, pixels);
-}
-
-struct PreviewFixture : EngineFixture {
-    PreviewFixture() : window(s(), host)
-    {
-        s().TempBitmapPath = tempBitmapPath(s());
-        window.show();
-    }
-
-    // As a preview command leaves it: the picture written to the temporary bitmap.
-    void openPicture(int width, int height, const std::function<int(int, int)>& pixel = indexAt)
-    {
-        writeFile(s().TempBitmapPath, bitmapOf(width, height, pixel));
-        s().BitmapHeader.biWidth = width;
-        s().BitmapHeader.biHeight = height;
-        s().PictureFile = QStringLiteral("picture.bmp");
-    }
-
-    // Resizes the window so that Picture1's inner area has this size.
-    void resizeBox(QSize inner)
-    {
-        window.resize(inner + window.size() - box()->contentsRect().size());
-    }
-
-    QFrame* box() const { return window.findChild<QFrame*>("Picture1"); }
-    QImage drawn() const { return box()->grab().toImage().copy(box()->contentsRect()); }
-    QRgb background() const { return box()->palette().color(box()->backgroundRole()).rgb(); }
-
-    frmPreviewToolbar window;
-};
 
 // Every pixel of `image` is the picture's pixel at the same place, or the background
 // outside the picture's `size`.

@@ -9,46 +9,17 @@ set -euo pipefail
 source_program=$1
 shots=$2
 
-if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$shots"
-  # A copy of the program folder, so that the palettes saved land outside the build, and
-  # a home of its own, so that the user's settings are never read or written.
-  cp -r "$source_program" "$work/program"
-  HOME=$work XDG_CONFIG_HOME=$work/.config SMOKE_DISPLAY_READY=1 \
-    timeout 150 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$work/program" "$shots"
-  exit $?
-fi
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
+# The palettes saved land in the copy of the program folder.
+[ "${SMOKE_DISPLAY_READY:-}" = 1 ] || run_on_display "$0" "$source_program" "$shots"
 
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
-typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
-# The id of the visible window whose title matches, once it is there.
-window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
-    || fail "no window named '$1' appeared"
-}
-# Keys go to the active window: wait until it is this one.
-activate() {
-  for _ in $(seq 25); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    sleep 0.2
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-  done
-  fail "window $1 does not become active"
-}
 shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# Windows mapped before the window manager is up may never be shown.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
+start_window_manager
 "$program/brantel" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT

@@ -54,7 +54,7 @@ sleep 1 # let the windows paint
 import -window root "$shots/brantel.png" || fail "no screenshot"
 
 # The first picture of the list, by the keyboard: the list is the fifth in the tab order.
-preview=$(xdotool search --onlyvisible --name '^Preview$' | head -n 1) || fail "no preview window"
+preview=$(xdotool search --onlyvisible --name '^Preview - ' | head -n 1) || fail "no preview window"
 unfitted=$(xdotool getwindowgeometry "$preview" | grep Geometry)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers Tab Tab Tab Tab Down Up ctrl+o

@@ -241,7 +241,7 @@ def check_desktop(program, folders, shots):
                  AutoPal="False", ResizeFit="True", Search="False") as app:
         main = app.window("Brantel")
         palette = app.window("Palette (test.pal)")
-        preview = app.window("Preview")
+        preview = app.window("Preview - 1x")  # the zoom after the name
         tools = {"the palette window": palette, "the preview window": preview}
         area = work_area()
         wait_until("the main window to be the active one at start", lambda: int(

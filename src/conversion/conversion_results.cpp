@@ -1,0 +1,84 @@
+#include "conversion_results.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace brantel {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ConversionResults", text);
+}
+
+} // namespace
+
+void ConversionResults::start(const QStringList& names)
+{
+    m_files.clear();
+    m_files.reserve(names.size());
+    for (const QString& name : names)
+        m_files.append({name, FileOutcome::NotReached, {}});
+}
+
+void ConversionResults::converted(qsizetype index)
+{
+    m_files[index].outcome = FileOutcome::Converted;
+    m_files[index].reason.clear();
+}
+
+void ConversionResults::failed(qsizetype index, const QString& reason)
+{
+    m_files[index].outcome = FileOutcome::Failed;
+    m_files[index].reason = reason;
+}
+
+qsizetype ConversionResults::count(FileOutcome outcome) const
+{
+    return std::count_if(m_files.cbegin(), m_files.cend(),
+                         [outcome](const FileResult& file) { return file.outcome == outcome; });
+}
+
+bool ConversionResults::needsList() const
+{
+    if (m_files.isEmpty())
+        return false;
+    return m_files.size() > 1 || m_files.front().outcome != FileOutcome::Converted;
+}
+
+QString ConversionResults::asText() const
+{
+    QString text;
+    for (const FileResult& file : m_files) {
+        text += file.name + u'\t' + outcomeText(file.outcome);
+        if (file.outcome == FileOutcome::Failed)
+            text += u'\t' + file.reason;
+        text += u'\n';
+    }
+    return text;
+}
+
+QString outcomeText(FileOutcome outcome)
+{
+    switch (outcome) {
+    case FileOutcome::Converted:
+        return tr("Converted");
+    case FileOutcome::Failed:
+        return tr("Failed");
+    case FileOutcome::NotReached:
+        break;
+    }
+    return tr("Not reached");
+}
+
+QString summaryText(const ConversionResults& results)
+{
+    return tr("%1 converted, %2 failed, %3 not reached.")
+        .arg(results.count(FileOutcome::Converted))
+        .arg(results.count(FileOutcome::Failed))
+        .arg(results.count(FileOutcome::NotReached));
+}
+
+} // namespace brantel

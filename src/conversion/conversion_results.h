@@ -1,0 +1,42 @@
+#pragma once
+// What became of each file of a conversion run: converted, failed (and why, in the words
+// the user was told), or not reached because the run was stopped before it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brantel {
+
+enum class FileOutcome { NotReached, Converted, Failed };
+
+struct FileResult {
+    QString name;
+    FileOutcome outcome = FileOutcome::NotReached;
+    QString reason; // for a failed file only
+};
+
+class ConversionResults {
+public:
+    // Every file starts as not reached.
+    void start(const QStringList& names);
+    void converted(qsizetype index);
+    void failed(qsizetype index, const QString& reason);
+
+    const QList<FileResult>& files() const { return m_files; }
+    qsizetype count(FileOutcome outcome) const;
+    // A run of one file that converted needs no list; any other run does.
+    bool needsList() const;
+
+    // One line a file: name, outcome and reason separated by tabs, for pasting anywhere.
+    QString asText() const;
+
+private:
+    QList<FileResult> m_files;
+};
+
+QString outcomeText(FileOutcome outcome);
+// "3 converted, 1 failed, 2 not reached."
+QString summaryText(const ConversionResults& results);
+
+} // namespace brantel

@@ -1,0 +1,23 @@
+#pragma once
+// The list shown after a conversion run: each file converted, failed (with the reason) or
+// not reached, and a button that copies the list as text.
+
+#include "conversion_results.h"
+
+#include <QDialog>
+
+namespace brantel {
+
+class frmConvertResults : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmConvertResults(const ConversionResults& results, QWidget* parent = nullptr);
+
+private:
+    void copyList();
+
+    const ConversionResults& m_results;
+};
+
+} // namespace brantel
