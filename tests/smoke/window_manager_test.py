@@ -229,9 +229,18 @@ def check_palette_choice(program, folders, shots):
         time.sleep(0.5)
         screenshot(os.path.join(shots, "issue8-palette-choice.png"))
         check_no_minimise(dialog, "the palette choice dialog")
-        app.key(dialog, "Down", "Return")
-        wait_until("Enter to close the palette choice dialog",
-                   lambda: not app.windows_named("Palette Selection"))
+        # On a loaded machine the first keys can reach the dialog before it has the focus:
+        # they are sent again (Down stays on the last of the two entries), and a dialog that
+        # Enter never closes still fails.
+        for attempt in range(3):
+            app.key(dialog, "Down", "Return")
+            try:
+                wait_until("Enter to close the palette choice dialog",
+                           lambda: not app.windows_named("Palette Selection"), timeout=10)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
         app.window("Palette (1.pal)")
         app.exit_by_menu(main)
 
