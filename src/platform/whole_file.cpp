@@ -1,5 +1,7 @@
 #include "whole_file.h"
 
+#include "system_reason.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -23,11 +25,6 @@ namespace {
 QString tooLargeReason()
 {
     return QCoreApplication::translate("WholeFile", "the file is too large");
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Fills the head, then the body, until both are full or the file ends; returns the
@@ -184,44 +181,24 @@ std::optional<WriteTarget> findTarget(QByteArray path)
     return std::nullopt;
 }
 
-// The umask, read once: the program never changes it. -1 where the system does not say.
-int processUmask()
-{
-    static const int mask = [] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray text = status.readAll();
-        const QByteArray key = "\nUmask:";
-        const qsizetype start = text.indexOf(key);
-        const qsizetype end = text.indexOf('\n', start + key.size());
-        bool ok = false;
-        const int value =
-            start < 0
-                ? -1
-                : text.mid(start + key.size(), end - start - key.size()).trimmed().toInt(&ok, 8);
-        return ok ? value : -1;
-    }();
-    return mask;
-}
-
 // Gives the new file the owner, group and permission bits of the one it replaces: the
 // owner and group only where the process may set them (changing them is not the point of
 // writing the file), then the permissions, since a change of owner clears set-id bits.
-// The calls are skipped where the new file has those already, as it mostly has.
+// The new file is asked what it got (a set-group-id folder or a default access list decide
+// that, not the process alone), and only what differs is changed.
 int takeOverAttributes(int fd, const WriteTarget& target)
 {
     if (!target.exists)
         return 0;
-    static const uid_t user = ::geteuid();
-    static const gid_t group = ::getegid();
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return errno;
     const struct stat& old = target.info;
-    const bool ownerChanges = old.st_uid != user || old.st_gid != group;
+    const bool ownerChanges = old.st_uid != now.st_uid || old.st_gid != now.st_gid;
     if (ownerChanges && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
     const mode_t mode = old.st_mode & 07777;
-    const int mask = processUmask();
-    if (!ownerChanges && mask >= 0 && mode == (0666 & ~mode_t(mask)))
+    if (!ownerChanges && mode == (now.st_mode & 07777))
         return 0;
     return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
