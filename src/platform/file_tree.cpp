@@ -1,6 +1,7 @@
 #include "file_tree.h"
 
 #include "file_lookup.h"
+#include "system_reason.h"
 
 #include <QFile>
 
@@ -28,11 +29,6 @@ struct FolderId {
 FolderId idOf(const struct stat& info)
 {
     return {info.st_dev, info.st_ino};
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 struct Name {
@@ -94,9 +90,8 @@ private:
     void takeEntry(DIR* folder, const QString& path, const QString& relative, const Name& name,
                    std::vector<std::pair<Name, FolderId>>& folders)
     {
-        const bool mayBeWanted =
-            name.text.endsWith(m_walk.suffix, Qt::CaseInsensitive) || name.type != DT_REG;
-        if (!mayBeWanted)
+        const bool hasSuffix = name.text.endsWith(m_walk.suffix, Qt::CaseInsensitive);
+        if (!hasSuffix && name.type == DT_REG)
             return;
         // Only links, folders, unknown types and wanted files' sizes need a look.
         struct stat info {};
@@ -105,7 +100,7 @@ private:
             return; // a link to nothing, or a file gone meanwhile
         const bool isFolder = looked ? S_ISDIR(info.st_mode) : false;
         const bool isFile = looked ? S_ISREG(info.st_mode) : true;
-        if (!isFolder && !(isFile && name.text.endsWith(m_walk.suffix, Qt::CaseInsensitive)))
+        if (!isFolder && !(isFile && hasSuffix))
             return;
         const QString childPath = path + u'/' + name.text;
         const QString childRelative = relative + name.text;
