@@ -154,10 +154,10 @@ bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
     PaletteMessages host(m_host, reason);
     if (m_request.paletteDir.isEmpty()) {
         m_state.PalettePath = m_request.palette;
-        return LoadPalette(m_state, host);
+        return applyPalette(m_state, host, m_palettes.read(m_request.palette));
     }
     m_state.BitmapHeader.PaletteIndex = paletteIndex;
-    return FindPalette(m_state, host);
+    return FindPalette(m_state, host, &m_palettes);
 }
 
 } // namespace brantel

@@ -4,6 +4,7 @@
 // rebuilt from the original game picture of that name. Originals are only read.
 
 #include "host.h"
+#include "palette_cache.h"
 #include "state.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ private:
     Host& m_host;
     ImportRequest m_request;
     QHash<QString, QString> m_written; // output file to the edited file it came from
+    PaletteCache m_palettes;           // each palette found and read once for the run
 };
 
 } // namespace brantel
