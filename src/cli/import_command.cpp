@@ -40,6 +40,10 @@ int runImport(const ImportOptions& o)
     }
     // Palette index 0 names the temporary palette file, which this run never writes.
     const PrivateTempFolder temp;
+    if (!temp.isValid()) {
+        console.problem(temp.path(), temp.errorString());
+        return kSomeFilesFailed;
+    }
     State s;
     s.TempFolder = temp.path();
     ConsoleHost host(s, console, {false, o.onSeveral});
