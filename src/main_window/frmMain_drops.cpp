@@ -1,7 +1,5 @@
 // Files dropped on the main window's picture list and on the palette window.
 
-#include "engine/bitmap_writer.h"
-#include "engine/messages.h"
 #include "engine/palette_file.h"
 #include "frmMain.h"
 #include "palette_tools/frmPalToolbar.h"
@@ -54,7 +52,7 @@ void frmMain::takePictureDrop(const PictureDrop& drop)
 }
 
 // The loader checks the file and says what is wrong with it; a palette it refuses leaves
-// the one in use as it was. A picture on show takes the new colours.
+// the one in use as it was. A picture on show in the preview takes the new colours.
 void frmMain::loadDroppedPalette(const QString& path)
 {
     const QString inUse = m_state.PalettePath;
@@ -64,13 +62,8 @@ void frmMain::loadDroppedPalette(const QString& path)
         return;
     }
     setPaletteLabel(path);
-    if (m_state.PictureFile.isEmpty())
-        return;
-    const FileWriteResult written = WriteBitmap(m_state, m_host, m_state.TempBitmapPath);
-    if (written.ok)
-        ShowPreview(m_state, m_host, *m_preview);
-    else
-        messages::reportWriteFailure(m_host, written);
+    if (!m_state.PictureFile.isEmpty() && m_state.ShowPrev)
+        RewritePreview(m_state, m_host, *m_preview);
 }
 
 } // namespace brantel

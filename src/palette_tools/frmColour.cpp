@@ -1,7 +1,6 @@
 #include "frmColour.h"
 
 #include "dialogs/browse_dialogs.h"
-#include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
 #include "engine/palette_colours.h"
@@ -186,14 +185,8 @@ void frmColour::makeNamedFileCurrent()
         m_state.PalettePath = m_namedFile;
         if (LoadPalette(m_state, m_host)) {
             m_host.setPaletteLabel(m_state.PalettePath);
-            if (!m_state.PictureFile.isEmpty() && m_state.ShowPrev) {
-                const FileWriteResult written =
-                    WriteBitmap(m_state, m_host, m_state.TempBitmapPath);
-                if (written.ok)
-                    ShowPreview(m_state, m_host, m_preview);
-                else
-                    messages::reportWriteFailure(m_host, written);
-            }
+            if (!m_state.PictureFile.isEmpty() && m_state.ShowPrev)
+                RewritePreview(m_state, m_host, m_preview);
         }
     }
     accept();

@@ -1,7 +1,5 @@
 #include "frmPalSelect.h"
 
-#include "engine/bitmap_writer.h"
-#include "engine/messages.h"
 #include "engine/palette_file.h"
 #include "platform/twips.h"
 #include "platform/window_kinds.h"
@@ -57,11 +55,7 @@ void frmPalSelect::previewSelected()
     const QString remembered = m_state.PalettePath;
     m_state.PalettePath = selectedPath();
     LoadPalette(m_state, m_host);
-    const FileWriteResult written = WriteBitmap(m_state, m_host, m_state.TempBitmapPath);
-    if (written.ok)
-        ShowPreview(m_state, m_host, m_preview);
-    else
-        messages::reportWriteFailure(m_host, written);
+    RewritePreview(m_state, m_host, m_preview);
     m_state.PalettePath = remembered;
 }
 

@@ -1,5 +1,7 @@
 #include "show_preview.h"
 
+#include "engine/bitmap_writer.h"
+#include "engine/messages.h"
 #include "engine/preview_image.h"
 #include "frmPreviewToolbar.h"
 
@@ -25,6 +27,15 @@ void ShowPreview(State& s, Host& host, frmPreviewToolbar& window)
     const bool stretched = window.zoom().isFit();
     QImage image = LoadBitmapHandle(host, s.TempBitmapPath, stretched ? box : QSize(0, 0));
     window.showImage(std::move(image), stretched ? box : pictureSize(s.BitmapHeader));
+}
+
+void RewritePreview(State& s, Host& host, frmPreviewToolbar& window)
+{
+    const FileWriteResult written = WriteBitmap(s, host, s.TempBitmapPath);
+    if (written.ok)
+        ShowPreview(s, host, window);
+    else
+        messages::reportWriteFailure(host, written);
 }
 
 } // namespace brantel

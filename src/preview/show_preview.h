@@ -14,4 +14,8 @@ class frmPreviewToolbar;
 // shown or not.
 void ShowPreview(State& s, Host& host, frmPreviewToolbar& window);
 
+// Writes the picture in memory to TempBitmapPath in the current colours and draws it;
+// a bitmap that cannot be written is reported instead.
+void RewritePreview(State& s, Host& host, frmPreviewToolbar& window);
+
 } // namespace brantel
