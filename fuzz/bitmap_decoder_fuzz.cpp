@@ -22,7 +22,7 @@ void checkAccepted(QByteArrayView input, const PictureRecord& r)
     const std::int64_t rows = std::llabs(r.biHeight);
     FUZZ_CHECK(rows >= 1 && rows <= kLargestDimension);
     const qsizetype stored = r.biSizeImage;
-    FUZZ_CHECK(stored >= bitmapRowLength(r.biWidth) * rows);
+    FUZZ_CHECK(stored >= expectedRowLength(r.biWidth) * rows);
     FUZZ_CHECK(input.size() >= kBitmapPixelOffset + stored);
     FUZZ_CHECK(r.PixelData.size() == stored + 1);
     FUZZ_CHECK(r.PixelData.first(stored) == input.sliced(kBitmapPixelOffset, stored));

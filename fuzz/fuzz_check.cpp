@@ -38,7 +38,7 @@ void checkWrittenBitmap(QByteArrayView file, std::int32_t width, std::int32_t he
     FUZZ_CHECK(field32(file, 22) == height);
     const std::int64_t pixelBytes = file.size() - kBitmapPixelOffset;
     FUZZ_CHECK(field32(file, 34) == pixelBytes);
-    FUZZ_CHECK(pixelBytes >= bitmapRowLength(width) * std::abs(std::int64_t(height)));
+    FUZZ_CHECK(pixelBytes >= expectedRowLength(width) * std::abs(std::int64_t(height)));
 }
 
 } // namespace brantel::fuzz

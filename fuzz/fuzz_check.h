@@ -23,8 +23,15 @@ namespace brantel::fuzz {
 // The pieces of an encoded bitmap, joined in file order.
 QByteArray joined(const EncodedBitmap& encoded);
 
+// The length of a bitmap row of this width, the width rounded up to 4 bytes: worked out
+// here rather than taken from the engine, so that a wrong rounding there cannot pass.
+inline std::int64_t expectedRowLength(std::int32_t width)
+{
+    return (std::int64_t(width) + 3) / 4 * 4;
+}
+
 // A written bitmap starts "BM", its bfSize is its length, its pixels start at 1,078, and
-// its biSizeImage is the rows it holds: a whole number of 4-byte rows of the width.
+// its biSizeImage is the pixel bytes it holds, at least the 4-byte rows of the width.
 void checkWrittenBitmap(QByteArrayView file, std::int32_t width, std::int32_t height);
 
 // Reads a little-endian 32-bit field of the input; the caller checks the length.

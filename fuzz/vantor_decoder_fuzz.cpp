@@ -42,11 +42,12 @@ void checkWritten(const VantorPicture& picture)
     const QByteArray file = joined(encoded);
     FUZZ_CHECK(file.size() == encoded.size);
     checkWrittenBitmap(file, picture.width, picture.height);
-    FUZZ_CHECK(file.size() - kBitmapPixelOffset == bitmapRowLength(picture.width) * picture.height);
+    FUZZ_CHECK(file.size() - kBitmapPixelOffset ==
+               expectedRowLength(picture.width) * picture.height);
     // Without padding the rows are the stored rows, last stored row first.
     if (picture.storedSize != std::int64_t(picture.width) * picture.height)
         return;
-    const qsizetype rowLength = qsizetype(bitmapRowLength(picture.width));
+    const qsizetype rowLength = qsizetype(expectedRowLength(picture.width));
     for (qsizetype row = 0; row < picture.height; ++row) {
         const qsizetype written = kBitmapPixelOffset + row * rowLength;
         const qsizetype storedRow = (picture.height - 1 - row) * qsizetype(picture.width);
