@@ -5,6 +5,7 @@
 
 #include "app/desktop_host.h"
 #include "main_window/frmMain.h"
+#include "support/edited_pictures.h"
 #include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
@@ -46,12 +47,6 @@ public:
     RecordingHost recorder;
     bool sinkSeen = false;
 };
-
-// Entry i of the palette: (red, green, blue) = (i, 255 - i, i / 2), as paletteFileBytes().
-inline QRgb gradientColour(int i)
-{
-    return qRgb(i, 255 - i, i / 2);
-}
 
 class MainWindowFixture {
     State m_state; // first: the host refers to it
