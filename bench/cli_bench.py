@@ -3,7 +3,9 @@
 `cp` of the same files (the I/O floor) and against a straightforward Pillow conversion
 (pil_convert.py), both peers also run in parallel by `xargs -P` over chunks of the file
 list, on corpora made by the repository's own generator in /dev/shm, among them a tree of
-sub-folders. Prints one table of median times, the ratios the aims speak of, and the aims.
+sub-folders. The commands take turns in rounds (see time_commands). Prints one table of
+median times, the medians of the ratios the aims speak of (each taken within a round), and
+the aims.
 Then the peak memory of the largest run, the tool's start-up time, and (with --strace) the
 system calls per file of the 64 x 64 run. Everything made in /dev/shm is removed at the end.
 
@@ -17,9 +19,11 @@ import os
 import re
 import shlex
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PYTHON = "/usr/bin/python3"
@@ -77,17 +81,32 @@ def commands(cli, pil, palette, out, jobs, tree, count):
 
 
 def time_commands(work, corpus, commands, runs):
-    """Median seconds of each command, run in the corpus folder into an empty folder."""
+    """Seconds of each command in each of `runs` rounds, after one round of warm-up. Within a
+    round the commands take turns, each into an empty folder, in an order that moves on by one
+    every round: on a shared machine the state one command leaves (memory, caches) then
+    weighs on each of them alike, and a ratio is taken between runs of the same round."""
     out = os.path.join(work, "out")
-    export = os.path.join(work, "times.json")
-    run(["hyperfine", "--style", "basic", "--warmup", "1", "--runs", str(runs),
-         "--prepare", f"rm -rf {shlex.quote(out)} && mkdir {shlex.quote(out)}",
-         "--export-json", export]
-        + [f"cd {shlex.quote(corpus)} && {command}" for command in commands.values()],
-        stdout=subprocess.DEVNULL)
-    with open(export) as f:
-        results = json.load(f)["results"]
-    return {name: result["median"] for name, result in zip(commands, results)}
+    names = list(commands)
+    times = {name: [] for name in names}
+    for round_number in range(runs + 1):
+        shift = round_number % len(names)
+        for name in names[shift:] + names[:shift]:
+            shutil.rmtree(out, ignore_errors=True)
+            os.makedirs(out)
+            start = time.perf_counter()
+            run(["/bin/sh", "-c", commands[name]], cwd=corpus)
+            if round_number > 0:
+                times[name].append(time.perf_counter() - start)
+    return times
+
+
+def median_time(times, name):
+    return statistics.median(times[name])
+
+
+def median_ratio(times, name, base):
+    """The median over the rounds of the ratio of two commands timed in the same round."""
+    return statistics.median(a / b for a, b in zip(times[name], times[base]))
 
 
 def peak_memory_kb(command, cwd):
@@ -133,7 +152,7 @@ def syscalls_per_file(cli, work, corpus, palette, count):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", default=os.path.join(TOP, "build", "program", "brantel-cli"))
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7, help="rounds timed")
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
                         help="processes of the xargs peers (default: the usable processors, "
                              "as brantel-cli's own default)")
@@ -145,7 +164,8 @@ def main():
     work = tempfile.mkdtemp(prefix="brantel-bench-", dir="/dev/shm")
     try:
         palette = os.path.join(TOP, "data", "palettes", "base.pal")
-        print(f"brantel-cli: {cli}\nruns per command: {args.runs} (median shown); "
+        print(f"brantel-cli: {cli}\nrounds: {args.runs}, each command once a round (medians "
+              f"shown; ratios between runs of the same round); "
               f"N = {args.jobs} (usable processors: {len(os.sched_getaffinity(0))})\n")
         header = (f"{'corpus':<22}{'cp':>8}{'cp -P':>8}{'-j1':>8}{'-jN':>8}{'Pillow -P':>10}"
                   f"{'-j1/cp':>8}{'-jN/-j1':>9}{'Pil/-jN':>9}   aims")
@@ -156,12 +176,12 @@ def main():
             count = sum(c for c, _, _ in pictures)
             times = time_commands(work, corpus, commands(cli, pil, palette, out, args.jobs,
                                                          tree, count), args.runs)
-            print(f"{name:<22}" + "".join(f"{times[k]:>7.3f}s" for k in ("cp", "cp -P", "cli -j1",
-                                                                         "cli -jN"))
-                  + f"{times['Pillow -P']:>9.3f}s"
-                  f"{times['cli -j1'] / times['cp']:>7.2f}x"
-                  f"{times['cli -jN'] / times['cli -j1']:>8.2f}x"
-                  f"{times['Pillow -P'] / times['cli -jN']:>8.2f}x   {aims}")
+            print(f"{name:<22}" + "".join(f"{median_time(times, k):>7.3f}s"
+                                          for k in ("cp", "cp -P", "cli -j1", "cli -jN"))
+                  + f"{median_time(times, 'Pillow -P'):>9.3f}s"
+                  f"{median_ratio(times, 'cli -j1', 'cp'):>7.2f}x"
+                  f"{median_ratio(times, 'cli -jN', 'cli -j1'):>8.2f}x"
+                  f"{median_ratio(times, 'Pillow -P', 'cli -jN'):>8.2f}x   {aims}")
             if "4096" in name:
                 files = sorted(os.listdir(corpus))
                 kb = peak_memory_kb([cli, "convert", "--quiet", "-o", out, "--palette", palette]

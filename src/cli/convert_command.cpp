@@ -85,7 +85,7 @@ public:
         FileOutcome outcome;
         if (file.output.isEmpty())
             m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source))
+        else if (OpenPicture(m_state, m_host, file.source, pixelReading()))
             outcome.written = writePicture(file.output);
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
@@ -96,6 +96,12 @@ private:
     static HostAnswers hostAnswers(const ConvertOptions& o)
     {
         return {o.allowWindowsBitmaps, o.onSeveral};
+    }
+
+    // A bitmap is written straight from a large picture's file; a PNG needs the pixels.
+    PixelReading pixelReading() const
+    {
+        return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
     }
 
     bool writePicture(const QString& output)
@@ -111,11 +117,12 @@ private:
         return written.ok;
     }
 
-    // Its memory serves the next picture, and the colours a Windows bitmap brought give
-    // way to the run's palette again.
+    // Its memory serves the next picture, its file is closed, and the colours a Windows
+    // bitmap brought give way to the run's palette again.
     void forgetPicture()
     {
         m_state.BitmapHeader.PixelData.clear();
+        m_state.BitmapHeader.PixelFile.reset();
         if (m_setup.runPalette && m_state.IsWindowsBitmap)
             m_setup.runPalette->restore(m_state);
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace brantel {
 
@@ -48,12 +49,12 @@ void writeHeaders(LittleEndianWriter& out, const PictureRecord& p, bool isWindow
 // Collects the pieces of the file; runs of zeros point into one block of zeros.
 class Pieces {
 public:
-    explicit Pieces(EncodedBitmap& out) : m_out(out) {}
+    explicit Pieces(std::vector<QByteArrayView>& out) : m_out(out) {}
 
     void add(QByteArrayView bytes)
     {
         if (!bytes.isEmpty())
-            m_out.pieces.push_back(bytes);
+            m_out.push_back(bytes);
     }
     void addZeros(std::int64_t count)
     {
@@ -62,7 +63,7 @@ public:
             add(QByteArrayView(zeros, qsizetype(std::min<std::int64_t>(count, sizeof zeros))));
     }
     // `count` bytes from `offset` of the stored pixels; positions beyond them are 0.
-    void addStored(const QByteArray& stored, std::int64_t offset, std::int64_t count)
+    void addStored(QByteArrayView stored, std::int64_t offset, std::int64_t count)
     {
         const std::int64_t available = std::clamp<std::int64_t>(stored.size() - offset, 0, count);
         if (available > 0)
@@ -71,18 +72,34 @@ public:
     }
 
 private:
-    EncodedBitmap& m_out;
+    std::vector<QByteArrayView>& m_out;
 };
 
-void addVantorRows(Pieces& pieces, const PictureRecord& picture)
+// The written rows of the stored rows from `firstRow` up to `endRow`, last first. `stored`
+// holds the stored bytes from `storedStart` to the end of those rows, or fewer where the
+// stored bytes end.
+void addVantorRows(Pieces& pieces, const RowLayout& layout, QByteArrayView stored,
+                   std::int64_t storedStart, std::int64_t firstRow, std::int64_t endRow)
 {
-    const RowLayout layout = vantorRowLayout(picture);
     const std::int64_t copied = layout.keepsStoredPadding ? layout.writtenRowLength : layout.width;
-    for (std::int64_t row = layout.rows - 1; row >= 0; --row) {
-        pieces.addStored(picture.PixelData, layout.storedRowLength * row, copied);
+    for (std::int64_t row = endRow - 1; row >= firstRow; --row) {
+        pieces.addStored(stored, layout.storedRowLength * row - storedStart, copied);
         pieces.addZeros(layout.writtenRowLength - copied);
     }
 }
+
+QByteArray bitmapHead(const PictureRecord& picture, bool isWindowsBitmap)
+{
+    QByteArray head(kBitmapPixelOffset, Qt::Uninitialized);
+    LittleEndianWriter out(head.data());
+    writeHeaders(out, picture, isWindowsBitmap);
+    writePaletteEntries(out, picture.ColourTable);
+    return head;
+}
+
+// About this many stored bytes are read at a time: the group stays in the processor's
+// cache between being read and being written.
+constexpr std::int64_t kStreamedGroupBytes = 256 * 1024;
 
 } // namespace
 
@@ -110,18 +127,47 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
 {
     EncodedBitmap encoded;
     encoded.size = writtenFileSize(picture, isWindowsBitmap);
-    encoded.head = QByteArray(kBitmapPixelOffset, Qt::Uninitialized);
-    LittleEndianWriter out(encoded.head.data());
-    writeHeaders(out, picture, isWindowsBitmap);
-    writePaletteEntries(out, picture.ColourTable);
+    encoded.head = bitmapHead(picture, isWindowsBitmap);
 
-    Pieces pieces(encoded);
+    Pieces pieces(encoded.pieces);
     pieces.add(encoded.head);
-    if (isWindowsBitmap)
+    if (isWindowsBitmap) {
         pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
-    else
-        addVantorRows(pieces, picture);
+    } else {
+        const RowLayout layout = vantorRowLayout(picture);
+        addVantorRows(pieces, layout, picture.PixelData, 0, 0, layout.rows);
+    }
     return encoded;
+}
+
+StreamedBitmap::StreamedBitmap(const PictureRecord& picture)
+    : m_stored(*picture.PixelFile), m_layout(vantorRowLayout(picture)),
+      m_size(writtenFileSize(picture, false)),
+      m_rowsPerGroup(std::max<std::int64_t>(
+          kStreamedGroupBytes / std::max<std::int64_t>(m_layout.storedRowLength, 1), 1)),
+      m_rowsLeft(m_layout.rows), m_head(bitmapHead(picture, false)),
+      m_group(qsizetype(m_rowsPerGroup * m_layout.storedRowLength), Qt::Uninitialized)
+{}
+
+std::span<const QByteArrayView> StreamedBitmap::next()
+{
+    m_pieces.clear();
+    Pieces pieces(m_pieces);
+    if (!std::exchange(m_headSent, true))
+        pieces.add(m_head);
+    if (m_rowsLeft == 0)
+        return m_pieces;
+    const std::int64_t firstRow = std::max<std::int64_t>(m_rowsLeft - m_rowsPerGroup, 0);
+    const std::int64_t from =
+        std::min<std::int64_t>(firstRow * m_layout.storedRowLength, m_stored.size());
+    const std::int64_t to =
+        std::min<std::int64_t>(m_rowsLeft * m_layout.storedRowLength, m_stored.size());
+    if (!m_stored.read(from, m_group.data(), to - from))
+        return {};
+    addVantorRows(pieces, m_layout, QByteArrayView(m_group.constData(), qsizetype(to - from)), from,
+                  firstRow, m_rowsLeft);
+    m_rowsLeft = firstRow;
+    return m_pieces;
 }
 
 } // namespace brantel

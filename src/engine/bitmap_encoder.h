@@ -3,12 +3,14 @@
 // 256-entry colour table, then rows of the 4-byte length every reader expects,
 // bottom row first.
 
+#include "platform/whole_file.h"
 #include "state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace brantel {
@@ -42,5 +44,29 @@ struct EncodedBitmap {
 // is written with its own fields, starting "BM" with its true size. Positions beyond
 // the stored pixel bytes are written as 0.
 EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
+
+// A game picture whose stored pixels were left in its file (`PixelFile`), written as
+// `encodeBitmap` writes it from memory: its rows are read a group at a time, last stored
+// row first, and handed over as they go out, so that a large picture passes through a
+// buffer of a fixed size and is copied once less. The record must carry the fixed header
+// values; a file that can no longer be read ends the pieces with its failure.
+class StreamedBitmap : public PieceSource {
+public:
+    explicit StreamedBitmap(const PictureRecord& picture);
+    std::int64_t size() const { return m_size; }
+    std::span<const QByteArrayView> next() override;
+    QString failure() const override { return m_stored.failure(); }
+
+private:
+    FileRest& m_stored;
+    RowLayout m_layout;
+    std::int64_t m_size = 0;
+    std::int64_t m_rowsPerGroup = 1;
+    std::int64_t m_rowsLeft = 0; // rows 0 to m_rowsLeft - 1 are still to go out
+    QByteArray m_head;           // goes out with the first group
+    bool m_headSent = false;
+    QByteArray m_group;
+    std::vector<QByteArrayView> m_pieces;
+};
 
 } // namespace brantel

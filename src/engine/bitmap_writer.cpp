@@ -25,6 +25,19 @@ void completeVantorHeader(PictureRecord& p)
     p.bfSize = std::int32_t(writtenFileSize(p, false));
 }
 
+// Writes the pieces, telling the progress bar, when there is one, of each step.
+template <typename Pieces>
+FileWriteResult writeShowingProgress(const QString& path, Pieces&& pieces, std::int64_t size,
+                                     ProgressSink* progress)
+{
+    if (!progress)
+        return writeWholeFile(path, pieces);
+    progress->setProgressTotal(std::int32_t(size));
+    return writeWholeFile(path, pieces, [progress](qint64 bytesWritten) {
+        reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
+    });
+}
+
 } // namespace
 
 FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
@@ -36,13 +49,13 @@ FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
     picture.ColourTable = s.PaletteTable;
 
     BusyPointer busy(host);
+    if (picture.PixelFile) {
+        StreamedBitmap file(picture);
+        return writeShowingProgress(path, file, file.size(), progress);
+    }
     const EncodedBitmap file = encodeBitmap(picture, s.IsWindowsBitmap);
-    if (!progress)
-        return writeWholeFile(path, file.pieces);
-    progress->setProgressTotal(std::int32_t(file.size));
-    return writeWholeFile(path, file.pieces, [progress](qint64 bytesWritten) {
-        reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
-    });
+    return writeShowingProgress(path, std::span<const QByteArrayView>(file.pieces), file.size,
+                                progress);
 }
 
 } // namespace brantel

@@ -29,7 +29,8 @@ PictureOpenResult refuse(Host& host, const QString& problem)
 }
 
 // The game picture's fields; the others keep the values of the picture before.
-void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
+void applyVantor(State& s, VantorPicture&& picture, std::shared_ptr<FileRest> pixelFile,
+                 ProgressSink* progress)
 {
     s.IsWindowsBitmap = false;
     PictureRecord& r = s.BitmapHeader;
@@ -40,6 +41,7 @@ void applyVantor(State& s, VantorPicture&& picture, ProgressSink* progress)
     r.biSizeImage = picture.sizeImage;
     r.bfSize = picture.storedSize + std::int32_t(kVantorHeaderSize);
     r.PixelData = std::move(picture.pixels);
+    r.PixelFile = std::move(pixelFile);
     r.PaletteIndex = picture.paletteIndex;
 
     if (progress) {
@@ -73,6 +75,34 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
     SavePalette(s, host);
 }
 
+// A game picture whose pixels stay in its file: the header's fields, the palette index read
+// from after the pixels, and the file's rest cut to the stored pixels.
+std::variant<VantorPicture, PictureProblem> decodeVantorInFile(QByteArrayView header,
+                                                               FileRest& rest)
+{
+    auto decoded = decodeVantorHeader(header, rest.size());
+    if (auto* picture = std::get_if<VantorPicture>(&decoded)) {
+        char index[kVantorPaletteIndexSize];
+        if (!rest.read(vantorPaletteIndexOffset(*picture), index, sizeof index))
+            return PictureProblem::TooShort; // the file has become shorter meanwhile
+        picture->paletteIndex = readVantorPaletteIndex(QByteArrayView(index, sizeof index));
+        rest.truncate(picture->storedSize);
+    }
+    return decoded;
+}
+
+// The bytes left in the file, for a picture that needs them in memory after all.
+bool readRest(FileReadResult& file)
+{
+    file.bytes = QByteArray(qsizetype(file.rest->size()), Qt::Uninitialized);
+    if (!file.rest->read(0, file.bytes.data(), file.bytes.size())) {
+        file.reason = file.rest->failure();
+        return false;
+    }
+    file.rest.reset();
+    return true;
+}
+
 // Asks before a Windows bitmap is opened; not ok when the file is not to be read.
 PictureOpenResult acceptKind(Host& host, PictureKind kind)
 {
@@ -103,13 +133,16 @@ PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, Pictur
 
 } // namespace
 
-PictureOpenResult OpenPicture(State& s, Host& host, const QString& path)
+PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, PixelReading reading)
 {
     // Hidden files count as missing; so does anything that is not an ordinary file.
     FileReadResult file;
     if (!isHiddenName(path.mid(path.lastIndexOf(u'/') + 1))) {
         BusyPointer busy(host);
-        file = readWholeFile(path, kLargestPictureFile, kVantorHeaderSize);
+        file =
+            readWholeFile(path, kLargestPictureFile, kVantorHeaderSize,
+                          reading == PixelReading::AsWritten ? kPixelsLeftInFileAbove
+                                                             : std::numeric_limits<qint64>::max());
     } else {
         file.notAFile = true;
     }
@@ -123,13 +156,20 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path)
         return accepted;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
+    if (file.rest && kind == PictureKind::WindowsBitmap && !readRest(file))
+        return refuse(host, messages::pictureUnreadable(path, file.reason));
+    const auto applyGamePicture = [&](VantorPicture&& p) {
+        applyVantor(s, std::move(p), file.rest, progress);
+    };
     PictureOpenResult read =
         kind == PictureKind::WindowsBitmap
             ? readPicture(
                   s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
                   [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
+        : file.rest
+            ? readPicture(s, host, decodeVantorInFile(file.head, *file.rest), applyGamePicture)
             : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
-                          [&](VantorPicture&& p) { applyVantor(s, std::move(p), progress); });
+                          applyGamePicture);
     if (!read)
         return read;
 

@@ -15,8 +15,16 @@ struct PictureOpenResult {
     explicit operator bool() const { return ok; }
 };
 
+// Where the pixels of a large game picture wait until they are used: in memory, or, for a
+// caller that only writes the picture as a bitmap, in the picture's file, held open until
+// the next picture is read (see StreamedBitmap).
+enum class PixelReading { IntoMemory, AsWritten };
+// Stored pixels of more than this many bytes are left in the file when read AsWritten.
+inline constexpr qint64 kPixelsLeftInFileAbove = 1 << 20;
+
 // When the picture is not read, the user has been told and the picture in memory is the
 // one before.
-PictureOpenResult OpenPicture(State& s, Host& host, const QString& path);
+PictureOpenResult OpenPicture(State& s, Host& host, const QString& path,
+                              PixelReading reading = PixelReading::IntoMemory);
 
 } // namespace brantel

@@ -3,12 +3,15 @@
 // memory, the folders and files in use and the option flags. The program makes one
 // instance and hands it to every window; each test makes its own.
 
+#include "platform/file_rest.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace brantel {
 
@@ -44,8 +47,10 @@ struct PictureRecord {
     std::int32_t biClrUsed = 0;
     std::int32_t biClrImportant = 0;
     Palette ColourTable{};
-    // Palette indices in stored order, plus one trailing zero byte beyond the stored ones.
+    // Palette indices in stored order, plus one trailing zero byte beyond the stored ones;
+    // empty while they are still in the picture's file:
     QByteArray PixelData;
+    std::shared_ptr<FileRest> PixelFile; // the stored pixel bytes, when left in the file
     std::int32_t PaletteIndex = 0;
 
     friend bool operator==(const PictureRecord&, const PictureRecord&) = default;

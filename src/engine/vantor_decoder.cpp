@@ -15,8 +15,8 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
     return std::int64_t(std::nearbyint(double(storedSize) / double(height) - double(width)));
 }
 
-std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView header,
-                                                               QByteArrayView body)
+std::variant<VantorPicture, PictureProblem> decodeVantorHeader(QByteArrayView header,
+                                                               qint64 bodySize)
 {
     if (header.size() < kVantorHeaderSize)
         return PictureProblem::TooShort;
@@ -35,15 +35,28 @@ std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView he
         return PictureProblem::MissingPixels;
     if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
         return PictureProblem::TooLarge;
-    if (body.size() < stored + kVantorTrailerSize)
+    if (bodySize < stored + kVantorTrailerSize)
         return PictureProblem::TooShort;
 
-    picture.paletteIndex =
-        LittleEndianReader(body, stored + kVantorGapAfterPixels).read<std::int32_t>();
     picture.sizeImage = picture.storedSize;
     if (storedRowPadding(picture.width, picture.height, stored) > kLargestRowPadding)
         picture.sizeImage = picture.width * picture.height;
     return picture;
+}
+
+std::int32_t readVantorPaletteIndex(QByteArrayView indexBytes)
+{
+    return LittleEndianReader(indexBytes).read<std::int32_t>();
+}
+
+std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView header,
+                                                               QByteArrayView body)
+{
+    auto decoded = decodeVantorHeader(header, body.size());
+    if (auto* picture = std::get_if<VantorPicture>(&decoded))
+        picture->paletteIndex =
+            readVantorPaletteIndex(body.sliced(vantorPaletteIndexOffset(*picture)));
+    return decoded;
 }
 
 std::variant<VantorPicture, PictureProblem> decodeVantor(QByteArrayView header, QByteArray body)

@@ -51,6 +51,17 @@ std::int64_t storedRowPadding(std::int64_t width, std::int64_t height, std::int6
 // A padding above this does not describe rows: only width x height bytes are pixels.
 inline constexpr std::int64_t kLargestRowPadding = 10;
 
+// The fields and checks of a picture given as its 44-byte header and the number of bytes
+// that follow, but not the palette index, which lies after the pixels (see below).
+std::variant<VantorPicture, PictureProblem> decodeVantorHeader(QByteArrayView header,
+                                                               qint64 bodySize);
+// Where the palette index begins in the bytes after the header, and how it is read.
+inline qint64 vantorPaletteIndexOffset(const VantorPicture& picture)
+{
+    return qint64(picture.storedSize) + kVantorGapAfterPixels;
+}
+std::int32_t readVantorPaletteIndex(QByteArrayView indexBytes);
+
 // The fields and checks of a picture given as its 44-byte header and the bytes that follow,
 // without taking its pixels (`pixels` stays empty).
 std::variant<VantorPicture, PictureProblem> decodeVantorFields(QByteArrayView header,

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -86,6 +87,33 @@ bool writeFully(int fd, std::span<const QByteArrayView> pieces, const WriteProgr
     return true;
 }
 
+// Writes what the source hands over: 0, an errno value, or kSourceFailed.
+constexpr int kSourceFailed = -1;
+int writeAll(int fd, PieceSource& source, const WriteProgress& progress)
+{
+    for (auto batch = source.next(); !batch.empty(); batch = source.next()) {
+        if (!writeFully(fd, batch, progress))
+            return errno;
+    }
+    return source.failure().isEmpty() ? 0 : kSourceFailed;
+}
+
+QString reasonOf(int error, const PieceSource& source)
+{
+    return error == kSourceFailed ? source.failure() : systemReason(error);
+}
+
+// Pieces all known before the write: handed over in one batch.
+class WholePieces : public PieceSource {
+public:
+    explicit WholePieces(std::span<const QByteArrayView> pieces) : m_pieces(pieces) {}
+    std::span<const QByteArrayView> next() override { return std::exchange(m_pieces, {}); }
+    QString failure() const override { return {}; }
+
+private:
+    std::span<const QByteArrayView> m_pieces;
+};
+
 // A hidden name beside the target, unique within the run; O_EXCL catches the rest.
 QByteArray siblingTempName(const QByteArray& path)
 {
@@ -104,7 +132,8 @@ namespace {
 
 enum class Oversize { Refuse, ReadStart };
 
-FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize)
+FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize,
+                        qint64 bodyReadUpTo)
 {
     FileReadResult result;
     // Non-blocking, so that a named pipe posing as a picture cannot hang the open.
@@ -126,14 +155,21 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qs
         const qint64 size = std::min<qint64>(info.st_size, limit);
         // Sized exactly: a growing resize would reserve up to twice as much.
         result.head = QByteArray(qsizetype(std::min<qint64>(size, headSize)), Qt::Uninitialized);
-        result.bytes = QByteArray(qsizetype(size - result.head.size()), Qt::Uninitialized);
+        const qint64 bodySize = size - result.head.size();
+        const bool leaveBody = bodySize > bodyReadUpTo;
+        if (!leaveBody)
+            result.bytes = QByteArray(qsizetype(bodySize), Qt::Uninitialized);
         const qint64 got = readFully(fd, result.head, result.bytes);
         if (got < 0) {
-            result = {false, {}, {}, systemReason(errno)};
+            result = {false, {}, {}, {}, systemReason(errno)};
         } else { // the file may have shrunk meanwhile
             result.head.truncate(qsizetype(std::min<qint64>(got, result.head.size())));
             result.bytes.truncate(qsizetype(got - result.head.size()));
             result.ok = true;
+            if (leaveBody && got == result.head.size()) {
+                result.rest = std::make_shared<FileRest>(fd, got, bodySize);
+                return result;
+            }
         }
     }
     ::close(fd);
@@ -266,8 +302,7 @@ int nameFile(int fd, const WriteTarget& target)
 // A new file is written nameless in its folder and named once complete, so that a crash
 // while writing leaves nothing behind. Nothing when the file system cannot make nameless
 // files.
-std::optional<FileWriteResult> writeNameless(const WriteTarget& target,
-                                             std::span<const QByteArrayView> pieces,
+std::optional<FileWriteResult> writeNameless(const WriteTarget& target, PieceSource& source,
                                              const WriteProgress& progress)
 {
     const int fd =
@@ -275,20 +310,20 @@ std::optional<FileWriteResult> writeNameless(const WriteTarget& target,
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         return std::nullopt;
     int error = fd < 0 ? errno : 0;
-    if (error == 0 && !writeFully(fd, pieces, progress))
-        error = errno;
+    if (error == 0)
+        error = writeAll(fd, source, progress);
     if (error == 0)
         error = nameFile(fd, target);
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
-    return FileWriteResult{error == 0, {}, error == 0 ? QString() : systemReason(error)};
+    return FileWriteResult{error == 0, {}, error == 0 ? QString() : reasonOf(error, source)};
 }
 
 // An existing file, or any file where files cannot be nameless (some removable and network
 // file systems): a file beside the target, renamed over it. A crash while writing leaves
 // that hidden file behind, and the target as it was. (A nameless file linked in beside the
 // target and renamed costs a third more on a batch that replaces its bitmaps.)
-FileWriteResult writeBeside(const WriteTarget& target, std::span<const QByteArrayView> pieces,
+FileWriteResult writeBeside(const WriteTarget& target, PieceSource& source,
                             const WriteProgress& progress)
 {
     FileWriteResult result;
@@ -299,15 +334,15 @@ FileWriteResult writeBeside(const WriteTarget& target, std::span<const QByteArra
         return result;
     }
     int error = takeOverAttributes(fd, target);
-    if (error == 0 && !writeFully(fd, pieces, progress))
-        error = errno;
+    if (error == 0)
+        error = writeAll(fd, source, progress);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(tempName.constData(), target.path.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(tempName.constData());
-        result.reason = systemReason(error);
+        result.reason = reasonOf(error, source);
         return result;
     }
     result.ok = true;
@@ -318,7 +353,7 @@ FileWriteResult writeBeside(const WriteTarget& target, std::span<const QByteArra
 
 // No fsync: a rename over the old file keeps either the old or the new contents, and
 // a sync per file would make a batch of thousands of pictures crawl.
-FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
+FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
                                const WriteProgress& progress)
 {
     const std::optional<WriteTarget> target = findTarget(QFile::encodeName(path));
@@ -326,21 +361,29 @@ FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayVi
         return {false, path, systemReason(errno)};
     std::optional<FileWriteResult> result;
     if (!target->exists)
-        result = writeNameless(*target, pieces, progress);
+        result = writeNameless(*target, source, progress);
     if (!result)
-        result = writeBeside(*target, pieces, progress);
+        result = writeBeside(*target, source, progress);
     result->path = path;
     return *result;
 }
 
-FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize)
+FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
+                               const WriteProgress& progress)
 {
-    return readFile(path, maxBytes, Oversize::Refuse, headSize);
+    WholePieces source(pieces);
+    return writeWholeFile(path, source, progress);
+}
+
+FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize,
+                             qint64 bodyReadUpTo)
+{
+    return readFile(path, maxBytes, Oversize::Refuse, headSize, bodyReadUpTo);
 }
 
 FileReadResult readFileStart(const QString& path, qint64 count)
 {
-    return readFile(path, count, Oversize::ReadStart, 0);
+    return readFile(path, count, Oversize::ReadStart, 0, count);
 }
 
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes)

@@ -35,14 +35,18 @@ QByteArray counting(int size)
 }
 
 // Opens `file` as a picture and writes it back; returns the bytes written.
-QByteArray convert(EngineFixture& f, const QByteArray& file)
+QByteArray convert(EngineFixture& f, const QByteArray& file,
+                   PixelReading reading = PixelReading::IntoMemory)
 {
     writeFile(f.path("in.bmp"), file);
-    if (!OpenPicture(f.s(), f.host, f.path("in.bmp")))
+    if (!OpenPicture(f.s(), f.host, f.path("in.bmp"), reading))
         return {};
     const FileWriteResult written = WriteBitmap(f.s(), f.host, f.path("out.bmp"));
     return written.ok ? readFile(f.path("out.bmp")) : QByteArray();
 }
+
+// Large enough for the pixels to be left in the file when they are read as written.
+constexpr int kLargeRows = 1100;
 
 } // namespace
 
@@ -212,6 +216,75 @@ private slots:
         const QByteArray out = readFile(f.path("out.bmp"));
         QCOMPARE(out.mid(1078), QByteArray(16, '\0') + bytesOf({9, 10, 0, 0, 0, 0, 0, 0}) +
                                     bytesOf({1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+
+    // Every layout of stored rows, in pictures large enough to be read a group of rows at a
+    // time, gives the same bytes as the same picture written from memory.
+    void aPictureLeftInItsFileIsWrittenAsFromMemory_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<bool>("leftInFile");
+        const int h = kLargeRows;
+        QTest::newRow("rows of the written length, not a whole number of groups")
+            << vantorFile(1024, h, counting(1024 * h)) << true;
+        QTest::newRow("stored padding that fits is kept")
+            << vantorFile(1023, h, counting(1024 * h)) << true;
+        QTest::newRow("stored padding that does not fit becomes zeros")
+            << vantorFile(1021, h, counting(1023 * h)) << true;
+        QTest::newRow("the last row's padding is missing")
+            << vantorFile(1022, h, counting(1024 * h - 2)) << true;
+        QTest::newRow("a padding above ten is dropped")
+            << vantorFile(1000, h, counting(1011 * h)) << true;
+        QTest::newRow("rows longer than a group is meant to be")
+            << vantorFile(30001, 40, counting(30001 * 40)) << true;
+        QTest::newRow("a small picture stays in memory")
+            << vantorFile(30, 10, counting(320)) << false;
+        QTest::newRow("a Windows bitmap is read into memory")
+            << windowsBitmapFile({.width = 1024, .height = h}, counting(1024 * h)) << false;
+    }
+    void aPictureLeftInItsFileIsWrittenAsFromMemory()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(bool, leftInFile);
+        EngineFixture f;
+        const QByteArray fromMemory = convert(f, picture);
+        QVERIFY(!fromMemory.isEmpty());
+
+        f.host.converting = true;
+        QCOMPARE(convert(f, picture, PixelReading::AsWritten), fromMemory);
+        QCOMPARE(bool(f.s().BitmapHeader.PixelFile), leftInFile);
+        QCOMPARE(f.s().BitmapHeader.PixelData.isEmpty(), leftInFile);
+        QCOMPARE(f.s().BitmapHeader.PaletteIndex, picture.startsWith("VNTR") ? 7 : 0);
+        QCOMPARE(f.host.progress.writtenBytes, fromMemory.size());
+    }
+
+    // A picture file cut short between being opened and being written: the write fails
+    // in words that say so, and leaves neither a part of the picture nor a changed file.
+    void aPictureFileCutShortMeanwhileIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("a file replaced") << true;
+    }
+    void aPictureFileCutShortMeanwhileIsNotWritten()
+    {
+        QFETCH(bool, targetExists);
+        EngineFixture f;
+        if (targetExists)
+            writeFile(f.path("out.bmp"), "old contents");
+        writeFile(f.path("in.bmp"), vantorFile(1024, kLargeRows, counting(1024 * kLargeRows)));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp"), PixelReading::AsWritten));
+        QVERIFY(QFile::resize(f.path("in.bmp"), 1024 * kLargeRows / 2));
+
+        const FileWriteResult result = WriteBitmap(f.s(), f.host, f.path("out.bmp"));
+
+        QVERIFY(!result.ok);
+        QVERIFY2(result.reason.contains("shorter"), qPrintable(result.reason));
+        QCOMPARE(QFile::exists(f.path("out.bmp")), targetExists);
+        if (targetExists)
+            QCOMPARE(readFile(f.path("out.bmp")), QByteArray("old contents"));
+        QCOMPARE(QDir(f.path("")).entryList(QDir::Files | QDir::Hidden).size(),
+                 targetExists ? 2 : 1);
     }
 
     void aFailedWriteIsReportedAndLeavesTheOldFile_data()

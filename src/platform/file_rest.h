@@ -1,0 +1,34 @@
+#pragma once
+// The part of a file left unread when it was opened, with the file held open so that the
+// bytes can be read where and when they are needed.
+
+#include <QString>
+
+namespace brantel {
+
+class FileRest {
+public:
+    // Takes over `fd`; the rest is the `size` bytes from `start`, as the file was then.
+    FileRest(int fd, qint64 start, qint64 size);
+    ~FileRest();
+    FileRest(const FileRest&) = delete;
+    FileRest& operator=(const FileRest&) = delete;
+
+    qint64 size() const { return m_size; }
+    // Only the first `size` bytes remain part of the rest.
+    void truncate(qint64 size);
+
+    // Reads `count` bytes from `offset` of the rest. False when they could not all be read,
+    // and then `failure` says why: the system's words, or that the file has become shorter
+    // since it was opened.
+    bool read(qint64 offset, char* into, qint64 count);
+    const QString& failure() const { return m_failure; }
+
+private:
+    int m_fd;
+    qint64 m_start;
+    qint64 m_size;
+    QString m_failure;
+};
+
+} // namespace brantel
