@@ -86,7 +86,7 @@ public:
         if (file.output.isEmpty())
             m_console.problem(file.source, file.problem);
         else if (OpenPicture(m_state, m_host, file.source, pixelReading()))
-            outcome.written = writePicture(file.output);
+            outcome.written = writePicture(file);
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
         return outcome;
@@ -104,14 +104,16 @@ private:
         return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
     }
 
-    bool writePicture(const QString& output)
+    bool writePicture(const PlannedFile& file)
     {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
         if (!m_setup.runPalette && !FindPalette(m_state, m_host, &m_setup.paletteCache))
             return false;
-        const FileWriteResult written = m_setup.options.png ? WritePng(m_state, m_host, output)
-                                                            : WriteBitmap(m_state, m_host, output);
+        const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
+        const FileWriteResult written = m_setup.options.png
+                                            ? WritePng(m_state, m_host, file.output)
+                                            : WriteBitmap(m_state, m_host, file.output, known);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);
         return written.ok;

@@ -1,6 +1,7 @@
 #include "convert_plan.h"
 
 #include "platform/file_tree.h"
+#include "platform/folder_listing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,6 +49,23 @@ public:
 
 private:
     QHash<QString, QString> m_firstSource;
+};
+
+// Which outputs name nothing yet, each folder listed once: a write into a name known to be
+// free is spared a look-up.
+class FreeNames {
+public:
+    bool isFree(const QString& path)
+    {
+        const QString folder = folderOf(path).toString();
+        auto names = m_names.find(folder);
+        if (names == m_names.end())
+            names = m_names.insert(folder, entryNames(folder));
+        return names->has_value() && !(*names)->contains(fileNameOf(path));
+    }
+
+private:
+    QHash<QString, std::optional<QSet<QString>>> m_names;
 };
 
 class Planner {
@@ -133,7 +151,7 @@ private:
         const bool claimed = mayRepeat || m_options.png;
         const QString earlier = claimed ? m_claims.claim(output, source) : QString();
         if (earlier.isEmpty())
-            m_plan.files.append({source, output, {}, size});
+            m_plan.files.append({source, output, {}, size, -1, m_freeNames.isFree(output)});
         else
             m_plan.files.append(
                 {source,
@@ -170,6 +188,7 @@ private:
     const QString m_output;
     ConvertPlan m_plan;
     OutputClaims m_claims;
+    FreeNames m_freeNames;
 };
 
 } // namespace

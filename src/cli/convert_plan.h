@@ -16,6 +16,7 @@ struct PlannedFile {
     QString problem;             // said about `source` in the file's place in the run
     qint64 size = 0;             // of the source, when the progress line needs it
     qsizetype outputFolder = -1; // its place in ConvertPlan::outputFolders; -1: the output folder
+    bool outputIsNew = false;    // nothing had the output's name when the run was planned
 };
 
 struct ConvertPlan {

@@ -28,19 +28,22 @@ void completeVantorHeader(PictureRecord& p)
 // Writes the pieces, telling the progress bar, when there is one, of each step.
 template <typename Pieces>
 FileWriteResult writeShowingProgress(const QString& path, Pieces&& pieces, std::int64_t size,
-                                     ProgressSink* progress)
+                                     ProgressSink* progress, TargetKnown known)
 {
     if (!progress)
-        return writeWholeFile(path, pieces);
+        return writeWholeFile(path, pieces, {}, known);
     progress->setProgressTotal(std::int32_t(size));
-    return writeWholeFile(path, pieces, [progress](qint64 bytesWritten) {
-        reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
-    });
+    return writeWholeFile(
+        path, pieces,
+        [progress](qint64 bytesWritten) {
+            reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
+        },
+        known);
 }
 
 } // namespace
 
-FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
+FileWriteResult WriteBitmap(State& s, Host& host, const QString& path, TargetKnown known)
 {
     ProgressSink* progress = host.conversionProgress();
     PictureRecord& picture = s.BitmapHeader;
@@ -51,11 +54,11 @@ FileWriteResult WriteBitmap(State& s, Host& host, const QString& path)
     BusyPointer busy(host);
     if (picture.PixelFile) {
         StreamedBitmap file(picture);
-        return writeShowingProgress(path, file, file.size(), progress);
+        return writeShowingProgress(path, file, file.size(), progress, known);
     }
     const EncodedBitmap file = encodeBitmap(picture, s.IsWindowsBitmap);
     return writeShowingProgress(path, std::span<const QByteArrayView>(file.pieces), file.size,
-                                progress);
+                                progress, known);
 }
 
 } // namespace brantel

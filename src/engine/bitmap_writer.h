@@ -9,6 +9,7 @@ namespace brantel {
 
 // Completes the header record of a game picture, takes the current palette as the
 // colour table and replaces the file at `path` whole. The caller reports a failure.
-[[nodiscard]] FileWriteResult WriteBitmap(State& s, Host& host, const QString& path);
+[[nodiscard]] FileWriteResult WriteBitmap(State& s, Host& host, const QString& path,
+                                          TargetKnown known = TargetKnown::Unknown);
 
 } // namespace brantel

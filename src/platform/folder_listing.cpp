@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+
 #include <dirent.h>
-#endif
 
 namespace brantel {
 
@@ -25,6 +25,18 @@ bool canListFolder(const QString& folder)
     const QFileInfo info(folder);
     return info.isDir() && info.isReadable();
 #endif
+}
+
+std::optional<QSet<QString>> entryNames(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return errno == ENOENT ? std::optional<QSet<QString>>(QSet<QString>()) : std::nullopt;
+    QSet<QString> names;
+    while (const dirent* entry = ::readdir(dir))
+        names.insert(QFile::decodeName(entry->d_name));
+    ::closedir(dir);
+    return names;
 }
 
 QStringList subFolderNames(const QString& folder)

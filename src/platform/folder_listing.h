@@ -1,14 +1,21 @@
 #pragma once
 // Folder look-ups: in the file system's own order for the palette search, sorted for lists.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace brantel {
 
 // Whether the entries of the folder can be read: false for a missing folder and for one
 // whose permissions forbid listing it.
 bool canListFolder(const QString& folder);
+
+// Every name in `folder`, of whatever it names, hidden ones too; no names for a folder that
+// does not exist, and nothing when the folder cannot be read.
+std::optional<QSet<QString>> entryNames(const QString& folder);
 
 // The visible sub-folders of `folder`, in the order the file system enumerates them.
 QStringList subFolderNames(const QString& folder);

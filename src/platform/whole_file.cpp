@@ -354,9 +354,11 @@ FileWriteResult writeBeside(const WriteTarget& target, PieceSource& source,
 // No fsync: a rename over the old file keeps either the old or the new contents, and
 // a sync per file would make a batch of thousands of pictures crawl.
 FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
-                               const WriteProgress& progress)
+                               const WriteProgress& progress, TargetKnown known)
 {
-    const std::optional<WriteTarget> target = findTarget(QFile::encodeName(path));
+    const std::optional<WriteTarget> target = known == TargetKnown::Absent
+                                                  ? WriteTarget{QFile::encodeName(path)}
+                                                  : findTarget(QFile::encodeName(path));
     if (!target)
         return {false, path, systemReason(errno)};
     std::optional<FileWriteResult> result;
@@ -369,10 +371,10 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
 }
 
 FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
-                               const WriteProgress& progress)
+                               const WriteProgress& progress, TargetKnown known)
 {
     WholePieces source(pieces);
-    return writeWholeFile(path, source, progress);
+    return writeWholeFile(path, source, progress, known);
 }
 
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, qsizetype headSize,

@@ -40,6 +40,12 @@ public:
     virtual QString failure() const = 0;
 };
 
+// What the caller knows of the file a write would replace. A caller that has just seen the
+// folder without that name says so and is spared a look-up; should the name have appeared
+// meanwhile, what it names is replaced by the new file like an existing file, but neither
+// followed, when a link, nor its permissions kept.
+enum class TargetKnown { Unknown, Absent };
+
 // Told the number of bytes that have just gone out, after each step of a write.
 using WriteProgress = std::function<void(qint64 bytesWritten)>;
 
@@ -65,10 +71,12 @@ FileReadResult readFileStart(const QString& path, qint64 count);
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
 // The same for a file given as pieces, written in order in steps of about kWriteStep.
 FileWriteResult writeWholeFile(const QString& path, std::span<const QByteArrayView> pieces,
-                               const WriteProgress& progress = {});
+                               const WriteProgress& progress = {},
+                               TargetKnown known = TargetKnown::Unknown);
 // The same for a file whose pieces are made as it is written; when the source fails, so
 // does the write, in the source's words.
 FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
-                               const WriteProgress& progress = {});
+                               const WriteProgress& progress = {},
+                               TargetKnown known = TargetKnown::Unknown);
 
 } // namespace brantel

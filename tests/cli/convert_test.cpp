@@ -261,6 +261,28 @@ private slots:
                  expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
     }
 
+    // A bitmap already in the output folder as a link: the link stays and the file it leads
+    // to is replaced, beside a bitmap written under a free name.
+    void anOutputThatIsALinkIsWrittenThrough()
+    {
+        CliFixture f;
+        const QByteArray picture = vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}));
+        f.write("in/a.bmp", picture);
+        f.write("in/b.bmp", picture);
+        f.write("p.pal", kPalette);
+        f.write("elsewhere/a.bmp", "an older file");
+        f.folder("out");
+        QVERIFY(QFile::link(f.path("elsewhere/a.bmp"), f.path("out/a.bmp")));
+
+        const CliResult r =
+            f.run({"convert", "-o", "out", "--palette", "p.pal", "in/a.bmp", "in/b.bmp"});
+        QCOMPARE(r.errorLines, QStringList());
+        QVERIFY(QFileInfo(f.path("out/a.bmp")).isSymLink());
+        const QByteArray expected = expectedBitmap(3, 2, bytesOf({4, 5, 6, 0, 1, 2, 3, 0}));
+        QCOMPARE(readFile(f.path("elsewhere/a.bmp")), expected);
+        QCOMPARE(readFile(f.path("out/b.bmp")), expected);
+    }
+
     void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data()
     {
         QTest::addColumn<QString>("outDir");

@@ -193,6 +193,19 @@ private slots:
         QVERIFY(qint64(steps.size()) >= pieces.joined.size() / kWriteStep);
     }
 
+    // A caller that saw no file of the name may skip the look-up; should one have appeared
+    // meanwhile, it is replaced whole and nothing else is left in the folder.
+    void aFileThatAppearedWhereNoneWasSeenIsReplacedWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out");
+        writeFile(path, "appeared meanwhile");
+        const Pieces pieces;
+        QVERIFY(writeWholeFile(path, pieces.views, {}, TargetKnown::Absent).ok);
+        QCOMPARE(readFile(path), pieces.joined);
+        QCOMPARE(namesIn(dir.path()), QStringList{"out"});
+    }
+
     // Progress never runs ahead of the file, and a write cut short leaves neither a
     // partial file under the final name nor a temporary file.
     void aWriteCutShortLeavesTheFolderAsItWas_data()
