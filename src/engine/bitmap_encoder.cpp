@@ -162,8 +162,10 @@ std::span<const QByteArrayView> StreamedBitmap::next()
         std::min<std::int64_t>(firstRow * m_layout.storedRowLength, m_stored.size());
     const std::int64_t to =
         std::min<std::int64_t>(m_rowsLeft * m_layout.storedRowLength, m_stored.size());
-    if (!m_stored.read(from, m_group.data(), to - from))
+    if (!m_stored.read(from, m_group.data(), to - from)) {
+        m_failure = m_stored.failure();
         return {};
+    }
     addVantorRows(pieces, m_layout, QByteArrayView(m_group.constData(), qsizetype(to - from)), from,
                   firstRow, m_rowsLeft);
     m_rowsLeft = firstRow;

@@ -55,7 +55,7 @@ public:
     explicit StreamedBitmap(const PictureRecord& picture);
     std::int64_t size() const { return m_size; }
     std::span<const QByteArrayView> next() override;
-    QString failure() const override { return m_stored.failure(); }
+    QString failure() const override { return m_failure; }
 
 private:
     FileRest& m_stored;
@@ -67,6 +67,7 @@ private:
     bool m_headSent = false;
     QByteArray m_group;
     std::vector<QByteArrayView> m_pieces;
+    QString m_failure;
 };
 
 } // namespace brantel
