@@ -13,6 +13,7 @@
 
 #include "app/desktop_host.h"
 #include "conversion/frmConvert.h"
+#include "conversion/frmConvertResults.h"
 #include "main_window/frmMain.h"
 #include "main_window/picture_list.h"
 #include "platform/program_folder.h"
@@ -94,8 +95,8 @@ protected:
     }
 };
 
-// Milliseconds from the click on Yes to the dialog's end, and of the command line tool
-// doing the same work into another empty folder.
+// Milliseconds from the click on Yes to the list of results on the screen, and of the
+// command line tool doing the same work into another empty folder.
 struct Sight {
     int looks = 0;
     int busyShown = 0;
@@ -130,9 +131,21 @@ std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, Sight& s
         if (!QTest::qWaitForWindowExposed(&dialog, 30000))
             qFatal("the conversion dialog is not shown");
         QElapsedTimer timer;
+        // The batch ends with its list of results, which waits for the user: the time is
+        // taken once the list is on the screen, and the list closed.
+        QTimer results;
+        QObject::connect(&results, &QTimer::timeout, [&] {
+            auto* list = qobject_cast<frmConvertResults*>(QApplication::activeModalWidget());
+            if (!list || !list->isVisible())
+                return;
+            dialogMs = double(timer.nsecsElapsed()) / 1e6;
+            list->accept();
+        });
+        results.start(1);
         timer.start();
         QTest::mouseClick(child<QPushButton>(dialog, "cmdYes"), Qt::LeftButton);
-        dialogMs = double(timer.nsecsElapsed()) / 1e6;
+        if (dialogMs == 0)
+            qFatal("no list of results came up");
         if (dialog.isVisible())
             qFatal("the conversion dialog stayed open: did a message box come up?");
     });

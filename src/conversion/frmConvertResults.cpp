@@ -9,9 +9,32 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brantel {
 
 namespace {
+
+// The file and result columns as wide as their widest text, measured once with the font's
+// metrics: a header that sizes its sections to their contents asks the view for the size of
+// a thousand cells, which takes longer than converting the files of the list.
+void fitColumnsToText(QTreeWidget& list)
+{
+    const QFontMetrics metrics(list.font());
+    const QTreeWidgetItem* first = list.topLevelItem(0);
+    for (int column = 0; column + 1 < list.columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            widest =
+                std::max(widest, metrics.horizontalAdvance(list.topLevelItem(row)->text(column)));
+        // The cell's own margins, as the view lays out its first row.
+        const int margins = first ? list.sizeHintForIndex(list.model()->index(0, column)).width() -
+                                        metrics.horizontalAdvance(first->text(column))
+                                  : 0;
+        list.setColumnWidth(column,
+                            std::max(widest + margins, list.header()->sectionSizeHint(column)));
+    }
+}
 
 QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
 {
@@ -21,11 +44,18 @@ QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHeaderLabels({frmConvertResults::tr("File"), frmConvertResults::tr("Result"),
                            frmConvertResults::tr("Reason")});
+    // The rows go in at once, all of one height: a list of thousands of files comes up
+    // without the view laying itself out again for each row.
+    list->setUniformRowHeights(true);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(results.files().size());
     for (const FileResult& file : results.files()) {
-        auto* row = new QTreeWidgetItem(list, {file.name, outcomeText(file.outcome), file.reason});
+        auto* row = new QTreeWidgetItem({file.name, outcomeText(file.outcome), file.reason});
         row->setToolTip(2, file.reason); // a long reason is cut off in the column
+        rows.append(row);
     }
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->addTopLevelItems(rows);
+    fitColumnsToText(*list);
     list->header()->setStretchLastSection(true);
     list->setMinimumWidth(640);
     return list;

@@ -77,6 +77,7 @@ public:
     bool copy = false;
     QList<QStringList> rows; // file, result, reason
     QString summary;
+    bool columnsFitTheirTexts = false; // the file and result columns
 
 private:
     void answer()
@@ -92,6 +93,12 @@ private:
             rows.append({item->text(0), item->text(1), item->text(2)});
         }
         summary = list->findChild<QLabel*>("lblSummary")->text();
+        columnsFitTheirTexts = true;
+        for (int column = 0; column < 2; ++column) {
+            for (const QStringList& row : rows)
+                columnsFitTheirTexts &=
+                    tree->columnWidth(column) >= tree->fontMetrics().horizontalAdvance(row[column]);
+        }
         if (copy)
             QTest::mouseClick(list->findChild<QPushButton*>("cmdCopy"), Qt::LeftButton);
         QTest::mouseClick(list->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
@@ -490,6 +497,19 @@ private slots:
     // A write that fails part of the way (a full disk) or cannot start (a folder where the
     // bitmap goes): named in the report, whatever was there before stays as it was, no
     // temporary file is left, and the pictures before and after it are still converted.
+    // Every name can be read in full, the longest last among short ones too.
+    void theListsColumnsFitTheirLongestTexts()
+    {
+        ConvertFixture f;
+        const QStringList names{"a.bmp", "b.bmp", "a-name-much-longer-than-the-others.bmp"};
+        for (const QString& name : names)
+            writeFile(f.inSource(name), vantorFile(3, 2, kSmall));
+        f.select(names);
+        f.clickYes();
+        QCOMPARE(f.resultList.shown, 1);
+        QVERIFY(f.resultList.columnsFitTheirTexts);
+    }
+
     void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
     {
         QTest::addColumn<bool>("diskFull");
