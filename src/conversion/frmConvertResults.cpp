@@ -10,30 +10,42 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 namespace brantel {
 
 namespace {
 
-// The file and result columns as wide as their widest text, measured once with the font's
-// metrics: a header that sizes its sections to their contents asks the view for the size of
-// a thousand cells, which takes longer than converting the files of the list.
-void fitColumnsToText(QTreeWidget& list)
+// A column as wide as its widest text and the margins its cells take, as the view lays out
+// the first row.
+void fitColumn(QTreeWidget& list, int column, int widestText)
 {
     const QFontMetrics metrics(list.font());
     const QTreeWidgetItem* first = list.topLevelItem(0);
-    for (int column = 0; column + 1 < list.columnCount(); ++column) {
-        int widest = 0;
-        for (int row = 0; row < list.topLevelItemCount(); ++row)
-            widest =
-                std::max(widest, metrics.horizontalAdvance(list.topLevelItem(row)->text(column)));
-        // The cell's own margins, as the view lays out its first row.
-        const int margins = first ? list.sizeHintForIndex(list.model()->index(0, column)).width() -
-                                        metrics.horizontalAdvance(first->text(column))
-                                  : 0;
-        list.setColumnWidth(column,
-                            std::max(widest + margins, list.header()->sectionSizeHint(column)));
+    const int margins = first ? list.sizeHintForIndex(list.model()->index(0, column)).width() -
+                                    metrics.horizontalAdvance(first->text(column))
+                              : 0;
+    list.setColumnWidth(column,
+                        std::max(widestText + margins, list.header()->sectionSizeHint(column)));
+}
+
+// The file and result columns as wide as their widest texts, each measured once with the
+// font's metrics: a header that sizes its sections to their contents asks the view for the
+// size of a thousand cells, which takes longer than converting the files of the list.
+void fitColumnsToText(QTreeWidget& list, const ConversionResults& results)
+{
+    const QFontMetrics metrics(list.font());
+    int widestName = 0;
+    std::set<FileOutcome> outcomes;
+    for (const FileResult& file : results.files()) {
+        widestName = std::max(widestName, metrics.horizontalAdvance(file.name));
+        outcomes.insert(file.outcome);
     }
+    int widestOutcome = 0;
+    for (FileOutcome outcome : outcomes)
+        widestOutcome = std::max(widestOutcome, metrics.horizontalAdvance(outcomeText(outcome)));
+    fitColumn(list, 0, widestName);
+    fitColumn(list, 1, widestOutcome);
 }
 
 QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
@@ -55,7 +67,7 @@ QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
         rows.append(row);
     }
     list->addTopLevelItems(rows);
-    fitColumnsToText(*list);
+    fitColumnsToText(*list, results);
     list->header()->setStretchLastSection(true);
     list->setMinimumWidth(640);
     return list;
