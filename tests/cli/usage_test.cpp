@@ -32,6 +32,19 @@ private slots:
         QVERIFY(!convert.out.contains("--json"));
     }
 
+    // A folder of downloaded files is no place to take libraries from: files named like the
+    // ones the tool needs, in the folder it is run in, are not loaded.
+    void librariesAreNotTakenFromTheFolderItRunsIn()
+    {
+        CliFixture f;
+        for (const char* library :
+             {"libQt6Core.so.6", "libQt6Gui.so.6", "libstdc++.so.6", "libm.so.6", "libc.so.6"})
+            f.write(library, "not a library");
+        const CliResult r = f.run({"--help"});
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+    }
+
     void usageErrorsExitWith2AndTouchNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");
