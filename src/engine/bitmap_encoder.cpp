@@ -135,6 +135,7 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
         pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
     } else {
         const RowLayout layout = vantorRowLayout(picture);
+        encoded.pieces.reserve(size_t(2 * layout.rows + 1)); // a row and its padding each
         addVantorRows(pieces, layout, picture.PixelData, 0, 0, layout.rows);
     }
     return encoded;

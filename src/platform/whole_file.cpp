@@ -56,6 +56,7 @@ qint64 readFully(int fd, QByteArray& head, QByteArray& body)
 bool writeFully(int fd, std::span<const QByteArrayView> pieces, const WriteProgress& progress)
 {
     std::vector<iovec> batch;
+    batch.reserve(std::min(pieces.size(), size_t(IOV_MAX)));
     size_t next = 0;
     qsizetype doneInNext = 0;
     while (next < pieces.size()) {
