@@ -48,8 +48,9 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
 // A game picture whose stored pixels were left in its file (`PixelFile`), written as
 // `encodeBitmap` writes it from memory: its rows are read a group at a time, last stored
 // row first, and handed over as they go out, so that a large picture passes through a
-// buffer of a fixed size and is copied once less. The record must carry the fixed header
-// values; a file that can no longer be read ends the pieces with its failure.
+// buffer of a fixed size that stays in the processor's cache between being read and being
+// written. The record must carry the fixed header values; a file that can no longer be read
+// ends the pieces with its failure.
 class StreamedBitmap : public PieceSource {
 public:
     explicit StreamedBitmap(const PictureRecord& picture);
