@@ -1,6 +1,7 @@
 #include "bitmap_encoder.h"
 
 #include "little_endian.h"
+#include "messages.h"
 #include "palette_file.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
@@ -164,7 +165,7 @@ std::span<const QByteArrayView> StreamedBitmap::next()
     const std::int64_t to =
         std::min<std::int64_t>(m_rowsLeft * m_layout.storedRowLength, m_stored.size());
     if (!m_stored.read(from, m_group.data(), to - from)) {
-        m_failure = m_stored.failure();
+        m_failure = messages::sourceUnreadable(m_stored.failure());
         return {};
     }
     addVantorRows(pieces, m_layout, QByteArrayView(m_group.constData(), qsizetype(to - from)), from,

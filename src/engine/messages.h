@@ -48,6 +48,11 @@ inline QString pictureUnreadable(const QString& path, const QString& reason)
 {
     return tr("The file %1 could not be read: %2.").arg(path, reason);
 }
+// Why a bitmap written from its picture's file failed when that file could not be read.
+inline QString sourceUnreadable(const QString& reason)
+{
+    return tr("the picture it is made from could not be read (%1)").arg(reason);
+}
 inline QString askOpenWindowsBitmap()
 {
     return tr("This file is a standard bitmap file.") + QStringLiteral("\r\n") +

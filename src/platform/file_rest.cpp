@@ -39,7 +39,7 @@ bool FileRest::read(qint64 offset, char* into, qint64 count)
         }
         if (n == 0) {
             m_failure = QCoreApplication::translate(
-                "FileRest", "the file it is made from has become shorter since it was opened");
+                "FileRest", "the file has become shorter since it was opened");
             return false;
         }
         into += n;
