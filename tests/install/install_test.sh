@@ -37,11 +37,12 @@ cd "$cwd"
 # 96 x 64 pixels after the 1,078 bytes of headers and colour table.
 [ "$(head -c 2 "$root/out/ember.bmp")" = BM ] || fail "the converted picture is no bitmap"
 [ "$(stat -c %s "$root/out/ember.bmp")" = 7222 ] || fail "the converted picture has the wrong size"
-"$usr/bin/brantel-cli" info "$program/ember.bmp" | grep -q '96 x 64' \
+"$usr/bin/brantel-cli" info "$program/ember.bmp" | grep '96 x 64' >/dev/null \
   || fail "brantel-cli info does not describe the demo picture"
 
 page=$share/man/man1/brantel-cli.1.gz
-MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--palette-dir' \
+# grep reads the whole page (see run_installed.sh on pipefail and an early exit).
+MANWIDTH=80 man -l "$page" 2>/dev/null | grep -- '--palette-dir' >/dev/null \
   || fail "the manual page does not describe the options"
 warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the manual page has faults: $warnings"

@@ -25,7 +25,9 @@ trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
   || fail "no window named Brantel appeared"
 # The icon and the palette window may come a moment after the main window maps.
-shows_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+# grep reads all of xprop's long output: one that stopped at the first match would end
+# xprop with a broken pipe, which pipefail reports as a missing icon.
+shows_icon() { xprop -id "$window" _NET_WM_ICON | grep 'Icon (48 x 48)' >/dev/null; }
 for _ in $(seq 50); do
   shows_icon && break
   sleep 0.2
