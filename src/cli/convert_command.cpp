@@ -4,6 +4,7 @@
 #include "console.h"
 #include "console_host.h"
 #include "convert_plan.h"
+#include "default_palette.h"
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
 #include "engine/palette_cache.h"
@@ -12,9 +13,7 @@
 #include "engine/picture_reader.h"
 #include "engine/png_writer.h"
 #include "exit_code.h"
-#include "no_palette.h"
 #include "ordered_workers.h"
-#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 #include <QDir>
@@ -244,8 +243,7 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette =
-        o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
+    const QString defaultPalette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
     const std::optional<ConvertPlan> plan = planRun(o, defaultPalette, console);
     if (!plan)
         return kUsageError;

@@ -2,10 +2,9 @@
 
 #include "console.h"
 #include "console_host.h"
+#include "default_palette.h"
 #include "engine/import_run.h"
 #include "exit_code.h"
-#include "no_palette.h"
-#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
 namespace brantel::cli {
@@ -17,7 +16,7 @@ ImportRequest requestOf(const ImportOptions& o)
     ImportRequest request;
     request.originalsDir = o.originalsDir;
     request.outDir = o.outDir;
-    request.palette = o.palette.isEmpty() ? SettingsStore().text(Setting::Palette, {}) : o.palette;
+    request.palette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
     return request;

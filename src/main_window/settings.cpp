@@ -32,12 +32,12 @@ QString destinationFolder(const ProgramFolders& folders)
 
 QString dataFolder(const ProgramFolders& folders)
 {
-    return folders.program + QStringLiteral("/data");
+    return folders.data();
 }
 
 QString basePalette(const ProgramFolders& folders)
 {
-    return dataFolder(folders) + QStringLiteral("/base.pal");
+    return folders.basePalette();
 }
 
 // In the order they are read and written.

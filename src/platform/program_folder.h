@@ -11,6 +11,9 @@ struct ProgramFolders {
     QString destination; // the default conversion target, one the user may write to
 
     QString readme() const { return program + QStringLiteral("/readme.txt"); }
+    QString data() const { return program + QStringLiteral("/data"); }
+    // The palette the program starts with when no setting names one.
+    QString basePalette() const { return data() + QStringLiteral("/base.pal"); }
 };
 
 // The program folder is the executable's own folder when data/ lies beside it (the build,

@@ -34,6 +34,11 @@ void CliFixture::write(const QString& name, const QByteArray& bytes) const
     writeFile(path(name), bytes);
 }
 
+QString CliFixture::programBasePalette()
+{
+    return QFileInfo(QStringLiteral(BRANTEL_CLI)).path() + QStringLiteral("/data/base.pal");
+}
+
 void CliFixture::setDefaultPaletteSetting(const QString& palettePath) const
 {
     QDir().mkpath(path(QStringLiteral("config/Brantel")));

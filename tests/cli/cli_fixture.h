@@ -27,6 +27,8 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;
     // Makes the folder (and its parents) and returns its path.
     QString folder(const QString& name) const;
+    // The palette the desktop program starts with, in the tool's own program folder.
+    static QString programBasePalette();
     // The desktop program's default palette setting, as the tool finds it.
     void setDefaultPaletteSetting(const QString& palettePath) const;
 

@@ -179,8 +179,14 @@ private slots:
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("setting.pal", paletteFileBytes(QByteArray(24, 'S'), 2));
         f.write("given.pal", kPalette);
-        f.setDefaultPaletteSetting(f.path("setting.pal"));
         f.folder("out");
+
+        // Before the desktop program has kept a setting: the palette it starts with.
+        QCOMPARE(f.run({"convert", "-o", "out", "in/a.bmp"}).exitCode, 0);
+        QCOMPARE(colourTable(readFile(f.path("out/a.bmp"))),
+                 readFile(CliFixture::programBasePalette()).mid(24));
+
+        f.setDefaultPaletteSetting(f.path("setting.pal"));
 
         QCOMPARE(f.run({"convert", "-o", "out", "in/a.bmp"}).exitCode, 0);
         QCOMPARE(colourTable(readFile(f.path("out/a.bmp"))),
@@ -188,6 +194,16 @@ private slots:
 
         QCOMPARE(f.run({"convert", "-o", "out", "--palette", "given.pal", "in/a.bmp"}).exitCode, 0);
         QCOMPARE(colourTable(readFile(f.path("out/a.bmp"))), kPalette.mid(24));
+
+        // A setting the user emptied names no palette: nothing is converted.
+        f.setDefaultPaletteSetting({});
+        QFile::remove(f.path("out/a.bmp"));
+        const CliResult none = f.run({"convert", "-o", "out", "in/a.bmp"});
+        QCOMPARE(none.exitCode, 2);
+        QCOMPARE(none.errorLines,
+                 QStringList{"brantel-cli: No palette: give --palette FILE or --palette-dir DIR, "
+                             "or choose a default palette in the desktop program."});
+        QVERIFY(!QFile::exists(f.path("out/a.bmp")));
     }
 
     // Nobody would see the message box: nothing may be written in other colours.

@@ -128,7 +128,8 @@ private slots:
                              "4, the first at x 0, y 0 from the top left (red 50, green 205, "
                              "blue 25)."});
 
-        // No 7.pal and no default palette: the look-up's own message is the reason.
+        // No 7.pal and a default palette that is gone: the look-up's own message is the reason.
+        f.setDefaultPaletteSetting(f.path("gone.pal"));
         const CliResult deep =
             f.run(run + QStringList{"--search-subfolders", "ed/twelve.png", "ed/seven.png"});
         QCOMPARE(deep.exitCode, 1);

@@ -102,6 +102,7 @@ private slots:
         f.write("in/seven.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7));
         f.write("in/short.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 5));
         f.write("in/none.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 40));
+        f.setDefaultPaletteSetting(f.path("gone.pal")); // what none.bmp falls back to
         f.folder("out");
 
         const CliResult r = f.run({"convert", "-o", "out", "--palette-dir", "pals", "in/seven.bmp",

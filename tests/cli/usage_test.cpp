@@ -62,8 +62,6 @@ private slots:
             "convert", "-o", "out", "--palette", "p.pal", "--search-subfolders", "in/a.bmp"};
         QTest::newRow("convert into a missing folder")
             << QStringList{"convert", "-o", "nowhere", "--palette", "p.pal", "in/a.bmp"};
-        QTest::newRow("convert with no palette at all")
-            << QStringList{"convert", "-o", "out", "in/a.bmp"};
         QTest::newRow("info without files") << QStringList{"info", "--json"};
         QTest::newRow("extract without -o") << QStringList{"extract", "lush.vpl"};
         QTest::newRow("extract with two lists")

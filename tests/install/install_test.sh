@@ -37,6 +37,13 @@ cd "$cwd"
 # 96 x 64 pixels after the 1,078 bytes of headers and colour table.
 [ "$(head -c 2 "$root/out/ember.bmp")" = BM ] || fail "the converted picture is no bitmap"
 [ "$(stat -c %s "$root/out/ember.bmp")" = 7222 ] || fail "the converted picture has the wrong size"
+# A fresh installation, with no settings yet, converts in the desktop program's first palette.
+mkdir -p "$root/out/fresh"
+XDG_CONFIG_HOME=$root/fresh-config "$usr/bin/brantel-cli" convert --quiet -o "$root/out/fresh" \
+  "$program/ember.bmp" || fail "brantel-cli convert found no palette on a fresh installation"
+cmp -s <(tail -c +55 "$root/out/fresh/ember.bmp" | head -c 1024) \
+  <(tail -c +25 "$program/data/base.pal" | head -c 1024) \
+  || fail "a fresh installation converts in another palette than base.pal"
 "$usr/bin/brantel-cli" info "$program/ember.bmp" | grep '96 x 64' >/dev/null \
   || fail "brantel-cli info does not describe the demo picture"
 

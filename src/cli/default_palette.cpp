@@ -1,12 +1,18 @@
-#pragma once
+#include "default_palette.h"
+
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
 
 #include <QCoreApplication>
-#include <QString>
 
 namespace brantel::cli {
 
-// Neither --palette nor --palette-dir was given, and the desktop program has no default palette.
-inline QString noPaletteProblem()
+QString desktopDefaultPalette()
+{
+    return SettingsStore().text(Setting::Palette, programFolders().basePalette());
+}
+
+QString noPaletteProblem()
 {
     return QCoreApplication::translate("Cli",
                                        "No palette: give --palette FILE or --palette-dir DIR, or "
