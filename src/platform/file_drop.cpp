@@ -54,7 +54,12 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event)
     auto* drop = static_cast<QDropEvent*>(event);
     const QMimeData* data = drop->mimeData();
     // Checked again on the drop itself: the files may have changed since the drag entered.
-    if (!data || !data->hasUrls() || !m_accepts(data->urls())) {
+    const bool accepted = event->type() == QEvent::DragMove
+                              ? m_dragAccepted
+                              : data && data->hasUrls() && m_accepts(data->urls());
+    if (event->type() == QEvent::DragEnter)
+        m_dragAccepted = accepted;
+    if (!accepted) {
         drop->ignore();
         return true;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Lets a window take files dropped on it from the desktop's file manager. A drop the
 // window cannot take is refused from the moment it enters, so that the pointer shows it
-// is forbidden, and nothing changes.
+// is forbidden, and nothing changes. The check runs as the drag enters and again on the
+// drop, never while the pointer moves: it may list a large folder.
 
 #include <QList>
 #include <QObject>
@@ -41,6 +42,7 @@ private:
 
     Check m_accepts;
     Take m_take;
+    bool m_dragAccepted = false; // the check's answer as the drag entered
 };
 
 } // namespace brantel
