@@ -149,7 +149,10 @@ void PictureBox::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    const int steps = event->angleDelta().y() / 120;
+    // A touchpad turns in small parts of a notch; they add up to whole steps.
+    m_wheelTurned += event->angleDelta().y();
+    const int steps = m_wheelTurned / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelTurned -= steps * QWheelEvent::DefaultDeltasPerStep;
     if (steps != 0)
         emit zoomWheel(steps);
     event->accept();

@@ -56,6 +56,7 @@ private:
     QColor m_markColour;
     bool m_blinkOn = false;
     bool m_layingOut = false;
+    int m_wheelTurned = 0; // of the wheel with Ctrl, less the whole steps zoomed
     QTimer m_blink;
 };
 

@@ -131,6 +131,13 @@ private slots:
         QCOMPARE(f.caption(), QString("Preview - 3x"));
         f.wheel(-120, Qt::ControlModifier);
         QCOMPARE(f.caption(), QString("Preview - 2x"));
+
+        // A touchpad's parts of a notch add up to whole steps.
+        for (int delta : {40, 40, 30})
+            f.wheel(delta, Qt::ControlModifier);
+        QCOMPARE(f.caption(), QString("Preview - 2x"));
+        f.wheel(20, Qt::ControlModifier);
+        QCOMPARE(f.caption(), QString("Preview - 3x"));
     }
 
     // Each picture pixel becomes a square of 4 x 4 screen pixels, nothing smoothed; with
