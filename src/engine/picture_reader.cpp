@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace brantel {
 
@@ -77,14 +78,16 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
 
 // A game picture whose pixels stay in its file: the header's fields, the palette index read
 // from after the pixels, and the file's rest cut to the stored pixels.
-std::variant<VantorPicture, PictureProblem> decodeVantorInFile(QByteArrayView header,
-                                                               FileRest& rest)
+// The palette index follows the pixels, so it is read from the file on its own; nothing
+// when that read fails, and `rest` says why.
+std::optional<std::variant<VantorPicture, PictureProblem>> decodeVantorInFile(QByteArrayView header,
+                                                                              FileRest& rest)
 {
     auto decoded = decodeVantorHeader(header, rest.size());
     if (auto* picture = std::get_if<VantorPicture>(&decoded)) {
         char index[kVantorPaletteIndexSize];
         if (!rest.read(vantorPaletteIndexOffset(*picture), index, sizeof index))
-            return PictureProblem::TooShort; // the file has become shorter meanwhile
+            return std::nullopt;
         picture->paletteIndex = readVantorPaletteIndex(QByteArrayView(index, sizeof index));
         rest.truncate(picture->storedSize);
     }
@@ -161,15 +164,19 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, PixelRe
     const auto applyGamePicture = [&](VantorPicture&& p) {
         applyVantor(s, std::move(p), file.rest, progress);
     };
-    PictureOpenResult read =
-        kind == PictureKind::WindowsBitmap
-            ? readPicture(
-                  s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
-                  [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); })
-        : file.rest
-            ? readPicture(s, host, decodeVantorInFile(file.head, *file.rest), applyGamePicture)
-            : readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
-                          applyGamePicture);
+    PictureOpenResult read;
+    if (kind == PictureKind::WindowsBitmap) {
+        read = readPicture(
+            s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
+            [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); });
+    } else if (!file.rest) {
+        read =
+            readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)), applyGamePicture);
+    } else if (auto decoded = decodeVantorInFile(file.head, *file.rest)) {
+        read = readPicture(s, host, std::move(*decoded), applyGamePicture);
+    } else {
+        return refuse(host, messages::pictureUnreadable(path, file.rest->failure()));
+    }
     if (!read)
         return read;
 

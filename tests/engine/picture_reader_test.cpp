@@ -25,6 +25,25 @@ QByteArray counting(int size, int start = 0)
     return bytes;
 }
 
+// Cuts the picture file short the second time the busy pointer shows: after the file has
+// been opened, before what is left in it is read.
+class HostCuttingTheFileShort : public RecordingHost {
+public:
+    HostCuttingTheFileShort(QString file, qint64 size) : m_file(std::move(file)), m_size(size) {}
+
+    void setBusy(bool busy) override
+    {
+        RecordingHost::setBusy(busy);
+        if (busy && ++m_shown == 2)
+            QVERIFY(QFile::resize(m_file, m_size));
+    }
+
+private:
+    QString m_file;
+    qint64 m_size;
+    int m_shown = 0;
+};
+
 } // namespace
 
 class PictureReaderTest : public QObject {
@@ -134,6 +153,25 @@ private slots:
         QCOMPARE(f.host.messages[0].title, QString("Warning!"));
         QCOMPARE(f.host.messages[0].icon, MessageIcon::Critical);
         QVERIFY(f.s().IsWindowsBitmap);
+        QCOMPARE(f.s().PictureFile, QString("before.bmp"));
+    }
+
+    // The pixels of a large picture stay in its file, and the palette index behind them is
+    // read on its own: a file that has lost its end meanwhile could not be read, which is
+    // not the same as a picture that is not valid.
+    void aLargePictureCutShortWhileOpeningCouldNotBeRead()
+    {
+        EngineFixture f;
+        const QString path = f.path("large.bmp");
+        writeFile(path, vantorFile(1024, 1100, counting(1024 * 1100)));
+        HostCuttingTheFileShort host(path, 1024 * 600);
+        f.s().PictureFile = "before.bmp";
+
+        QVERIFY(!OpenPicture(f.s(), host, path, PixelReading::AsWritten));
+        QCOMPARE(host.messageTexts(),
+                 QStringList{"The file " + path +
+                             " could not be read: the file has become shorter since it was "
+                             "opened."});
         QCOMPARE(f.s().PictureFile, QString("before.bmp"));
     }
 
