@@ -6,6 +6,7 @@
 #include "import_command.h"
 #include "info_command.h"
 #include "palette_command.h"
+#include "stream_output.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,12 +46,6 @@ struct Command {
     // Reads the parsed options and runs; an empty optional means a usage error, told in `error`.
     std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
 };
-
-void write(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
 
 // --palette, --palette-dir, --search-subfolders and --on-several, as convert and import have them.
 void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
@@ -315,7 +310,7 @@ QString overallHelp()
 
 int usageError(const QString& text)
 {
-    write(stderr, tr("brantel-cli: %1 See brantel-cli --help.\n").arg(text));
+    writeText(stderr, tr("brantel-cli: %1 See brantel-cli --help.\n").arg(text));
     return kUsageError;
 }
 
@@ -327,7 +322,7 @@ int runCommand(const Command& command, const QStringList& arguments)
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption())) {
-        write(stdout, commandHelp(command));
+        writeText(stdout, commandHelp(command));
         return kEverythingDone;
     }
     QString error;
@@ -341,7 +336,7 @@ int runCommandLine(const QStringList& arguments)
 {
     const QString name = arguments.value(1);
     if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
-        write(stdout, overallHelp());
+        writeText(stdout, overallHelp());
         return kEverythingDone;
     }
     // "palette" names its command with a second word.

@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "stream_output.h"
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -59,8 +61,7 @@ void Console::clearStatus()
 
 void Console::write(const QString& text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    writeText(stderr, text);
 }
 
 } // namespace brantel::cli

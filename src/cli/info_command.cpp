@@ -6,6 +6,7 @@
 #include "engine/picture_reader.h"
 #include "exit_code.h"
 #include "platform/temp_folder.h"
+#include "stream_output.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -48,11 +49,6 @@ QJsonObject factsObject(const State& s, const QString& path)
     };
 }
 
-void print(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
-
 } // namespace
 
 int runInfo(const InfoOptions& o)
@@ -76,12 +72,12 @@ int runInfo(const InfoOptions& o)
         if (o.json)
             pictures.append(factsObject(s, file));
         else
-            print((anyShown ? QStringLiteral("\n") : QString()).toLocal8Bit() +
-                  factsBlock(pictureFacts(s)).toLocal8Bit());
+            writeText(stdout,
+                      (anyShown ? QStringLiteral("\n") : QString()) + factsBlock(pictureFacts(s)));
         anyShown = true;
     }
     if (o.json)
-        print(QJsonDocument(pictures).toJson());
+        writeBytes(stdout, QJsonDocument(pictures).toJson());
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/palette_formats.h"
 #include "exit_code.h"
 #include "platform/whole_file.h"
+#include "stream_output.h"
 
 #include <QCoreApplication>
 
@@ -47,12 +48,6 @@ QString optionFor(PaletteFormat format, const QList<PaletteReading>& readings)
             return QStringLiteral("--") + QLatin1String(option.name);
     }
     return {};
-}
-
-void print(const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
 QString firstColours(const PaletteReading& reading)
@@ -180,8 +175,8 @@ std::optional<int> runPaletteInfo(const QCommandLineParser& p, QString& error)
             ++failed;
             continue;
         }
-        print((anyShown ? QStringLiteral("\n") : QString()) +
-              readingsBlock(file, std::get<QList<PaletteReading>>(read)));
+        writeText(stdout, (anyShown ? QStringLiteral("\n") : QString()) +
+                              readingsBlock(file, std::get<QList<PaletteReading>>(read)));
         anyShown = true;
     }
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;
@@ -224,8 +219,8 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;
     }
-    print(tr("%1 (%2) written as %3 (%4).\n")
-              .arg(file, paletteFormatName(reading->format), out, target->name));
+    writeText(stdout, tr("%1 (%2) written as %3 (%4).\n")
+                          .arg(file, paletteFormatName(reading->format), out, target->name));
     return kEverythingDone;
 }
 
