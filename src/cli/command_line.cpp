@@ -6,6 +6,7 @@
 #include "import_command.h"
 #include "info_command.h"
 #include "palette_command.h"
+#include "platform/program_version.h"
 #include "stream_output.h"
 
 #include <QCommandLineParser>
@@ -301,11 +302,19 @@ QString overallHelp()
                       "engine of the desktop program.\n\nCommands:\n");
     for (const Command& command : commands())
         help += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
-    help += tr("\nExit status: 0 when everything was done, 1 when any file failed (the others "
-               "were still done), 2 for a usage error.\n");
+    help += tr("\nbrantel-cli --version shows its version.\n\nExit status: 0 when everything was "
+               "done, 1 when any file failed (the others were still done), 2 for a usage error.\n");
     for (const Command& command : commands())
         help += u'\n' + commandHelp(command);
     return help;
+}
+
+QString versionLine()
+{
+    return QStringLiteral("brantel-cli %1.%2.%3\n")
+        .arg(programVersion.major)
+        .arg(programVersion.minor)
+        .arg(programVersion.revision);
 }
 
 int usageError(const QString& text)
@@ -337,6 +346,10 @@ int runCommandLine(const QStringList& arguments)
     const QString name = arguments.value(1);
     if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
         writeText(stdout, overallHelp());
+        return kEverythingDone;
+    }
+    if (name == QLatin1String("--version")) {
+        writeText(stdout, versionLine());
         return kEverythingDone;
     }
     // "palette" names its command with a second word.

@@ -32,6 +32,14 @@ private slots:
         QVERIFY(!convert.out.contains("--json"));
     }
 
+    void versionIsTheProjects()
+    {
+        CliFixture f;
+        const CliResult r = f.run({"--version"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray("brantel-cli " BRANTEL_PROJECT_VERSION "\n"));
+    }
+
     // A folder of downloaded files is no place to take libraries from: files named like the
     // ones the tool needs, in the folder it is run in, are not loaded.
     void librariesAreNotTakenFromTheFolderItRunsIn()
