@@ -3,18 +3,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <algorithm>
-
 namespace brantel {
 
 namespace {
 
-constexpr int kPitchTwips = 240;
-constexpr int kCellTwips = 255;
+constexpr int kEditorPitchTwips = 240;
+constexpr int kBorderTwips = 15;
 
 } // namespace
 
-ColourGrid::ColourGrid(QWidget* parent) : QWidget(parent)
+ColourGrid::ColourGrid(QWidget* parent) : ColourGrid(kEditorPitchTwips, parent) {}
+
+ColourGrid::ColourGrid(int pitchTwips, QWidget* parent) : QWidget(parent), m_pitchTwips(pitchTwips)
 {
     for (QLabel*& cell : m_cells) {
         cell = new QLabel(this);
@@ -48,26 +48,40 @@ void ColourGrid::setTwipsPerPixel(TwipsPerPixel twips)
     layOut();
 }
 
-// Where neighbours overlap, the later cell lies on top, as it is drawn.
+QRect ColourGrid::cellGeometry(int index) const
+{
+    return m_cells[std::size_t(index)]->geometry();
+}
+
 void ColourGrid::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    for (int i = int(m_cells.size()) - 1; i >= 0; --i) {
-        if (m_cells[std::size_t(i)]->geometry().contains(point)) {
-            emit cellClicked(i);
+    if (event->button() == Qt::LeftButton) {
+        if (const std::optional<int> cell = cellAt(event->position().toPoint())) {
+            emit cellClicked(*cell);
             return;
         }
     }
     QWidget::mousePressEvent(event);
 }
 
+// Where neighbours overlap, the later cell lies on top, as it is drawn.
+std::optional<int> ColourGrid::cellAt(QPoint point) const
+{
+    for (int i = int(m_cells.size()) - 1; i >= 0; --i) {
+        if (cellGeometry(i).contains(point))
+            return i;
+    }
+    return std::nullopt;
+}
+
 void ColourGrid::layOut()
 {
-    const int width = twipsToPixels(kCellTwips, m_twips.x);
-    const int height = twipsToPixels(kCellTwips, m_twips.y);
+    const int cellTwips = m_pitchTwips + kBorderTwips;
+    const int width = twipsToPixels(cellTwips, m_twips.x);
+    const int height = twipsToPixels(cellTwips, m_twips.y);
     for (int i = 0; i < int(m_cells.size()); ++i) {
-        m_cells[std::size_t(i)]->setGeometry(twipsToPixels(kPitchTwips * (i % 16), m_twips.x),
-                                             twipsToPixels(kPitchTwips * (i / 16), m_twips.y),
+        m_cells[std::size_t(i)]->setGeometry(twipsToPixels(m_pitchTwips * (i % 16), m_twips.x),
+                                             twipsToPixels(m_pitchTwips * (i / 16), m_twips.y),
                                              width, height);
     }
     setFixedSize(m_cells.back()->geometry().bottomRight().x() + 1,

@@ -1,7 +1,8 @@
 #pragma once
-// The 16 x 16 grid of the palette editor and the extractor: cell i (a bordered label named
-// palette1, as the other cells) shows entry i, in column i mod 16 and row i div 16. Each
-// cell is one border wider than the pitch, so that neighbours share a border line.
+// The 16 x 16 grid of palette colours that the palette window, the palette editor and the
+// extractor show: cell i (a bordered label named palette1, as the other cells) shows entry
+// i, in column i mod 16 and row i div 16. Each cell is one border wider than the pitch, so
+// that neighbours share a border line.
 
 #include "engine/state.h"
 #include "platform/twips.h"
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -18,14 +20,20 @@ class ColourGrid : public QWidget {
     Q_OBJECT
 
 public:
+    // The grid of the editor and the extractor, 240 twips from cell to cell.
     explicit ColourGrid(QWidget* parent = nullptr);
+    // A grid of another pitch, such as the palette window's 120 twips.
+    ColourGrid(int pitchTwips, QWidget* parent);
 
     void setColour(int index, const PaletteEntry& entry);
     void setColours(const Palette& palette);
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
+    // Where the cell of this entry lies in the grid.
+    QRect cellGeometry(int index) const;
 
 signals:
+    // A click of the left button, as a label reports it.
     void cellClicked(int index);
 
 protected:
@@ -33,7 +41,9 @@ protected:
 
 private:
     void layOut();
+    std::optional<int> cellAt(QPoint point) const;
 
+    int m_pitchTwips;
     TwipsPerPixel m_twips = screenTwipsPerPixel();
     std::array<QLabel*, 256> m_cells{};
 };

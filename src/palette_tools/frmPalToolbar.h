@@ -8,12 +8,11 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
-class QLabel;
-
 namespace brantel {
+
+class ColourGrid;
 
 class frmPalToolbar : public QWidget {
     Q_OBJECT
@@ -36,16 +35,14 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOut();
-    std::optional<int> cellAt(QPoint point) const;
 
     State& m_state;
     TwipsPerPixel m_twips = screenTwipsPerPixel();
-    std::array<QLabel*, 256> m_cells{};
+    ColourGrid* m_grid;
     QWidget* m_outline;
     std::optional<int> m_outlined;
 };

@@ -281,7 +281,7 @@ private slots:
                  palette.findChildren<QLabel*>("palette1")[19]->geometry().center());
 
         const QPoint cell = palette.findChildren<QLabel*>("palette1")[19]->geometry().center();
-        QTest::mouseClick(&palette, Qt::LeftButton, {}, cell);
+        QTest::mouseClick(palette.windowHandle(), Qt::LeftButton, {}, cell);
         QVERIFY2(preview.statusText().contains("Index 19 marked: 1 pixel"),
                  qPrintable(preview.statusText()));
         QTest::keyClick(&palette, Qt::Key_Escape);

@@ -68,10 +68,10 @@ struct EditorFixture : EngineFixture {
         return editor->findChildren<QLabel*>(QStringLiteral("palette1")).at(index);
     }
     void click(const char* button) const { clickChild(*editor, button); }
-    void clickCell(int index) const
+    ColourGrid* grid() const { return childOf<ColourGrid>(*editor, "grid"); }
+    void clickCell(int index, Qt::MouseButton button = Qt::LeftButton) const
     {
-        auto* grid = childOf<ColourGrid>(*editor, "grid");
-        QTest::mouseClick(grid, Qt::LeftButton, {}, cell(index)->geometry().center());
+        QTest::mouseClick(grid(), button, {}, cell(index)->geometry().center());
     }
     // Types into a box as a user does, then leaves it with Tab.
     void type(const char* name, const QString& text) const

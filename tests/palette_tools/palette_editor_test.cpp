@@ -64,6 +64,29 @@ private slots:
         QCOMPARE(shown(f.label("lblCurrent")), QColor(index, 255 - index, index / 2));
     }
 
+    void onlyTheLeftButtonSelects()
+    {
+        EditorFixture f;
+        f.clickCell(17, Qt::RightButton);
+        f.clickCell(17, Qt::MiddleButton);
+        QCOMPARE(f.boxes()[0], QString("0"));
+    }
+
+    // 255 twips square on a pitch of 240, so that neighbours share a border line.
+    void theGridStandsOnThe240TwipPitch()
+    {
+        EditorFixture f;
+        f.grid()->setTwipsPerPixel({15, 15});
+        const QList<std::pair<int, QPoint>> topLeftTwips{
+            {0, {0, 0}}, {1, {240, 0}}, {16, {0, 240}}, {17, {240, 240}}, {255, {3600, 3600}}};
+        for (const auto& [index, topLeft] : topLeftTwips) {
+            const QRect cell = f.cell(index)->geometry();
+            QCOMPARE(cell.topLeft() * 15, topLeft);
+            QCOMPARE(cell.size() * 15, QSize(255, 255));
+        }
+        QCOMPARE(f.grid()->size() * 15, QSize(3855, 3855));
+    }
+
     // Values typed outside 0..255 are held to it, in the box, the swatch and the entry.
     void setNewColourStoresTheBoxesIntoTheIndexedEntry()
     {

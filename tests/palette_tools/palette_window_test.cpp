@@ -71,6 +71,44 @@ private slots:
         QCOMPARE(f.shownAt(20, 4), qRgb(0, 0, 0)); // entry 2 is still black
     }
 
+    // Every pixel of the window: each cell shows its entry inside a black line that it shares
+    // with its neighbours, on a pitch of 120 twips; the right border of the last column lies
+    // just outside the window, the bottom border of the last row just inside.
+    void theWindowShowsTheGridPixelForPixel_data()
+    {
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::newRow("96 DPI") << 15.0;
+        QTest::newRow("120 DPI") << 12.0;
+    }
+    void theWindowShowsTheGridPixelForPixel()
+    {
+        QFETCH(double, twipsPerPixel);
+        PaletteWindowFixture f;
+        f.window.setTwipsPerPixel({twipsPerPixel, twipsPerPixel});
+        for (int i = 0; i < 256; ++i)
+            f.s().PaletteTable[std::size_t(i)] = {std::uint8_t(i), std::uint8_t(i * 37 % 256),
+                                                  std::uint8_t(255 - i), std::uint8_t(i)};
+        f.window.repaintCells();
+
+        const QImage shown = f.window.grab().toImage();
+        const int pitch = int(120 / twipsPerPixel);
+        QCOMPARE(shown.size(), QSize(16 * pitch, 16 * pitch + 1));
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int entry = y / pitch * 16 + x / pitch;
+                const QRgb expected = x % pitch == 0 || y % pitch == 0
+                                          ? qRgb(0, 0, 0)
+                                          : qRgb(entry, entry * 37 % 256, 255 - entry);
+                if (shown.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1, %2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16)
+                                         .arg(expected, 8, 16)));
+            }
+        }
+    }
+
     void captionNamesThePaletteFile_data()
     {
         QTest::addColumn<QString>("palettePath");
@@ -127,10 +165,11 @@ private slots:
         QFETCH(int, index);
         PaletteWindowFixture f;
         QSignalSpy clicked(&f.window, &frmPalToolbar::cellClicked);
-        QTest::mouseClick(&f.window, Qt::LeftButton, {}, pointTwips / 15);
+        // Through the window, as the desktop delivers a click to the widget under the pointer.
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, pointTwips / 15);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked[0][0].toInt(), index);
-        QTest::mouseClick(&f.window, Qt::RightButton, {}, pointTwips / 15);
+        QTest::mouseClick(f.window.windowHandle(), Qt::RightButton, {}, pointTwips / 15);
         QCOMPARE(clicked.size(), 1);
     }
 
