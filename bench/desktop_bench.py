@@ -10,7 +10,7 @@ one of the repository's data folder.
 
 --shot saves the screen after the last preview.
 
-Needs xvfb-run and openbox.
+Needs Xvfb and openbox.
 """
 import argparse
 import os
@@ -47,15 +47,17 @@ def main():
         env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=config,
                    QT_QPA_PLATFORM="xcb")
         # The window manager first, then the program once it owns the screen.
-        session = (f"openbox --sm-disable & wm=$!; "
-                   f"for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK "
-                   f"| grep -q window && break; sleep 0.1; done; sleep 0.5; "
-                   f"{shlex.join([bench, cli, small, large, str(args.runs)] + ([os.path.abspath(args.shot)] if args.shot else []))}; status=$?; "
-                   f"kill $wm; exit $status")
+        command = [bench, cli, small, large, str(args.runs)]
+        if args.shot:
+            command.append(os.path.abspath(args.shot))
+        helpers = os.path.join(TOP, "tests", "smoke", "desktop_session.sh")
+        session = ('fail() { echo "desktop bench: $*" >&2; exit 1; }; '
+                   f"source {shlex.quote(helpers)}; start_window_manager; sleep 0.5; "
+                   f"{shlex.join(command)}; status=$?; kill $wm; exit $status")
         print(f"{os.cpu_count()} processors, load average "
               f"{' '.join(f'{x:.1f}' for x in os.getloadavg())}, median of {args.runs} runs")
-        subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "sh", "-c", session],
-                       check=True, env=env)
+        subprocess.run([os.path.join(TOP, "tests", "support", "virtual_display.sh"),
+                        "1920x1080x24", "bash", "-c", session], check=True, env=env)
 
 
 if __name__ == "__main__":

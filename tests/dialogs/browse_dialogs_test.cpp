@@ -9,13 +9,13 @@
 #include "dialogs/frmSave.h"
 #include "engine/state.h"
 #include "platform/volumes.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -47,32 +47,15 @@ struct BrowseFixture {
 };
 
 // Shows the dialog as its callers do, modally, and lets `act` play the user, who must
-// close it; a dialog left open fails the test.
+// close it.
 void runModal(QDialog& dialog, const std::function<void()>& act)
 {
-    bool leftOpen = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        leftOpen = dialog.isVisible();
-        if (leftOpen)
-            dialog.done(QDialog::Rejected);
+    whenModalShows([&](QDialog* shown) {
+        QCOMPARE(shown, &dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        act();
     });
     dialog.exec();
-    QVERIFY(!leftOpen);
-}
-
-template <typename T> T* child(QDialog& dialog, const char* name)
-{
-    T* found = dialog.findChild<T*>(name);
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
-void click(QDialog& dialog, const char* button)
-{
-    QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 void doubleClickEntry(QListView* list, const QString& text)
@@ -98,7 +81,7 @@ QStringList entries(QListView* list)
 void leave(QDialog& dialog, const QString& how, const char* cancelButton)
 {
     if (how == "Cancel")
-        click(dialog, cancelButton);
+        clickIn(&dialog, cancelButton);
     else if (how == "Escape")
         QTest::keyClick(&dialog, Qt::Key_Escape);
     else
@@ -161,9 +144,9 @@ private slots:
         BrowseFixture f;
         frmBrowse dialog(f.s());
         f.s().BrowsePath = f.expand(given);
-        runModal(dialog, [&] { click(dialog, "OKButton"); });
+        runModal(dialog, [&] { clickIn(&dialog, "OKButton"); });
         QCOMPARE(f.s().BrowsePath, f.expand(expected));
-        QCOMPARE(child<DriveList>(dialog, "Drive1")->currentText(),
+        QCOMPARE(childOf<DriveList>(&dialog, "Drive1")->currentText(),
                  volumeRootOf(f.expand(expected), mountedVolumeRoots()));
     }
 
@@ -171,14 +154,14 @@ private slots:
     {
         BrowseFixture f;
         frmBrowse dialog(f.s());
-        auto* folders = child<FolderList>(dialog, "Dir1");
+        auto* folders = childOf<FolderList>(&dialog, "Dir1");
         f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
             const QStringList shown = entries(folders);
             QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"Games", "data", "empty"}));
             doubleClickEntry(folders, "data");
             QCOMPARE(entries(folders).last(), QString("data")); // no sub-folders
-            click(dialog, "OKButton");
+            clickIn(&dialog, "OKButton");
         });
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
 
@@ -191,13 +174,13 @@ private slots:
     {
         BrowseFixture f;
         frmBrowse dialog(f.s());
-        auto* drives = child<DriveList>(dialog, "Drive1");
-        auto* folders = child<FolderList>(dialog, "Dir1");
+        auto* drives = childOf<DriveList>(&dialog, "Drive1");
+        auto* folders = childOf<FolderList>(&dialog, "Dir1");
         const QString unmounted = f.at("unmounted"); // a drive that is not ready
         drives->setVolumes({"/", f.base(), unmounted});
         const QString elsewhere = QDir::cleanPath(QDir::tempPath()); // on "/", outside base
         f.s().BrowsePath = elsewhere;
-        runModal(dialog, [&] { click(dialog, "OKButton"); });
+        runModal(dialog, [&] { clickIn(&dialog, "OKButton"); });
         f.s().BrowsePath = f.at("Games/data");
         runModal(dialog, [&] {
             QCOMPARE(drives->currentText(), f.base());
@@ -208,7 +191,7 @@ private slots:
             QTest::keyClick(drives, Qt::Key_Down);
             QCOMPARE(drives->currentText(), f.base()); // refused, and still usable
             QCOMPARE(folders->folder(), f.at("Games/data"));
-            click(dialog, "OKButton");
+            clickIn(&dialog, "OKButton");
         });
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
@@ -229,7 +212,7 @@ private slots:
         frmBrowse dialog(f.s());
         f.s().BrowsePath = f.at("Games");
         runModal(dialog, [&] {
-            doubleClickEntry(child<FolderList>(dialog, "Dir1"), "data");
+            doubleClickEntry(childOf<FolderList>(&dialog, "Dir1"), "data");
             leave(dialog, how, "CancelButton");
         });
         QCOMPARE(f.s().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
@@ -257,7 +240,7 @@ private slots:
         frmFileBrowse dialog(f.s());
         f.s().BrowsePath = f.expand(given);
         f.s().BrowsePattern = QStringLiteral("*.pal");
-        runModal(dialog, [&] { click(dialog, "cmdOK"); }); // no file selected
+        runModal(dialog, [&] { clickIn(&dialog, "cmdOK"); }); // no file selected
         QCOMPARE(f.s().BrowsePath, f.expand(expected));
         QCOMPARE(f.s().BrowseFile, QString());
     }
@@ -266,8 +249,8 @@ private slots:
     {
         BrowseFixture f;
         frmFileBrowse dialog(f.s());
-        auto* files = child<FileList>(dialog, "File1");
-        auto* ok = child<QPushButton>(dialog, "cmdOK");
+        auto* files = childOf<FileList>(&dialog, "File1");
+        auto* ok = childOf<QPushButton>(&dialog, "cmdOK");
         f.s().BrowsePath = f.at("Games/data/base.pal");
         f.s().BrowsePattern = QStringLiteral("*.pal");
         f.s().BrowseFile = QStringLiteral("base.pal"); // a current name: OK waits for a click
@@ -276,7 +259,7 @@ private slots:
             QVERIFY(!ok->isEnabled());
             doubleClickEntry(files, "NIGHT.PAL");
             QVERIFY(ok->isEnabled());
-            click(dialog, "cmdOK");
+            clickIn(&dialog, "cmdOK");
         });
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
         QCOMPARE(f.s().BrowseFile, QString("NIGHT.PAL"));
@@ -288,16 +271,16 @@ private slots:
     {
         BrowseFixture f;
         frmSave dialog(f.s());
-        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        auto* name = childOf<QLineEdit>(&dialog, "txtFilename");
         f.s().BrowsePath = f.at("Games/data/base.pal");
         f.s().BrowsePattern = QStringLiteral("*.pal");
         runModal(dialog, [&] {
-            QCOMPARE(entries(child<FileList>(dialog, "File1")),
+            QCOMPARE(entries(childOf<FileList>(&dialog, "File1")),
                      (QStringList{"base.pal", "NIGHT.PAL"}));
-            doubleClickEntry(child<FileList>(dialog, "File1"), "NIGHT.PAL");
+            doubleClickEntry(childOf<FileList>(&dialog, "File1"), "NIGHT.PAL");
             QCOMPARE(name->text(), QString("NIGHT.PAL"));
             name->setText(QStringLiteral("sub/blue"));
-            click(dialog, "cmdOK");
+            clickIn(&dialog, "cmdOK");
         });
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
         QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
@@ -315,11 +298,11 @@ private slots:
     {
         BrowseFixture f;
         frmSave dialog(f.s());
-        auto* name = child<QLineEdit>(dialog, "txtFilename");
+        auto* name = childOf<QLineEdit>(&dialog, "txtFilename");
         f.s().BrowsePath = f.at("Games/data/base.pal");
         f.s().BrowseFile = QStringLiteral("before");
         runModal(dialog, [&] {
-            click(dialog, "cmdOK");
+            clickIn(&dialog, "cmdOK");
             QVERIFY(dialog.isVisible());
             QTest::keyClick(name, Qt::Key_Return);
             QVERIFY(dialog.isVisible());
@@ -358,7 +341,7 @@ private slots:
         f.s().BrowsePattern = QStringLiteral("*.pal");
         f.s().BrowseFile = QStringLiteral("left by another dialog");
         runModal(*dialog, [&] {
-            doubleClickEntry(child<FileList>(*dialog, "File1"), "base.pal");
+            doubleClickEntry(childOf<FileList>(dialog.get(), "File1"), "base.pal");
             leave(*dialog, how, "cmdCancel");
         });
         QCOMPARE(f.s().BrowsePath, keepsCallersValues ? given : QString());

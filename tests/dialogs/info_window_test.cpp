@@ -4,6 +4,7 @@
 
 #include "dialogs/frmInfo.h"
 #include "engine/picture_reader.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/recording_host.h"
 
@@ -23,12 +24,7 @@ struct Rows {
 
 Rows rowsOf(const frmInfo& window)
 {
-    auto text = [&](const char* label) {
-        const auto* found = window.findChild<QLabel*>(label);
-        if (!found)
-            qFatal("no label %s", label);
-        return found->text();
-    };
+    auto text = [&](const char* label) { return childOf<QLabel>(&window, label)->text(); };
     return {text("lblName"), text("lblSize"), text("lblDimensions"), text("lblFormat"),
             text("lblIndex")};
 }

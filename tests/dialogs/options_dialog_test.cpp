@@ -51,8 +51,8 @@ struct OptionsFixture {
             qFatal("the options dialog did not show");
         return *dialog;
     }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QLineEdit* box(const char* name) const { return childOf<QLineEdit>(dialog.get(), name); }
+    QPushButton* button(const char* name) const { return childOf<QPushButton>(dialog.get(), name); }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void retype(const char* name, const QString& text) const
     {
@@ -86,14 +86,6 @@ struct OptionsFixture {
     std::unique_ptr<frmOptions> dialog;
 
 private:
-    template <typename T> T* child(const char* name) const
-    {
-        T* found = dialog->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     QTemporaryDir m_root;
 };
 
@@ -108,7 +100,7 @@ struct BrowseSeen {
 void answerBrowse(BrowseSeen& seen, const QString& button, const QString& folder = {},
                   const QString& file = {})
 {
-    whenModalShows([&seen, button, folder, file](QWidget* dialog) {
+    whenModalShows([&seen, button, folder, file](QDialog* dialog) {
         seen = {dialog->windowTitle(), dialog->parentWidget()};
         if (!folder.isEmpty())
             dialog->findChild<FolderList*>("Dir1")->openFolder(folder);

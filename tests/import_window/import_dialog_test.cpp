@@ -8,16 +8,15 @@
 #include "preview/frmPreviewToolbar.h"
 #include "support/edited_pictures.h"
 #include "support/engine_fixture.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 using namespace brantel;
@@ -39,27 +38,20 @@ struct ImportFixture : EngineFixture {
         s().PaletteTable = gradientPalette(7);
     }
 
-    template <typename T> T* child(frmImport& d, const char* name)
-    {
-        T* widget = d.findChild<T*>(name);
-        if (!widget)
-            qFatal("no %s", name);
-        return widget;
-    }
     void addEdited(frmImport& d, const QStringList& files)
     {
         for (const QString& file : files)
-            child<QListWidget>(d, "lstEdited")->addItem(path(file));
+            childOf<QListWidget>(&d, "lstEdited")->addItem(path(file));
     }
     void runImport(frmImport& d, const QString& outDir)
     {
-        child<QLineEdit>(d, "txtDest")->setText(path(outDir));
-        QTest::mouseClick(child<QPushButton>(d, "cmdImport"), Qt::LeftButton);
+        childOf<QLineEdit>(&d, "txtDest")->setText(path(outDir));
+        QTest::mouseClick(childOf<QPushButton>(&d, "cmdImport"), Qt::LeftButton);
     }
     QStringList results(frmImport& d)
     {
         QStringList rows;
-        QTableWidget* list = child<QTableWidget>(d, "lstResults");
+        QTableWidget* list = childOf<QTableWidget>(&d, "lstResults");
         for (int i = 0; i < list->rowCount(); ++i)
             rows.append(list->item(i, 0)->text() + " | " + list->item(i, 1)->text());
         return rows;
@@ -79,16 +71,16 @@ private slots:
         ImportFixture f;
         f.s().AutoPal = false;
         frmImport byFile(f.s(), f.host, f.preview);
-        QVERIFY(f.child<QRadioButton>(byFile, "optFile")->isChecked());
-        QCOMPARE(f.child<QLineEdit>(byFile, "txtPalette")->text(), f.path("current.pal"));
-        QCOMPARE(f.child<QLineEdit>(byFile, "txtOriginals")->text(), f.path("orig"));
+        QVERIFY(childOf<QRadioButton>(&byFile, "optFile")->isChecked());
+        QCOMPARE(childOf<QLineEdit>(&byFile, "txtPalette")->text(), f.path("current.pal"));
+        QCOMPARE(childOf<QLineEdit>(&byFile, "txtOriginals")->text(), f.path("orig"));
 
         f.s().AutoPal = true;
         f.s().Search = true;
         frmImport byIndex(f.s(), f.host, f.preview);
-        QVERIFY(f.child<QRadioButton>(byIndex, "optByIndex")->isChecked());
-        QVERIFY(!f.child<QLineEdit>(byIndex, "txtPalette")->isEnabled());
-        QVERIFY(f.child<QLabel>(byIndex, "lblPaletteFolder")->text().contains("sub-folders"));
+        QVERIFY(childOf<QRadioButton>(&byIndex, "optByIndex")->isChecked());
+        QVERIFY(!childOf<QLineEdit>(&byIndex, "txtPalette")->isEnabled());
+        QVERIFY(childOf<QLabel>(&byIndex, "lblPaletteFolder")->text().contains("sub-folders"));
     }
 
     void listsWhatWasWrittenAndWhatWasRefusedAndWhy()
@@ -112,7 +104,7 @@ private slots:
                          "b.png | Refused: The edited picture is 3 x 2 pixels; the original " +
                              f.path("orig/b.bmp") + " is 2 x 2.",
                          "c.png | Refused: There is no original " + f.path("orig/c.bmp") + "."}));
-        QCOMPARE(f.child<QLabel>(d, "lblSummary")->text(), "1 written, 2 refused.");
+        QCOMPARE(childOf<QLabel>(&d, "lblSummary")->text(), "1 written, 2 refused.");
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QVERIFY(!QFile::exists(f.path("out/b.bmp")));
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
@@ -165,17 +157,13 @@ private slots:
         frmImport d(f.s(), f.host, f.preview);
         f.addEdited(d, {"ed/a.png"});
         QStringList offered;
-        QTimer::singleShot(0, [&offered] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* choice = qobject_cast<frmPalSelect*>(w);
-                if (!choice || !choice->isVisible())
-                    continue;
-                auto* list = choice->findChild<QListWidget*>("lstPalette");
-                for (int i = 0; i < list->count(); ++i)
-                    offered.append(list->item(i)->text());
-                list->setCurrentRow(0); // pal/12.pal, the one with the edited colours
-                QTest::mouseClick(choice->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-            }
+        whenModalShows([&offered](QDialog* choice) {
+            QVERIFY(qobject_cast<frmPalSelect*>(choice));
+            auto* list = childOf<QListWidget>(choice, "lstPalette");
+            for (int i = 0; i < list->count(); ++i)
+                offered.append(list->item(i)->text());
+            list->setCurrentRow(0); // pal/12.pal, the one with the edited colours
+            clickIn(choice, "cmdOK");
         });
         f.runImport(d, "out");
 

@@ -23,11 +23,11 @@ private slots:
 
         QString title, originals;
         bool owned = false;
-        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             title = dialog->windowTitle();
             owned = qobject_cast<frmImport*>(dialog) && dialog->parentWidget() == &w;
             originals = dialog->findChild<QLineEdit*>("txtOriginals")->text();
-            MainWindowFixture::clickIn(dialog, "cmdClose");
+            clickIn(dialog, "cmdClose");
         });
         f.action("mnuImport")->trigger();
 

@@ -71,7 +71,8 @@ done
 
 for png in "$share"/icons/hicolor/*x*/apps/brantel.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")
-  file "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not a $size PNG"
+  file "$png" | grep "PNG image data, ${size/x/ x }," >/dev/null \
+    || fail "$png is not a $size PNG"
 done
 
 mkdir -p "$shots"

@@ -11,13 +11,7 @@ fail() { echo "install test: $*" >&2; exit 1; }
 # shellcheck source=../smoke/desktop_session.sh
 source "$(dirname "$0")/../smoke/desktop_session.sh"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager
 "$program" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT

@@ -61,7 +61,7 @@ private slots:
         int seenIcon = -1;
         Qt::TextFormat seenFormat = Qt::AutoText;
         bool busyWhileShown = true;
-        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
             seenTitle = box->windowTitle();
@@ -131,11 +131,11 @@ private slots:
         QString caption;
         QWidget* owner = &f.window();
         Qt::WindowModality modality = Qt::NonModal;
-        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             caption = dialog->windowTitle();
             owner = dialog->parentWidget();
             modality = dialog->windowModality();
-            MainWindowFixture::clickIn(dialog, "cmdDefault");
+            clickIn(dialog, "cmdDefault");
         });
         f.host.choosePalette({f.path("a/7.pal"), f.path("b/7.pal")});
         QCOMPARE(caption, QString("Palette Selection"));

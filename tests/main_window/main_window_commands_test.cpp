@@ -56,17 +56,16 @@ class MainWindowCommandsTest : public QObject {
     }
     static void answerConversion(const QString& button)
     {
-        MainWindowFixture::whenModalShows(
-            [button](QWidget* dialog) { MainWindowFixture::clickIn(dialog, button); });
+        whenModalShows([button](QDialog* dialog) { clickIn(dialog, button); });
     }
     // A batch ends with the list of what became of each file.
     static void answerBatch(MainWindowFixture& f, int* listsShown)
     {
         answerConversion("cmdYes");
-        MainWindowFixture::whenModalShows(
-            [listsShown](QWidget* list) {
+        whenModalShows(
+            [listsShown](QDialog* list) {
                 ++*listsShown;
-                MainWindowFixture::clickIn(list, "cmdClose");
+                clickIn(list, "cmdClose");
             },
             &f.window().convertWindow());
     }
@@ -142,19 +141,19 @@ private slots:
         frmConvert& conversion = f.window().convertWindow();
         auto* conversionBar = conversion.findChild<QProgressBar*>("Progress1");
         QList<int> totals, bars; // when the choice opens, after its preview
-        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
-            MainWindowFixture::whenModalShows(
-                [&](QWidget* choice) {
+        whenModalShows([&](QDialog* dialog) {
+            whenModalShows(
+                [&](QDialog* choice) {
                     totals << conversion.ProgressTotal;
                     bars << conversionBar->value();
                     choice->findChild<QListWidget*>("lstPalette")->setCurrentRow(1);
-                    MainWindowFixture::clickIn(choice, "cmdPrev");
+                    clickIn(choice, "cmdPrev");
                     totals << conversion.ProgressTotal;
                     bars << conversionBar->value();
-                    MainWindowFixture::clickIn(choice, "cmdOK");
+                    clickIn(choice, "cmdOK");
                 },
                 dialog);
-            MainWindowFixture::clickIn(dialog, "cmdYes");
+            clickIn(dialog, "cmdYes");
         });
         f.click("cmdConvert");
 
@@ -200,11 +199,11 @@ private slots:
         MainWindowFixture f;
         const Conversion c = startConversion(f);
         selectBoth(f);
-        MainWindowFixture::whenModalShows([escape](QWidget* dialog) {
+        whenModalShows([escape](QDialog* dialog) {
             if (escape)
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
-                MainWindowFixture::clickIn(dialog, "cmdNo");
+                clickIn(dialog, "cmdNo");
         });
         f.click("cmdBatch");
         QVERIFY(filesIn(c.destination).isEmpty());
@@ -238,13 +237,13 @@ private slots:
         selectBoth(f);
         answerConversion("cmdYes");
         QStringList results;
-        MainWindowFixture::whenModalShows(
-            [&](QWidget* list) {
+        whenModalShows(
+            [&](QDialog* list) {
                 const auto* tree = list->findChild<QTreeWidget*>("lstResults");
                 for (int i = 0; i < tree->topLevelItemCount(); ++i)
                     results << tree->topLevelItem(i)->text(1) + ": " +
                                    tree->topLevelItem(i)->text(2);
-                MainWindowFixture::clickIn(list, "cmdClose");
+                clickIn(list, "cmdClose");
             },
             &f.window().convertWindow());
         f.click("cmdBatch");
@@ -323,14 +322,14 @@ private slots:
         MainWindowFixture f;
         frmMain& w = f.start();
         bool opened = false;
-        MainWindowFixture::whenModalShows([&](QWidget* editor) {
+        whenModalShows([&](QDialog* editor) {
             opened = editor->objectName() == "frmColour" && editor->parentWidget() == &w;
-            MainWindowFixture::whenModalShows([](QWidget* save) {
+            whenModalShows([](QDialog* save) {
                 save->findChild<QLineEdit*>("txtFilename")->setText("blue");
-                MainWindowFixture::clickIn(save, "cmdOK");
+                clickIn(save, "cmdOK");
             });
-            MainWindowFixture::clickIn(editor, "cmdSave");
-            MainWindowFixture::clickIn(editor, "cmdOK");
+            clickIn(editor, "cmdSave");
+            clickIn(editor, "cmdOK");
         });
         if (command == "mnuPalette")
             f.action("mnuPalette")->trigger();
@@ -360,11 +359,11 @@ private slots:
         f.click("cmdOpen");
         QString title, name;
         QWidget* owner = nullptr;
-        f.whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             title = dialog->windowTitle();
             name = dialog->findChild<QLabel*>("lblName")->text();
             owner = dialog->parentWidget();
-            MainWindowFixture::clickIn(dialog, "cmdOK");
+            clickIn(dialog, "cmdOK");
         });
         if (fromMenu)
             f.action("mnuInfo")->trigger();
@@ -384,12 +383,12 @@ private slots:
         const QString other = f.folderWith("other", {"c.bmp"});
         QVERIFY(f.action("mnuOptions")->isEnabled());
         QWidget* owner = nullptr;
-        f.whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             owner = dialog->parentWidget();
             auto* source = dialog->findChild<QLineEdit*>("txtSource");
             source->selectAll();
             QTest::keyClicks(source, other);
-            MainWindowFixture::clickIn(dialog, "cmdOK");
+            clickIn(dialog, "cmdOK");
         });
         f.action("mnuOptions")->trigger();
 
@@ -420,7 +419,7 @@ private slots:
         QCOMPARE(abouts(), QList<QWidget*>{about.data()});
 
         writeFile(f.programFolder() + "/readme.txt", "Brantel\n");
-        MainWindowFixture::clickIn(about, "cmdReadme");
+        clickIn(about, "cmdReadme");
         QCOMPARE(f.launcher.opened, QStringList{f.programFolder() + "/readme.txt"});
 
         f.window().close();
@@ -435,7 +434,7 @@ private slots:
         f.action("mnuAbout")->trigger();
         const QPointer<QWidget> first = abouts().value(0);
         QVERIFY(first);
-        MainWindowFixture::clickIn(first, "cmdOK");
+        clickIn(first, "cmdOK");
         QTRY_VERIFY(first.isNull());
         f.action("mnuAbout")->trigger();
         QCOMPARE(abouts().size(), 1);

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace brantel::testing {
@@ -122,10 +121,7 @@ public:
 
     template <typename T = QWidget> T* find(const QString& name) const
     {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return childOf<T>(m_window.get(), name);
     }
     QAction* action(const QString& name) const { return find<QAction>(name); }
     QComboBox* box(const QString& name) const { return find<QComboBox>(name); }
@@ -148,15 +144,6 @@ public:
         for (int row = 0; row < fileList()->model()->rowCount(); ++row)
             names.append(fileList()->model()->index(row, 0).data().toString());
         return names;
-    }
-
-    static void whenModalShows(std::function<void(QWidget*)> answer, QWidget* above = nullptr)
-    {
-        testing::whenModalShows(std::move(answer), above);
-    }
-    static void clickIn(QWidget* dialog, const QString& button)
-    {
-        testing::clickIn(dialog, button);
     }
 
     QStringList messageTexts() const { return host.recorder.messageTexts(); }

@@ -240,9 +240,9 @@ private slots:
         }
         bool offered = false;
         if (!answer.isEmpty()) {
-            MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+            whenModalShows([&](QDialog* dialog) {
                 offered = dialog == &f.window().convertWindow();
-                MainWindowFixture::clickIn(dialog, answer);
+                clickIn(dialog, answer);
             });
         }
         f.doubleClickPicture("a.bmp");
@@ -353,9 +353,9 @@ private slots:
         box->setEditText(chosen);
         QString title;
         for (const char* answer : {"OKButton", "OKButton"}) {
-            MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+            whenModalShows([&](QDialog* dialog) {
                 title = dialog->windowTitle();
-                MainWindowFixture::clickIn(dialog, answer);
+                clickIn(dialog, answer);
             });
             f.click(button);
             QCOMPARE(title, caption);
@@ -365,8 +365,7 @@ private slots:
         }
         box->setCurrentIndex(0);
         const QString before = variable();
-        MainWindowFixture::whenModalShows(
-            [](QWidget* dialog) { MainWindowFixture::clickIn(dialog, "CancelButton"); });
+        whenModalShows([](QDialog* dialog) { clickIn(dialog, "CancelButton"); });
         f.click(button);
         QCOMPARE(variable(), before);
         QCOMPARE(box->count(), 2);
@@ -378,14 +377,14 @@ private slots:
         MainWindowFixture f;
         const QString source = startWithPictures(f);
         f.box("lstDest")->setEditText(f.path("")); // the folder above the source
-        MainWindowFixture::whenModalShows([](QWidget* dialog) {
+        whenModalShows([](QDialog* dialog) {
             auto* folders = dialog->findChild<QListView*>("Dir1");
             const QModelIndexList found = folders->model()->match(
                 folders->model()->index(0, 0), Qt::DisplayRole, "pictures", 1, Qt::MatchEndsWith);
             QVERIFY(!found.isEmpty());
             folders->setCurrentIndex(found.first());
             QTest::keyClick(folders, Qt::Key_Return); // opens the folder
-            MainWindowFixture::clickIn(dialog, "OKButton");
+            clickIn(dialog, "OKButton");
         });
         f.click("cmdDestBrowse");
         QCOMPARE(f.s().DestDir, source);
@@ -402,7 +401,7 @@ private slots:
         f.box("lstDefault")->setEditText(f.path("pals/other.pal"));
         const QString inUse = f.s().PalettePath;
         QString title;
-        MainWindowFixture::whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QDialog* dialog) {
             title = dialog->windowTitle();
             auto* files = dialog->findChild<QListView*>("File1");
             const QModelIndexList found =
@@ -410,7 +409,7 @@ private slots:
             QVERIFY(!found.isEmpty());
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                               files->visualRect(found.first()).center());
-            MainWindowFixture::clickIn(dialog, "cmdOK");
+            clickIn(dialog, "cmdOK");
         });
         f.click("cmdBrowseDefault");
         QCOMPARE(title, QString("Browse for Palette File"));
@@ -419,8 +418,7 @@ private slots:
         QCOMPARE(f.s().PalettePath, inUse);
         QCOMPARE(f.s().BrowsePattern, QString("*.pal"));
 
-        MainWindowFixture::whenModalShows(
-            [](QWidget* dialog) { MainWindowFixture::clickIn(dialog, "cmdCancel"); });
+        whenModalShows([](QDialog* dialog) { clickIn(dialog, "cmdCancel"); });
         f.box("lstDefault")->setCurrentIndex(0);
         f.click("cmdBrowseDefault");
         QCOMPARE(f.s().DefaultPalette, f.path("pals/other.pal"));

@@ -8,7 +8,7 @@
 #include "palette_tools/frmColour.h"
 #include "preview/frmPreviewToolbar.h"
 #include "support/engine_fixture.h"
-#include "support/next_dialog.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
 #include <QLabel>
@@ -61,14 +61,14 @@ struct EditorFixture : EngineFixture {
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     }
 
-    QLineEdit* box(const char* name) const { return childOf<QLineEdit>(*editor, name); }
-    QLabel* label(const char* name) const { return childOf<QLabel>(*editor, name); }
+    QLineEdit* box(const char* name) const { return childOf<QLineEdit>(editor.get(), name); }
+    QLabel* label(const char* name) const { return childOf<QLabel>(editor.get(), name); }
     QLabel* cell(int index) const
     {
         return editor->findChildren<QLabel*>(QStringLiteral("palette1")).at(index);
     }
-    void click(const char* button) const { clickChild(*editor, button); }
-    ColourGrid* grid() const { return childOf<ColourGrid>(*editor, "grid"); }
+    void click(const char* button) const { clickIn(editor.get(), button); }
+    ColourGrid* grid() const { return childOf<ColourGrid>(editor.get(), "grid"); }
     void clickCell(int index, Qt::MouseButton button = Qt::LeftButton) const
     {
         QTest::mouseClick(grid(), button, {}, cell(index)->geometry().center());
@@ -91,17 +91,17 @@ struct EditorFixture : EngineFixture {
     // Load Palette or Save Palette, with this name typed into the save-as dialog.
     void chooseFile(const char* button, const QString& name)
     {
-        answerNextDialog([&](QDialog& dialog) {
-            QCOMPARE(dialog.windowTitle(),
+        whenModalShows([&](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(),
                      QString(button == QByteArray("cmdLoad") ? "Load Palette File" : "Save File"));
             childOf<QLineEdit>(dialog, "txtFilename")->setText(name);
-            clickChild(dialog, "cmdOK");
+            clickIn(dialog, "cmdOK");
         });
         click(button);
     }
     void cancelFile(const char* button)
     {
-        answerNextDialog([](QDialog& dialog) { clickChild(dialog, "cmdCancel"); });
+        whenModalShows([](QDialog* dialog) { clickIn(dialog, "cmdCancel"); });
         click(button);
     }
 

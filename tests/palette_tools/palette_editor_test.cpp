@@ -345,11 +345,11 @@ private slots:
     void extractOpensTheExtractorOverTheEditor()
     {
         EditorFixture f;
-        answerNextDialog([&](QDialog& dialog) {
-            QCOMPARE(dialog.objectName(), QString("frmPalExtract"));
-            QCOMPARE(dialog.windowTitle(), QString("Palette Extractor"));
-            QCOMPARE(dialog.parentWidget(), f.editor.get());
-            clickChild(dialog, "cmdDone");
+        whenModalShows([&](QDialog* dialog) {
+            QCOMPARE(dialog->objectName(), QString("frmPalExtract"));
+            QCOMPARE(dialog->windowTitle(), QString("Palette Extractor"));
+            QCOMPARE(dialog->parentWidget(), f.editor.get());
+            clickIn(dialog, "cmdDone");
         });
         f.click("cmdExtract");
         QVERIFY(f.editor->isVisible());

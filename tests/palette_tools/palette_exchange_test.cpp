@@ -40,16 +40,16 @@ QByteArray riffPalette(bool coloured = true)
 void useFileDialog(EditorFixture& f, const char* button, const QString& file,
                    const QString& filter = {}, const std::function<void()>& after = {})
 {
-    answerNextDialog([&](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
+    whenModalShows([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
-        QCOMPARE(dialog.objectName(),
+        QCOMPARE(dialog->objectName(),
                  QString(button == QByteArray("cmdImport") ? "dlgImport" : "dlgExport"));
         QCOMPARE(files->directory().absolutePath(), f.path("pal"));
         if (!filter.isEmpty())
             files->selectNameFilter(filter);
         files->selectFile(file);
-        dialog.accept(); // as its Open or Save button does
+        dialog->accept(); // as its Open or Save button does
         if (after)
             after();
     });
@@ -174,7 +174,7 @@ private slots:
                              "above 255."});
         QCOMPARE(firstCells(f, 256), gradientCells(256));
 
-        answerNextDialog([](QDialog& dialog) { dialog.reject(); });
+        whenModalShows([](QDialog* dialog) { dialog->reject(); });
         f.click("cmdImport");
         QCOMPARE(f.host.messages.size(), 1);
         QCOMPARE(firstCells(f, 256), gradientCells(256));
@@ -183,7 +183,7 @@ private slots:
     void importOffersEveryFormatAndAnyFile()
     {
         EditorFixture f;
-        auto* dialog = childOf<QFileDialog>(*f.editor, "dlgImport");
+        auto* dialog = childOf<QFileDialog>(f.editor.get(), "dlgImport");
         QCOMPARE(dialog->nameFilters(),
                  (QStringList{kPaletteFiles, "Brantel palette file (blue first) (*.pal)",
                               "JASC-PAL text (*.pal)", "GIMP palette (*.gpl)",

@@ -8,7 +8,7 @@
 #include "support/engine_fixture.h"
 #include "support/file_drops.h"
 #include "support/file_size_limit.h"
-#include "support/next_dialog.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
 #include <QCheckBox>
@@ -51,9 +51,9 @@ struct ExtractFixture : EngineFixture {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
-    QComboBox* combo(const char* name) { return childOf<QComboBox>(window, name); }
-    QLineEdit* text(const char* name) { return childOf<QLineEdit>(window, name); }
-    void click(const char* name) { clickChild(window, name); }
+    QComboBox* combo(const char* name) { return childOf<QComboBox>(&window, name); }
+    QLineEdit* text(const char* name) { return childOf<QLineEdit>(&window, name); }
+    void click(const char* name) { clickIn(&window, name); }
     void type(const char* comboName, const QString& typed)
     {
         QLineEdit* edit = combo(comboName)->lineEdit();
@@ -74,8 +74,8 @@ struct ExtractFixture : EngineFixture {
     {
         QList<bool> enabled;
         for (const char* name : {"cmdLoad", "cmdPrev", "cmdNext", "cmdSave"})
-            enabled.append(childOf<QPushButton>(window, name)->isEnabled());
-        if (childOf<QPushButton>(window, "cmdSaveAll")->isEnabled() != enabled.last())
+            enabled.append(childOf<QPushButton>(&window, name)->isEnabled());
+        if (childOf<QPushButton>(&window, "cmdSaveAll")->isEnabled() != enabled.last())
             enabled.append(true);
         return enabled;
     }
@@ -148,7 +148,7 @@ private slots:
         ExtractFixture f;
         f.load("lush.vpl", paletteListFile(2, {12, 12}));
         f.type("lstDest", f.path("out"));
-        auto* addName = childOf<QCheckBox>(f.window, "chkAdd");
+        auto* addName = childOf<QCheckBox>(&f.window, "chkAdd");
         QTest::mouseClick(addName, Qt::LeftButton, {}, QPoint(6, addName->height() / 2));
         f.click("cmdSave");
         const auto none = [](int) { return 0; };
@@ -194,8 +194,8 @@ private slots:
     {
         ExtractFixture f;
         writeFile(f.path("a.vpl"), paletteListFile(1, {1}));
-        answerNextDialog([&](QDialog& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
+        whenModalShows([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
             QVERIFY(files);
             QCOMPARE(files->windowTitle(), QString("Find VPL files"));
             QCOMPARE(files->nameFilters(), QStringList{"VPL files (*.vpl)"});
@@ -208,7 +208,7 @@ private slots:
         f.click("cmdLoad");
         QCOMPARE(f.buttons(), (Buttons{false, true, true, false}));
 
-        answerNextDialog([](QDialog& dialog) { dialog.reject(); });
+        whenModalShows([](QDialog* dialog) { dialog->reject(); });
         f.click("cmdSourceBrowse");
         QCOMPARE(f.items("lstSource"), (QStringList{f.path("a.vpl"), f.path("a.vpl")}));
         QCOMPARE(f.combo("lstSource")->currentText(), f.path("a.vpl"));
@@ -222,10 +222,10 @@ private slots:
         QDir().mkpath(f.path("OUT"));
         const auto browseThenOk = [&](const QString& typed) {
             f.type("lstDest", typed);
-            answerNextDialog([&](QDialog& dialog) {
-                QCOMPARE(dialog.windowTitle(), QString("Browse for Destination Directory"));
-                QCOMPARE(dialog.parentWidget(), &f.window);
-                clickChild(dialog, "OKButton");
+            whenModalShows([&](QDialog* dialog) {
+                QCOMPARE(dialog->windowTitle(), QString("Browse for Destination Directory"));
+                QCOMPARE(dialog->parentWidget(), &f.window);
+                clickIn(dialog, "OKButton");
             });
             f.click("cmdDestBrowse");
         };
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(f.items("lstDest"), (QStringList{f.path("out"), f.path("OUT")}));
         QCOMPARE(f.combo("lstDest")->currentText(), f.path("OUT"));
 
-        answerNextDialog([](QDialog& dialog) { clickChild(dialog, "CancelButton"); });
+        whenModalShows([](QDialog* dialog) { clickIn(dialog, "CancelButton"); });
         f.click("cmdDestBrowse");
         QCOMPARE(f.combo("lstDest")->currentText(), f.path("OUT"));
         QCOMPARE(f.items("lstDest").size(), 2);
@@ -386,7 +386,7 @@ private slots:
         writeFile(f.path("blocked/lush"), "a file, not a folder");
         f.load("lush.vpl", paletteListFile(1, {12}));
         f.type("lstDest", f.path(destination));
-        childOf<QCheckBox>(f.window, "chkAdd")->setChecked(addListName);
+        childOf<QCheckBox>(&f.window, "chkAdd")->setChecked(addListName);
         f.click("cmdSave");
         QCOMPARE(f.host.messages.size(), 1);
         const RecordedMessage& shown = f.host.messages[0];
@@ -447,7 +447,7 @@ private slots:
         ExtractFixture f;
         f.load("lush.vpl", paletteListFile(4, {12, -1, 12, -1}));
         f.type("lstDest", f.path("out"));
-        childOf<QCheckBox>(f.window, "chkAdd")->setChecked(true);
+        childOf<QCheckBox>(&f.window, "chkAdd")->setChecked(true);
         f.click("cmdSaveAll");
         const auto none = [](int) { return 0; };
         QCOMPARE(QDir(f.path("out/lush")).entryList(QDir::Files),

@@ -7,6 +7,7 @@
 #include "palette_tools/frmPalSelect.h"
 #include "preview/frmPreviewToolbar.h"
 #include "support/engine_fixture.h"
+#include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
 #include <QListWidget>
@@ -89,21 +90,13 @@ void click(frmPalSelect& d, const char* name)
     QTest::mouseClick(button(d, name), Qt::LeftButton);
 }
 
-// Runs `act` on the dialog once it is shown; a dialog that `act` leaves open fails the test.
+// Runs `act` on the palette choice once it is up.
 void whenShown(const std::function<void(frmPalSelect&)>& act)
 {
-    QTimer::singleShot(0, [act] {
-        frmPalSelect* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && qobject_cast<frmPalSelect*>(w))
-                dialog = qobject_cast<frmPalSelect*>(w);
-        }
-        QVERIFY(dialog);
-        act(*dialog);
-        if (dialog->isVisible()) {
-            dialog->done(QDialog::Rejected);
-            QFAIL("the dialog was left open");
-        }
+    whenModalShows([act](QDialog* dialog) {
+        auto* choice = qobject_cast<frmPalSelect*>(dialog);
+        QVERIFY(choice);
+        act(*choice);
     });
 }
 

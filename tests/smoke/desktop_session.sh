@@ -36,15 +36,28 @@ activate() {
   done
   fail "window $1 does not become active"
 }
-# Starts openbox and waits for it: windows mapped before it is up may never be shown.
-# Its process id is left in wm.
+# Starts openbox and waits until it manages the screen: windows mapped before that may
+# never be shown. Started again should it end before that; its process id is left in wm.
 start_window_manager() {
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.2
+  local log said
+  log=$(mktemp)
+  for _ in 1 2 3; do
+    openbox >"$log" 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do
+      # grep reads all of xprop's output (see run_installed.sh on pipefail).
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then
+        rm -f "$log"
+        return 0
+      fi
+      kill -0 "$wm" 2>/dev/null || continue 2
+      sleep 0.2
+    done
+    break
   done
+  said=$(cat "$log")
+  rm -f "$log"
+  fail "the window manager did not start: $said"
 }
 # Closes the main window by its close box, as a user would, and waits for the program
 # (process id in pid) to end.

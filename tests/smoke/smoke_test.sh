@@ -7,25 +7,25 @@
 # Both times its private temporary folder is owner-only and gone afterwards, and links
 # planted under the temporary files' names in the system temporary folder are left alone.
 # Every wait is bounded.
-#   smoke_test.sh PROGRAM SCREENSHOT_FOLDER
+#   smoke_test.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
-program=$1
+source_program=$1
 shots=$2
 
-if [ "${SMOKE_DISPLAY_READY:-}" != 1 ]; then
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  mkdir -p "$shots"
-  # A home of its own: the user's settings are never read or written.
-  mkdir "$home/tmp"
-  echo "must stay" >"$home/victim"
-  for name in temp.bmp bmp.pal temp.pal; do ln -s "$home/victim" "$home/tmp/$name"; done
-  HOME=$home XDG_CONFIG_HOME=$home/.config TMPDIR=$home/tmp SMOKE_DISPLAY_READY=1 \
-    timeout 120 "$(dirname "$0")/../support/virtual_display.sh" 1280x800x24 "$0" "$program" "$shots"
-  exit $?
-fi
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
+# The run's system temporary folder is tmp/ in its home, with links planted under the
+# temporary files' names.
+plant_links() {
+  mkdir "$1/tmp"
+  echo "must stay" >"$1/victim"
+  for name in temp.bmp bmp.pal temp.pal; do ln -s "$1/victim" "$1/tmp/$name"; done
+}
+[ "${SMOKE_DISPLAY_READY:-}" = 1 ] || run_on_display "$0" "$source_program" "$shots" plant_links
 
 unset QT_QPA_PLATFORM
+export TMPDIR=$HOME/tmp
+program=$source_program/brantel
 fail() { echo "smoke test: $*" >&2; exit 1; }
 
 "$program" &
@@ -78,8 +78,8 @@ done
 menu_shown() {
   local child
   for child in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    xwininfo -id "$child" | grep -q 'Override Redirect State: yes' \
-      && xwininfo -id "$child" | grep -q IsViewable && return 0
+    xwininfo -id "$child" | grep 'Override Redirect State: yes' >/dev/null \
+      && xwininfo -id "$child" | grep IsViewable >/dev/null && return 0
   done
   return 1
 }
