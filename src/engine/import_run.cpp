@@ -86,7 +86,8 @@ QString importRunProblem(const ImportRequest& request, const QStringList& edited
 }
 
 ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
-    : m_state(s), m_host(host), m_request(std::move(request))
+    : m_state(s), m_host(host), m_request(std::move(request)),
+      m_originals(m_request.originalsDir + u'/')
 {
     m_state.PaletteDir = m_request.paletteDir;
     m_state.Search = m_request.searchSubfolders;
@@ -97,7 +98,7 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
 {
     ImportOutcome outcome{editedFile, {}, {}};
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
-    const QString originalName = fileNameIgnoringCase(m_request.originalsDir + u'/', wanted);
+    const QString originalName = m_originals.find(wanted);
     if (originalName.isEmpty()) {
         outcome.reason =
             messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);

@@ -5,6 +5,7 @@
 
 #include "host.h"
 #include "palette_cache.h"
+#include "platform/folder_listing.h"
 #include "state.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ private:
     State& m_state;
     Host& m_host;
     ImportRequest m_request;
+    NamesIgnoringCase m_originals;
     QHash<QString, QString> m_written; // output file to the edited file it came from
     PaletteCache m_palettes;           // each palette found and read once for the run
 };

@@ -52,15 +52,25 @@ QStringList subFolderNames(const QString& folder)
 
 QString fileNameIgnoringCase(const QString& folder, const QString& name)
 {
+    return NamesIgnoringCase(folder).find(name);
+}
+
+QString NamesIgnoringCase::find(const QString& name)
+{
     // The exact name needs no listing; only a name in other letters makes us read the folder.
-    if (isOrdinaryFile(folder + name))
+    if (isOrdinaryFile(m_folder + name))
         return name;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0 &&
-            isOrdinaryFile(folder + it.fileName()))
-            return it.fileName();
+    if (!m_byFoldedCase) {
+        m_byFoldedCase.emplace();
+        QDirIterator it(m_folder, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            (*m_byFoldedCase)[it.fileName().toCaseFolded()].append(it.fileName());
+        }
+    }
+    for (const QString& candidate : m_byFoldedCase->value(name.toCaseFolded())) {
+        if (isOrdinaryFile(m_folder + candidate))
+            return candidate;
     }
     return {};
 }

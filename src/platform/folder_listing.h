@@ -1,6 +1,7 @@
 #pragma once
 // Folder look-ups: in the file system's own order for the palette search, sorted for lists.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,18 @@ QStringList subFolderNames(const QString& folder);
 // The name, as it stands on disk, of the visible ordinary file in `folder` whose name is
 // `name` apart from letter case; empty when there is none. `folder` ends in a separator.
 QString fileNameIgnoringCase(const QString& folder, const QString& name);
+
+// fileNameIgnoringCase for many names in one folder: the folder is listed once, the first
+// time a name is not there in its own letters.
+class NamesIgnoringCase {
+public:
+    explicit NamesIgnoringCase(QString folder) : m_folder(std::move(folder)) {}
+    QString find(const QString& name);
+
+private:
+    QString m_folder;                                          // ends in a separator
+    std::optional<QHash<QString, QStringList>> m_byFoldedCase; // visible files, in listing order
+};
 
 // The visible ordinary files of `folder` whose names match one of `patterns` (letter case
 // ignored), sorted by name ignoring case.

@@ -106,6 +106,28 @@ private slots:
         QCOMPARE(readFile(f.path("orig/good.bmp")), kOriginal);
     }
 
+    // Originals copied from the game keep its letter case: each is found, and the rebuilt
+    // picture takes the original's name as it stands.
+    void anOriginalIsFoundWhateverItsLetterCase()
+    {
+        CliFixture f;
+        f.write("orig/TWELVE.BMP", kOriginal);
+        f.write("orig/Seven.Bmp", kOriginal);
+        f.folder("orig/FOLDER.BMP"); // a folder is no original
+        f.write("p.pal", paletteFileBytes());
+        f.folder("out");
+        for (const char* edited : {"ed/twelve.png", "ed/seven.png", "ed/folder.png"})
+            QVERIFY(saveEdited(f.path(edited), 2, 2, {9, 8, 7, 6}));
+
+        const CliResult r = f.run({"import", "--originals", "orig", "-o", "out", "--palette",
+                                   "p.pal", "ed/twelve.png", "ed/seven.png", "ed/folder.png"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines, QStringList{"ed/folder.png: There is no original orig/folder.bmp."});
+        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files),
+                 (QStringList{"Seven.Bmp", "TWELVE.BMP"}));
+        QCOMPARE(readFile(f.path("out/TWELVE.BMP")), vantorFile(2, 2, bytesOf({9, 8, 7, 6}), 12));
+    }
+
     // The palette the original's index selects, as convert --palette-dir chooses it.
     void thePaletteIsTheOneTheOriginalsIndexSelects()
     {
