@@ -84,7 +84,7 @@ public:
         FileOutcome outcome;
         if (file.output.isEmpty())
             m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source, pixelReading()))
+        else if (OpenPicture(m_state, m_host, file.source, {.reading = pixelReading()}))
             outcome.written = writePicture(file);
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});

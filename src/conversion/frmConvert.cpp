@@ -2,6 +2,7 @@
 
 #include "engine/bitmap_writer.h"
 #include "engine/messages.h"
+#include "engine/palette_cache.h"
 #include "engine/picture_reader.h"
 #include "frmConvertResults.h"
 #include "platform/fixed_dialog.h"
@@ -133,6 +134,9 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     // the pointer on and off again, a call to the display each time, which costs more than
     // converting a small picture.
     const BusyPointer busy(m_host);
+    // Automatic selection looks each palette index up once for the run; the next run looks
+    // again, so that a palette edited in between is read as it is then.
+    PaletteCache palettes;
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
@@ -143,7 +147,8 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     holdBarPainting(true);
     for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
         showFileLine(i);
-        if (const std::optional<QString> failure = convertFile(source, destination, names[i]))
+        if (const std::optional<QString> failure =
+                convertFile(source, destination, names[i], palettes))
             m_results.failed(i, *failure);
         else
             m_results.converted(i);
@@ -166,22 +171,24 @@ void frmConvert::showResults()
 }
 
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
-                                               const QString& name)
+                                               const QString& name, PaletteCache& palettes)
 {
     showPercent(m_ui->Progress2, 100);
     showPercent(m_ui->Progress1, 0);
-    const std::optional<QString> failure = readAndWrite(source, destination, name);
+    const std::optional<QString> failure = readAndWrite(source, destination, name, palettes);
     showPercent(m_ui->Progress2, 0);
     return failure;
 }
 
 std::optional<QString> frmConvert::readAndWrite(const QString& source, const QString& destination,
-                                                const QString& name)
+                                                const QString& name, PaletteCache& palettes)
 {
     if (!isInMemory(source, name)) {
         ProgressCount = 0;
         const QString path = source + u'/' + name;
-        if (const PictureOpenResult opened = OpenPicture(m_state, m_host, path); !opened) {
+        if (const PictureOpenResult opened =
+                OpenPicture(m_state, m_host, path, {.palettes = &palettes});
+            !opened) {
             // Never written under this name; the picture left in memory is read again
             // when it is next wanted.
             forgetPicture();

@@ -25,6 +25,8 @@ class frmConvert;
 
 namespace brantel {
 
+class PaletteCache;
+
 class frmConvert : public QDialog, public ProgressSink {
     Q_OBJECT
 
@@ -59,9 +61,9 @@ private:
     void showFileLine(qsizetype index);
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
-                                       const QString& name);
+                                       const QString& name, PaletteCache& palettes);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
-                                        const QString& name);
+                                        const QString& name, PaletteCache& palettes);
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);

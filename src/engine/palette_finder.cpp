@@ -43,19 +43,27 @@ void choosePath(State& s, Host& host, const QStringList& matches)
         host.choosePalette(matches);
 }
 
+// Every Windows bitmap a batch opens rewrites the temporary palette, so the cache never
+// answers for that file.
+bool loadChosen(State& s, Host& host, PaletteCache* cache)
+{
+    if (!cache || s.PalettePath == tempPalettePath(s))
+        return LoadPalette(s, host);
+    return applyPalette(s, host, cache->read(s.PalettePath));
+}
+
 } // namespace
 
 bool FindPalette(State& s, Host& host, PaletteCache* cache)
 {
     // Index 0 marks a picture that brings its own colours, kept in the temporary palette.
-    if (s.BitmapHeader.PaletteIndex == 0) {
+    if (s.BitmapHeader.PaletteIndex == 0)
         s.PalettePath = tempPalettePath(s);
-        host.setPaletteLabel(s.PalettePath);
-        return LoadPalette(s, host);
-    }
-    choosePath(s, host, cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
+    else
+        choosePath(s, host,
+                   cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
     host.setPaletteLabel(s.PalettePath);
-    return cache ? applyPalette(s, host, cache->read(s.PalettePath)) : LoadPalette(s, host);
+    return loadChosen(s, host, cache);
 }
 
 } // namespace brantel

@@ -8,7 +8,8 @@
 namespace brantel {
 
 // Sets PalettePath (the label shows it) and loads it; returns whether it loaded. A batch
-// passes its cache, so that each palette index is looked up and each file read once.
+// passes its cache, so that each palette index is looked up and each file read once (the
+// temporary palette excepted). The choice among several matches is asked every time.
 bool FindPalette(State& s, Host& host, PaletteCache* cache = nullptr);
 
 } // namespace brantel

@@ -136,16 +136,16 @@ PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, Pictur
 
 } // namespace
 
-PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, PixelReading reading)
+PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const OpenOptions& options)
 {
     // Hidden files count as missing; so does anything that is not an ordinary file.
     FileReadResult file;
     if (!isHiddenName(path.mid(path.lastIndexOf(u'/') + 1))) {
         BusyPointer busy(host);
-        file =
-            readWholeFile(path, kLargestPictureFile, kVantorHeaderSize,
-                          reading == PixelReading::AsWritten ? kPixelsLeftInFileAbove
-                                                             : std::numeric_limits<qint64>::max());
+        file = readWholeFile(path, kLargestPictureFile, kVantorHeaderSize,
+                             options.reading == PixelReading::AsWritten
+                                 ? kPixelsLeftInFileAbove
+                                 : std::numeric_limits<qint64>::max());
     } else {
         file.notAFile = true;
     }
@@ -188,7 +188,7 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, PixelRe
     s.PictureFile = path.mid(slash + 1);
     s.TempBitmapPath = tempBitmapPath(s);
     if (s.AutoPal)
-        FindPalette(s, host);
+        FindPalette(s, host, options.palettes);
     return read;
 }
 

@@ -7,6 +7,8 @@
 
 namespace brantel {
 
+class PaletteCache;
+
 // Whether the picture was read; when it was not (missing, declined, not valid), why, in
 // the words the user was told.
 struct PictureOpenResult {
@@ -22,9 +24,17 @@ enum class PixelReading { IntoMemory, AsWritten };
 // Stored pixels of more than this many bytes are left in the file when read AsWritten.
 inline constexpr qint64 kPixelsLeftInFileAbove = 1 << 20;
 
+struct OpenOptions {
+    PixelReading reading = PixelReading::IntoMemory;
+    // A batch's palette look-up, so that automatic selection finds and reads each palette
+    // once for the run. Without one every picture looks again and sees the palette files
+    // as they are on disk now.
+    PaletteCache* palettes = nullptr;
+};
+
 // When the picture is not read, the user has been told and the picture in memory is the
 // one before.
 PictureOpenResult OpenPicture(State& s, Host& host, const QString& path,
-                              PixelReading reading = PixelReading::IntoMemory);
+                              const OpenOptions& options = {});
 
 } // namespace brantel

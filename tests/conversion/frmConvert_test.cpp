@@ -1,6 +1,7 @@
 // The conversion dialog driven as a user would: the progress percentages, Yes, No, Enter
 // and Escape, the picture already in memory, the runs it refuses or cannot finish, Cancel
-// in the middle of a batch and the result list at the end.
+// in the middle of a batch, the result list at the end, and automatic palette selection
+// through a run.
 
 #include "conversion/frmConvert.h"
 #include "conversion/frmConvertResults.h"
@@ -145,6 +146,34 @@ struct ConvertFixture : EngineFixture {
     ResultListWatcher resultList;
     ConvertingHost converting;
     frmConvert dialog{s(), converting, [this] { return source(); }, [this] { return destination; }};
+};
+
+// A palette whose entries all carry `mark` as their flags, which the written bitmaps keep:
+// the mark tells which palette coloured a bitmap.
+void writePalette(const QString& path, std::uint8_t mark)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    writeFile(path, paletteFileBytes(QByteArray(24, 'H'), mark));
+}
+
+constexpr std::uint8_t kDefaultMark = 9;
+
+// Automatic selection on, searching sub-folders, with 12.pal (mark 1) in the palette folder.
+struct AutoPaletteFixture : ConvertFixture {
+    AutoPaletteFixture()
+    {
+        s().AutoPal = true;
+        s().Search = true;
+        s().PaletteDir = path(QStringLiteral("pal"));
+        s().DefaultPalette = path(QStringLiteral("default.pal"));
+        s().PalettePath = s().DefaultPalette;
+        writePalette(s().DefaultPalette, kDefaultMark);
+        writePalette(inPalettes("12.pal"), 1);
+    }
+
+    QString inPalettes(const QString& name) const { return s().PaletteDir + u'/' + name; }
+    // The flags of colour-table entry 0 (its fourth byte) in a written bitmap.
+    int markWritten(const QString& name) const { return quint8(readFile(inDest(name)).at(57)); }
 };
 
 // 3 x 2, stored rows 1 2 3 and 4 5 6: written last row first, padded to 4 bytes.
@@ -602,6 +631,99 @@ private slots:
                  QString("The file you seleted to be opened does not exist."));
         QVERIFY(!QFileInfo::exists(f.inDest("missing.bmp")));
         QCOMPARE(f.resultList.rows[1], (QStringList{"w.bmp", "Converted", ""}));
+    }
+
+    // A run searches the palette folder and reads each palette file once for a palette
+    // index: a change on disk while b.bmp is read is not seen by b.bmp and c.bmp, and the
+    // next run sees it.
+    void aRunLooksUpEachPaletteOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("nextRun"); // the mark of every bitmap of the next run
+        QTest::newRow("the palette rewritten") << "rewrite" << 2;
+        QTest::newRow("the palette removed") << "remove" << int(kDefaultMark);
+        QTest::newRow("a second match") << "second" << 3;
+    }
+    void aRunLooksUpEachPaletteOnce()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, nextRun);
+        AutoPaletteFixture f;
+        const QStringList names{"a.bmp", "b.bmp", "c.bmp"};
+        for (const QString& name : names)
+            writeFile(f.inSource(name), vantorFile(3, 2, kSmall, 12));
+        f.select(names);
+        int choices = 0;
+        f.converting.onChoosePalette = [&](const QStringList& matches) {
+            ++choices;
+            f.s().PalettePath = matches.last();
+        };
+        int steps = 0;
+        f.converting.onEngineStep = [&] {
+            if (steps++ != 2) // b.bmp is being read
+                return;
+            if (change == "rewrite")
+                writePalette(f.inPalettes("12.pal"), 2);
+            else if (change == "remove")
+                QVERIFY(QFile::remove(f.inPalettes("12.pal")));
+            else
+                writePalette(f.inPalettes("sub/12.pal"), 3);
+        };
+
+        f.clickYes();
+        for (const QString& name : names)
+            QCOMPARE(f.markWritten(name), 1);
+        QCOMPARE(choices, 0);
+
+        f.converting.onEngineStep = nullptr;
+        f.clickYes();
+        for (const QString& name : names)
+            QCOMPARE(f.markWritten(name), nextRun);
+        QCOMPARE(choices, change == "second" ? 3 : 0); // asked for every picture
+        QVERIFY(f.converting.messages.isEmpty());
+    }
+
+    // The user chooses among several palettes for every picture that has them. Closing the
+    // choice keeps the palette before, which after a Windows bitmap is the temporary
+    // palette as that bitmap wrote it.
+    void everyPictureWithSeveralPalettesAsks_data()
+    {
+        QTest::addColumn<QStringList>("names");  // "wN.bmp": a Windows bitmap of mark N
+        QTest::addColumn<QList<int>>("answers"); // the match taken; -1: the choice closed
+        QTest::addColumn<QList<int>>("marks");   // of each bitmap written
+        QTest::newRow("an answer for each picture") << QStringList{"a.bmp", "b.bmp", "c.bmp"}
+                                                    << QList<int>{1, 0, -1} << QList<int>{3, 1, 1};
+        QTest::newRow("closed after Windows bitmaps")
+            << QStringList{"w5.bmp", "a.bmp", "w6.bmp", "b.bmp"} << QList<int>{-1, -1}
+            << QList<int>{5, 5, 6, 6};
+    }
+    void everyPictureWithSeveralPalettesAsks()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, answers);
+        QFETCH(QList<int>, marks);
+        AutoPaletteFixture f;
+        writePalette(f.inPalettes("sub/12.pal"), 3);
+        for (const QString& name : names) {
+            const bool windowsBitmap = name.startsWith(u'w');
+            writeFile(f.inSource(name),
+                      windowsBitmap ? windowsBitmapFile({}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8}),
+                                                        gradientPalette(name[1].digitValue()))
+                                    : vantorFile(3, 2, kSmall, 12));
+        }
+        f.select(names);
+        f.converting.onChoosePalette = [&](const QStringList& matches) {
+            QCOMPARE(matches, (QStringList{f.inPalettes("12.pal"), f.inPalettes("sub/12.pal")}));
+            QVERIFY(!answers.isEmpty());
+            if (const int answer = answers.takeFirst(); answer >= 0)
+                f.s().PalettePath = matches[answer];
+        };
+
+        f.clickYes();
+
+        QVERIFY(answers.isEmpty()); // each asked for
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(f.markWritten(names[i]), marks[i]);
     }
 };
 

@@ -39,7 +39,7 @@ QByteArray convert(EngineFixture& f, const QByteArray& file,
                    PixelReading reading = PixelReading::IntoMemory)
 {
     writeFile(f.path("in.bmp"), file);
-    if (!OpenPicture(f.s(), f.host, f.path("in.bmp"), reading))
+    if (!OpenPicture(f.s(), f.host, f.path("in.bmp"), {.reading = reading}))
         return {};
     const FileWriteResult written = WriteBitmap(f.s(), f.host, f.path("out.bmp"));
     return written.ok ? readFile(f.path("out.bmp")) : QByteArray();
@@ -273,7 +273,7 @@ private slots:
         if (targetExists)
             writeFile(f.path("out.bmp"), "old contents");
         writeFile(f.path("in.bmp"), vantorFile(1024, kLargeRows, counting(1024 * kLargeRows)));
-        QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp"), PixelReading::AsWritten));
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("in.bmp"), {.reading = PixelReading::AsWritten}));
         QVERIFY(QFile::resize(f.path("in.bmp"), 1024 * kLargeRows / 2));
 
         const FileWriteResult result = WriteBitmap(f.s(), f.host, f.path("out.bmp"));
