@@ -167,7 +167,7 @@ private slots:
         HostCuttingTheFileShort host(path, 1024 * 600);
         f.s().PictureFile = "before.bmp";
 
-        QVERIFY(!OpenPicture(f.s(), host, path, PixelReading::AsWritten));
+        QVERIFY(!OpenPicture(f.s(), host, path, {.reading = PixelReading::AsWritten}));
         QCOMPARE(host.messageTexts(),
                  QStringList{"The file " + path +
                              " could not be read: the file has become shorter since it was "
