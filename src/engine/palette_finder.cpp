@@ -3,6 +3,9 @@
 #include "palette_file.h"
 #include "platform/folder_listing.h"
 
+#include <QFileInfo>
+#include <QSet>
+
 namespace brantel {
 
 namespace {
@@ -20,15 +23,22 @@ QStringList foldersToSearch(const State& s)
     return folders;
 }
 
-// At most one file a folder, named as it is on disk so that the path opens.
+// At most one file a folder, named as it is on disk so that the path opens. A sub-folder
+// that links to a folder searched already holds no other file: nothing to choose between.
 QStringList findMatches(const State& s)
 {
     const QString name = paletteFileName(s.BitmapHeader.PaletteIndex);
     QStringList matches;
+    QSet<QString> filesMatched;
     for (const QString& folder : foldersToSearch(s)) {
         const QString found = fileNameIgnoringCase(folder, name);
-        if (!found.isEmpty())
+        if (found.isEmpty())
+            continue;
+        const QString file = QFileInfo(folder + found).canonicalFilePath();
+        if (!filesMatched.contains(file)) {
+            filesMatched.insert(file);
             matches.append(folder + found);
+        }
     }
     return matches;
 }

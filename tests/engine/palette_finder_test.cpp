@@ -153,6 +153,29 @@ private slots:
         QCOMPARE(listed, expected);
     }
 
+    // Links among the sub-folders, to the palette folder and to one another, show the same
+    // files again: only files of their own are offered.
+    void aLinkedSubFolderOffersNoFileTwice()
+    {
+        FinderFixture f;
+        buildTree(f.s().PaletteDir, {"12.pal", "night/12.pal"});
+        for (const auto& [link, target] : {std::pair{"here", "."}, std::pair{"dark", "night"}})
+            QVERIFY(QFile::link(target, f.s().PaletteDir + u'/' + link));
+        f.s().Search = true;
+        f.s().BitmapHeader.PaletteIndex = 12;
+        QStringList offered;
+        f.host.onChoosePalette = [&](const QStringList& m) {
+            offered = m;
+            f.s().PalettePath = m.first();
+        };
+
+        QVERIFY(FindPalette(f.s(), f.host));
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered.first(), f.s().PaletteDir + "/12.pal");
+        QCOMPARE(QFileInfo(offered.last()).canonicalFilePath(),
+                 QFileInfo(f.s().PaletteDir + "/night/12.pal").canonicalFilePath());
+    }
+
     void closingTheChoiceKeepsThePaletteBefore()
     {
         FinderFixture f;
