@@ -77,9 +77,8 @@ void applyWindowsBitmap(State& s, Host& host, PictureRecord&& record, ProgressSi
 }
 
 // A game picture whose pixels stay in its file: the header's fields, the palette index read
-// from after the pixels, and the file's rest cut to the stored pixels.
-// The palette index follows the pixels, so it is read from the file on its own; nothing
-// when that read fails, and `rest` says why.
+// from after the pixels, and the file's rest cut to the stored pixels. Nothing when that
+// read fails; `rest` says why.
 std::optional<std::variant<VantorPicture, PictureProblem>> decodeVantorInFile(QByteArrayView header,
                                                                               FileRest& rest)
 {
@@ -134,21 +133,60 @@ PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, Pictur
     return {true, {}};
 }
 
+// Hidden files count as missing; so does anything that is not an ordinary file.
+FileReadResult readPictureFile(Host& host, const QString& path, PixelReading reading)
+{
+    FileReadResult file;
+    if (isHiddenName(path.mid(path.lastIndexOf(u'/') + 1))) {
+        file.notAFile = true;
+        return file;
+    }
+    BusyPointer busy(host);
+    return readWholeFile(path, kLargestPictureFile, kVantorHeaderSize,
+                         reading == PixelReading::AsWritten ? kPixelsLeftInFileAbove
+                                                            : std::numeric_limits<qint64>::max());
+}
+
+// Decodes the picture of this kind and, when it is valid, makes it the picture in memory.
+PictureOpenResult decodePicture(State& s, Host& host, const QString& path, FileReadResult& file,
+                                PictureKind kind, ProgressSink* progress)
+{
+    if (kind == PictureKind::WindowsBitmap) {
+        if (file.rest && !readRest(file))
+            return refuse(host, messages::pictureUnreadable(path, file.reason));
+        return readPicture(
+            s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
+            [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); });
+    }
+    const auto applyGamePicture = [&](VantorPicture&& p) {
+        applyVantor(s, std::move(p), file.rest, progress);
+    };
+    if (!file.rest)
+        return readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)),
+                           applyGamePicture);
+    if (auto decoded = decodeVantorInFile(file.head, *file.rest))
+        return readPicture(s, host, std::move(*decoded), applyGamePicture);
+    return refuse(host, messages::pictureUnreadable(path, file.rest->failure()));
+}
+
+// The picture just decoded becomes the open one: its names, and outside a conversion the
+// preview window's size.
+void takeAsOpen(State& s, Host& host, const QString& path, ProgressSink* progress)
+{
+    // PictureFile is still empty, so the preview window does not redraw while it is sized.
+    if (!progress && s.ResizeFit)
+        host.fitPreviewWindow(s.BitmapHeader.biWidth, s.BitmapHeader.biHeight);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    s.PictureFolder = path.left(std::max<qsizetype>(slash, 0));
+    s.PictureFile = path.mid(slash + 1);
+    s.TempBitmapPath = tempBitmapPath(s);
+}
+
 } // namespace
 
 PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const OpenOptions& options)
 {
-    // Hidden files count as missing; so does anything that is not an ordinary file.
-    FileReadResult file;
-    if (!isHiddenName(path.mid(path.lastIndexOf(u'/') + 1))) {
-        BusyPointer busy(host);
-        file = readWholeFile(path, kLargestPictureFile, kVantorHeaderSize,
-                             options.reading == PixelReading::AsWritten
-                                 ? kPixelsLeftInFileAbove
-                                 : std::numeric_limits<qint64>::max());
-    } else {
-        file.notAFile = true;
-    }
+    FileReadResult file = readPictureFile(host, path, options.reading);
     if (!file.ok)
         return refuse(host, file.notAFile ? messages::pictureMissing()
                                           : messages::pictureUnreadable(path, file.reason));
@@ -159,37 +197,12 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const O
         return accepted;
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
-    if (file.rest && kind == PictureKind::WindowsBitmap && !readRest(file))
-        return refuse(host, messages::pictureUnreadable(path, file.reason));
-    const auto applyGamePicture = [&](VantorPicture&& p) {
-        applyVantor(s, std::move(p), file.rest, progress);
-    };
-    PictureOpenResult read;
-    if (kind == PictureKind::WindowsBitmap) {
-        read = readPicture(
-            s, host, decodeWindowsBitmap(file.head, std::move(file.bytes)),
-            [&](PictureRecord&& r) { applyWindowsBitmap(s, host, std::move(r), progress); });
-    } else if (!file.rest) {
-        read =
-            readPicture(s, host, decodeVantor(file.head, std::move(file.bytes)), applyGamePicture);
-    } else if (auto decoded = decodeVantorInFile(file.head, *file.rest)) {
-        read = readPicture(s, host, std::move(*decoded), applyGamePicture);
-    } else {
-        return refuse(host, messages::pictureUnreadable(path, file.rest->failure()));
-    }
-    if (!read)
+    if (PictureOpenResult read = decodePicture(s, host, path, file, kind, progress); !read)
         return read;
-
-    // PictureFile is still empty, so the preview window does not redraw while it is sized.
-    if (!progress && s.ResizeFit)
-        host.fitPreviewWindow(s.BitmapHeader.biWidth, s.BitmapHeader.biHeight);
-    const qsizetype slash = path.lastIndexOf(u'/');
-    s.PictureFolder = path.left(std::max<qsizetype>(slash, 0));
-    s.PictureFile = path.mid(slash + 1);
-    s.TempBitmapPath = tempBitmapPath(s);
+    takeAsOpen(s, host, path, progress);
     if (s.AutoPal)
         FindPalette(s, host, options.palettes);
-    return read;
+    return {true, {}};
 }
 
 } // namespace brantel
