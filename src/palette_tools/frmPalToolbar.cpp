@@ -84,9 +84,11 @@ void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)
     layOut();
 }
 
+// On showing too: a window manager need not make a tool window the active one as it comes
+// up, and the palettes read while the window was hidden would not show.
 bool frmPalToolbar::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         repaintCells();
     return QWidget::event(event);
 }

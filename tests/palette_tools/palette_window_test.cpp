@@ -127,7 +127,6 @@ private slots:
         QFETCH(QString, palettePath);
         QFETCH(QString, caption);
         PaletteWindowFixture f;
-        QCOMPARE(f.window.windowTitle(), QString("Palette"));
         f.s().PalettePath = palettePath;
         f.window.repaintCells();
         QCOMPARE(f.window.windowTitle(), caption);
@@ -147,6 +146,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QCOMPARE(f.window.windowTitle(), QString("Palette (3.pal)"));
         QCOMPARE(f.shownAt(4, 4), qRgb(255, 0, 0));
+    }
+
+    // "Show Palette window" checked after palettes were read while it was hidden: a window
+    // manager need not make a tool window the active one as it comes up, so the window
+    // catches up as it is shown, before any activation reaches it. Until its first showing
+    // it keeps its design caption.
+    void showingTheWindowCatchesUp()
+    {
+        PaletteWindowFixture f;
+        f.window.hide();
+        f.s().PaletteTable[0] = {0, 0, 255, 0};
+        f.s().PalettePath = "/pal/4.pal";
+
+        frmPalToolbar unshown(f.s());
+        QCOMPARE(unshown.windowTitle(), QString("Palette"));
+        f.window.show();
+        QCOMPARE(f.window.windowTitle(), QString("Palette (4.pal)"));
+        QCOMPARE(f.shownAt(4, 4), qRgb(0, 0, 255));
     }
 
     // Where cells share a border line the later cell is the one clicked.
