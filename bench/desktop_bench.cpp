@@ -13,7 +13,7 @@
 
 #include "app/desktop_host.h"
 #include "conversion/frmConvert.h"
-#include "conversion/frmConvertResults.h"
+#include "conversion_run_clock.h"
 #include "main_window/frmMain.h"
 #include "main_window/picture_list.h"
 #include "platform/program_folder.h"
@@ -130,22 +130,8 @@ std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, Sight& s
     QTimer::singleShot(0, &dialog, [&] {
         if (!QTest::qWaitForWindowExposed(&dialog, 30000))
             qFatal("the conversion dialog is not shown");
-        QElapsedTimer timer;
-        // The batch ends with its list of results, which waits for the user: the time is
-        // taken once the list is on the screen, and the list closed.
-        QTimer results;
-        QObject::connect(&results, &QTimer::timeout, [&] {
-            auto* list = qobject_cast<frmConvertResults*>(QApplication::activeModalWidget());
-            if (!list || !list->isVisible())
-                return;
-            dialogMs = double(timer.nsecsElapsed()) / 1e6;
-            list->accept();
-        });
-        results.start(1);
-        timer.start();
-        QTest::mouseClick(child<QPushButton>(dialog, "cmdYes"), Qt::LeftButton);
-        if (dialogMs == 0)
-            qFatal("no list of results came up");
+        dialogMs = millisecondsToResultList(
+            [&] { QTest::mouseClick(child<QPushButton>(dialog, "cmdYes"), Qt::LeftButton); });
         if (dialog.isVisible())
             qFatal("the conversion dialog stayed open: did a message box come up?");
     });

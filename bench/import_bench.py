@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Times `brantel-cli import` on 2,000 pictures of 640 x 480 next to `convert` of the same
 pictures, in one run: conversion to bitmaps and to PNGs, then the import of those bitmaps and
-PNGs unchanged, and of true-colour PNGs (each pixel found by its colour); convert with one
-worker, as import works, and with its default of one worker a processor. The corpus is made
-by the repository's generator in /dev/shm and removed at the end.
+PNGs unchanged, of true-colour PNGs (each pixel found by its colour), and of the PNGs with
+originals named in upper case (as copied from the game: PIC00000.BMP for pic00000.png, each
+found in a listing of the originals' folder); convert with one worker, as import works, and
+with its default of one worker a processor. The corpus is made by the repository's generator
+in /dev/shm and removed at the end.
 
   /usr/bin/python3 bench/import_bench.py [--cli PATH] [--runs N] [--count N]
 
@@ -63,8 +65,13 @@ def main():
             image.convert("RGB").save(os.path.join("rgb", "pic00000.png"))
         for i in range(1, args.count):
             shutil.copyfile(os.path.join("rgb", "pic00000.png"), os.path.join("rgb", f"pic{i:05d}.png"))
+        # The same originals under the game's upper-case names, as links.
+        os.makedirs("upper")
+        for name in os.listdir("originals"):
+            os.link(os.path.join("originals", name), os.path.join("upper", name.upper()))
 
-        imported = f"{cli} import --originals originals -o out --palette {palette}"
+        def imported(originals):
+            return f"{cli} import --originals {originals} -o out --palette {palette}"
         # convert runs a worker a processor by default; import runs one picture after another.
         convert = f"{cli} convert --quiet -o out --palette {palette}"
         commands = {
@@ -72,16 +79,17 @@ def main():
             "convert to PNGs": f"{convert} -j 1 --format png originals/*.bmp",
             "convert to bitmaps, -j": f"{convert} originals/*.bmp",
             "convert to PNGs, -j": f"{convert} --format png originals/*.bmp",
-            "import bitmaps": f"{imported} bmp/*.bmp",
-            "import PNGs": f"{imported} png/*.png",
-            "import true-colour PNGs": f"{imported} rgb/*.png",
+            "import bitmaps": f"{imported('originals')} bmp/*.bmp",
+            "import PNGs": f"{imported('originals')} png/*.png",
+            "import true-colour PNGs": f"{imported('originals')} rgb/*.png",
+            "import PNGs, ORIGINALS.BMP": f"{imported('upper')} png/*.png",
         }
         times = median_seconds(work, commands, args.runs)
         base = times["convert to bitmaps"]
         print(f"brantel-cli: {cli}\n{args.count} pictures of 640 x 480, median of {args.runs} runs\n")
-        print(f"{'command':<26}{'time':>9}{'per picture':>14}{'vs bitmaps -j 1':>18}")
+        print(f"{'command':<28}{'time':>9}{'per picture':>14}{'vs bitmaps -j 1':>18}")
         for name, seconds in times.items():
-            print(f"{name:<26}{seconds:>8.3f}s{seconds / args.count * 1000:>11.2f} ms"
+            print(f"{name:<28}{seconds:>8.3f}s{seconds / args.count * 1000:>11.2f} ms"
                   f"{seconds / base:>17.2f}x")
     finally:
         os.chdir(TOP)

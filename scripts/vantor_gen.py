@@ -4,6 +4,7 @@ benchmarks. Deterministic: the same arguments always give the same bytes.
 
   vantor_gen.py demo DATA_DIR                     the demo set shipped in data/
   vantor_gen.py corpus OUT_DIR COUNT WIDTH HEIGHT  COUNT pictures for a benchmark
+  vantor_gen.py palettes OUT_DIR FOLDERS          the demo palettes and FOLDERS more sub-folders
   vantor_gen.py seeds OUT_DIR                      seed corpora, one folder per fuzz target
 """
 import math
@@ -192,6 +193,19 @@ def corpus(out_dir, count, width, height):
             f.write(picture)
 
 
+def palette_folder(out_dir, folders):
+    """The demo palettes, and beside their sub-folder more of them, each with palettes of
+    indices that no corpus picture and no demo palette has: a search visits every folder
+    and finds 7.pal in the palette folder alone."""
+    for name, colours in PALETTES.items():
+        write(os.path.join(out_dir, name), palette_file(colours))
+    for folder in range(1, folders + 1):
+        for index in range(100 + folder * 8, 108 + folder * 8):
+            shade = index % 256
+            write(os.path.join(out_dir, f"set{folder:02d}", f"{index}.pal"),
+                  palette_file(ramp([(0, 0, 0), (shade, 255 - shade, 128)])))
+
+
 def main(argv):
     if len(argv) == 2 and argv[0] == "demo":
         demo(argv[1])
@@ -199,6 +213,8 @@ def main(argv):
         seeds(argv[1])
     elif len(argv) == 5 and argv[0] == "corpus":
         corpus(argv[1], int(argv[2]), int(argv[3]), int(argv[4]))
+    elif len(argv) == 3 and argv[0] == "palettes":
+        palette_folder(argv[1], int(argv[2]))
     else:
         sys.exit(__doc__)
 
