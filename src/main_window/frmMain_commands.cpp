@@ -114,6 +114,7 @@ void frmMain::autoPaletteClicked(bool checked)
 void frmMain::resizeToFitClicked(bool checked)
 {
     m_state.ResizeFit = checked;
+    m_preview->resizeFitSwitched();
     if (checked && !m_state.PictureFile.isEmpty())
         m_preview->fitToPicture(m_state.BitmapHeader.biWidth, m_state.BitmapHeader.biHeight);
 }

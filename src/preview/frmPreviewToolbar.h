@@ -41,6 +41,9 @@ public:
     // Until the user chooses, 1x with "Resize Window to Fit" and fit without it.
     Zoom zoom() const;
     void setZoom(Zoom zoom);
+    // "Resize Window to Fit" was switched: the caption tells the zoom the next picture gets.
+    // A picture on show keeps the caption of its drawing until it is drawn again.
+    void resizeFitSwitched();
     // The text of the status line; empty while it is hidden.
     QString statusText() const;
 

@@ -78,6 +78,12 @@ double frmPreviewToolbar::fitScale() const
     return std::min(double(box.width()) / picture.width(), double(box.height()) / picture.height());
 }
 
+void frmPreviewToolbar::resizeFitSwitched()
+{
+    if (!showsPicture())
+        showCaption();
+}
+
 // The picture in memory is the one on show only while a preview holds it.
 bool frmPreviewToolbar::showsPicture() const
 {

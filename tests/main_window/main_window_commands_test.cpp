@@ -520,7 +520,8 @@ private slots:
         }
     }
 
-    // The window is fitted to the open picture at once, and not while none is open.
+    // The window is fitted to the open picture at once, and not while none is open; the
+    // caption of an empty window says the zoom the next picture gets.
     void resizeToFitBox()
     {
         MainWindowFixture f;
@@ -530,10 +531,12 @@ private slots:
         f.storeSetting("Source", source);
         frmMain& w = f.start();
         f.check("chkResize")->click();
+        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - Fit"));
         const QSize unfitted(300, 200);
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
         QCOMPARE(w.previewWindow().size(), unfitted);
+        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - 1x"));
 
         f.check("chkResize")->click();
         f.clickPicture("wide.bmp");
