@@ -362,6 +362,10 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
                                                   : findTarget(QFile::encodeName(path));
     if (!target)
         return {false, path, systemReason(errno)};
+    // A device, pipe or socket of that name is no file to replace with a copy: renaming
+    // over it would take it away (as root, a system device).
+    if (target->exists && !S_ISREG(target->info.st_mode) && !S_ISDIR(target->info.st_mode))
+        return {false, path, QCoreApplication::translate("files", "it is not an ordinary file")};
     std::optional<FileWriteResult> result;
     if (!target->exists)
         result = writeNameless(*target, source, progress);

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace brantel;
@@ -173,6 +174,39 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(namesIn(dir.path()), (QStringList{"a", "b"}));
+    }
+
+    // Renamed over, a device or a pipe would be gone, and a file in its place.
+    void aDeviceOrPipeOfThatNameIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "out.gpl";
+        QTest::newRow("a link to a named pipe") << "pipe"
+                                                << "link";
+        QTest::newRow("a device") << "device"
+                                  << "out.gpl";
+    }
+    void aDeviceOrPipeOfThatNameIsNotReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QByteArray node = QFile::encodeName(dir.filePath("out.gpl"));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+        else if (::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs the privilege to");
+        QVERIFY(QFile::link("out.gpl", dir.filePath("link")));
+
+        const FileWriteResult result = writeWholeFile(dir.filePath(written), QByteArrayView("x"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.reason, QString("it is not an ordinary file"));
+        struct stat info;
+        QCOMPARE(::stat(node.constData(), &info), 0);
+        QVERIFY(kind == "pipe" ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode));
+        QCOMPARE(namesIn(dir.path()), (QStringList{"link", "out.gpl"}));
     }
 
     void progressIsToldInStepsAsTheBytesGoOut()
