@@ -120,7 +120,10 @@ private:
             add(source, fileNameOf(source), true, m_sizes ? QFileInfo(source).size() : 0);
             return;
         }
-        if (canonical(source) == m_output && m_plan.fileInOutput.isEmpty())
+        // A tree inside the output folder would have its pictures replaced by the bitmaps of
+        // the pictures below them.
+        const QString tree = canonical(source);
+        if ((tree == m_output || tree.startsWith(m_output + u'/')) && m_plan.fileInOutput.isEmpty())
             m_plan.fileInOutput = source;
         // The output folder is never walked: its bitmaps are this run's own.
         const TreeWalk walk{QStringLiteral(".bmp"), m_options.outDir, m_sizes};

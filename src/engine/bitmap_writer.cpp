@@ -1,7 +1,9 @@
 #include "bitmap_writer.h"
 
 #include "bitmap_encoder.h"
+#include "messages.h"
 #include "picture_format.h"
+#include "picture_reader.h"
 #include "progress_reporting.h"
 
 namespace brantel {
@@ -45,6 +47,8 @@ FileWriteResult writeShowingProgress(const QString& path, Pieces&& pieces, std::
 
 FileWriteResult WriteBitmap(State& s, Host& host, const QString& path, TargetKnown known)
 {
+    if (known != TargetKnown::Absent && isOpenPictureFile(s, path))
+        return {false, path, messages::isThePictureItself()};
     ProgressSink* progress = host.conversionProgress();
     PictureRecord& picture = s.BitmapHeader;
     if (!s.IsWindowsBitmap)

@@ -106,6 +106,12 @@ inline QString askContinueWithEqualFolders()
     return foldersEqual() + QStringLiteral("\r\n") + tr("Are you sure you want to continue?");
 }
 
+// Why a file made from the picture in memory would not replace that picture's own file.
+inline QString isThePictureItself()
+{
+    return tr("it is the picture it is made from");
+}
+
 inline QString fileNotWritten(const FileWriteResult& failure)
 {
     return tr("The file %1 could not be written: %2.").arg(failure.path, failure.reason);

@@ -184,6 +184,11 @@ void takeAsOpen(State& s, Host& host, const QString& path, ProgressSink* progres
 
 } // namespace
 
+bool isOpenPictureFile(const State& s, const QString& path)
+{
+    return !s.PictureFile.isEmpty() && isSameFile(path, s.PictureFolder + u'/' + s.PictureFile);
+}
+
 PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const OpenOptions& options)
 {
     FileReadResult file = readPictureFile(host, path, options.reading);

@@ -32,6 +32,9 @@ struct OpenOptions {
     PaletteCache* palettes = nullptr;
 };
 
+// Whether writing `path` would replace the file of the picture in memory (a link to it, say).
+bool isOpenPictureFile(const State& s, const QString& path);
+
 // When the picture is not read, the user has been told and the picture in memory is the
 // one before.
 PictureOpenResult OpenPicture(State& s, Host& host, const QString& path,

@@ -1,7 +1,9 @@
 #include "png_writer.h"
 
 #include "bitmap_encoder.h"
+#include "messages.h"
 #include "picture_format.h"
+#include "picture_reader.h"
 #include "progress_reporting.h"
 
 #include <QBuffer>
@@ -77,6 +79,8 @@ QImage indexedImage(const PictureRecord& picture, bool isWindowsBitmap, const Pa
 
 FileWriteResult WritePng(State& s, Host& host, const QString& path)
 {
+    if (isOpenPictureFile(s, path))
+        return {false, path, messages::isThePictureItself()};
     ProgressSink* progress = host.conversionProgress();
     BusyPointer busy(host);
     const QImage image = indexedImage(s.BitmapHeader, s.IsWindowsBitmap, s.PaletteTable);

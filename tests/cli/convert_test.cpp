@@ -299,6 +299,37 @@ private slots:
         QCOMPARE(readFile(f.path("out/b.bmp")), expected);
     }
 
+    // A link in the output folder that leads back to the picture itself: writing through
+    // it would put the picture's own bitmap in its place.
+    void anOutputThatLeadsToItsOwnPictureIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("bitmap") << "bmp"
+                                << "out/a.bmp";
+        QTest::newRow("PNG") << "png"
+                             << "out/a.png";
+    }
+    void anOutputThatLeadsToItsOwnPictureIsNotWritten()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, output);
+        CliFixture f;
+        const QByteArray picture = vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}));
+        f.write("in/a.bmp", picture);
+        f.write("p.pal", kPalette);
+        f.folder("out");
+        QVERIFY(QFile::link(f.path("in/a.bmp"), f.path(output)));
+
+        const CliResult r =
+            f.run({"convert", "-o", "out", "--format", format, "--palette", "p.pal", "in/a.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines, QStringList{"in/a.bmp: The file " + output +
+                                           " could not be written: it is the picture it is made "
+                                           "from."});
+        QCOMPARE(readFile(f.path("in/a.bmp")), picture);
+    }
+
     void aRunIntoAPicturesOwnFolderIsRefusedBeforeAnyFileIsTouched_data()
     {
         QTest::addColumn<QString>("outDir");

@@ -106,16 +106,27 @@ private slots:
         QCOMPARE(filesBelow(f.path("tree/converted")), QStringList{"a.bmp"});
     }
 
-    void theTreeItselfAsTheOutputFolderIsRefused()
+    // The tree itself, or a tree inside the output folder, whose sub-folders' bitmaps would
+    // replace its pictures.
+    void aTreeAtOrInsideTheOutputFolderIsRefused_data()
     {
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("the output folder") << "tree";
+        QTest::newRow("inside it") << "tree/sub";
+    }
+    void aTreeAtOrInsideTheOutputFolderIsRefused()
+    {
+        QFETCH(QString, tree);
         CliFixture f;
         f.write("p.pal", paletteFileBytes());
-        f.write("tree/a.bmp", picture(1));
-        const CliResult r = f.run({"convert", "-r", "-o", "tree", "--palette", "p.pal", "tree"});
+        f.write("tree/sub/a.bmp", picture(1));
+        f.write("tree/sub/sub/a.bmp", picture(2));
+        const CliResult r = f.run({"convert", "-r", "-o", "tree", "--palette", "p.pal", tree});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.errorLines,
-                 QStringList{"tree: The source and destination directories must be different."});
-        QCOMPARE(filesBelow(f.path("tree")), QStringList{"a.bmp"});
+                 QStringList{tree + ": The source and destination directories must be different."});
+        QCOMPARE(filesBelow(f.path("tree")), (QStringList{"sub/a.bmp", "sub/sub/a.bmp"}));
+        QCOMPARE(readFile(f.path("tree/sub/a.bmp")), picture(1));
     }
 };
 
