@@ -56,6 +56,10 @@ int runInfo(const InfoOptions& o)
     Console console;
     // Opening a Windows bitmap keeps its colours in the temporary palette file.
     const PrivateTempFolder temp;
+    if (!temp.isValid()) {
+        console.problem(temp.path(), temp.errorString());
+        return kSomeFilesFailed;
+    }
     State s;
     s.TempFolder = temp.path();
     ConsoleHost host(s, console, {.openWindowsBitmaps = true});

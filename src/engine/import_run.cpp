@@ -56,6 +56,11 @@ private:
 
 QImage readEdited(const QString& path, QString& reason)
 {
+    // A named pipe or a device would be read without end, or hang the open itself.
+    if (!QFileInfo(path).isFile()) {
+        reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
+        return {};
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

@@ -57,10 +57,17 @@ CliResult CliFixture::run(const QStringList& arguments, const FileSizeLimit& lim
     return runLimited(arguments, limit);
 }
 
-CliResult CliFixture::runLimited(const QStringList& arguments,
-                                 std::optional<FileSizeLimit> limit) const
+CliResult CliFixture::runWithOutputTo(const QStringList& arguments, const QString& file) const
+{
+    return runLimited(arguments, std::nullopt, file);
+}
+
+CliResult CliFixture::runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit,
+                                 const QString& outputFile) const
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));

@@ -43,9 +43,12 @@ public:
         bool crash = false;
     };
     CliResult run(const QStringList& arguments, const FileSizeLimit& limit) const;
+    // With standard output going to this file (such as /dev/full) instead of the result.
+    CliResult runWithOutputTo(const QStringList& arguments, const QString& file) const;
 
 private:
-    CliResult runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit) const;
+    CliResult runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit,
+                         const QString& outputFile = {}) const;
 
     QTemporaryDir m_dir;
 };

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -80,12 +82,14 @@ private slots:
         QVERIFY(saveEdited(f.path("ed/orphan.png"), 2, 2, {1, 2, 3, 4}));
         f.write("ed/garbage.bmp", "no picture at all");
         f.write("orig/garbage.bmp", kOriginal);
+        QCOMPARE(::mkfifo(QFile::encodeName(f.path("ed/pipe.png")).constData(), 0600), 0);
+        f.write("orig/pipe.bmp", kOriginal);
         QVERIFY(saveEdited(f.path("again/good.bmp"), 2, 2, {1, 1, 1, 1}));
 
         const CliResult r =
             f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
                    "ed/good.png", "ed/small.bmp", "ed/colour.png", "ed/notgame.png",
-                   "ed/orphan.png", "ed/garbage.bmp", "again/good.bmp"});
+                   "ed/orphan.png", "ed/garbage.bmp", "ed/pipe.png", "again/good.bmp"});
         QCOMPARE(r.exitCode, 1);
         const QStringList expected{
             "ed/small.bmp: The edited picture is 1 x 2 pixels; the original orig/small.bmp is "
@@ -96,6 +100,7 @@ private slots:
             "ed/orphan.png: There is no original orig/orphan.bmp.",
             "ed/garbage.bmp: The edited file ed/garbage.bmp cannot be read as a picture: "
             "Unsupported image format.",
+            "ed/pipe.png: The edited file ed/pipe.png is not an ordinary file.",
             "again/good.bmp: Not imported: the earlier ed/good.png already goes to out/good.bmp.",
         };
         QCOMPARE(r.errorLines, expected);

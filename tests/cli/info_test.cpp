@@ -26,6 +26,21 @@ private:
     }
 
 private slots:
+    // Without its temporary folder a Windows bitmap's colours would go elsewhere: nothing
+    // is shown and the run says why.
+    void noTemporaryFolderIsAFailure()
+    {
+        CliFixture f;
+        writePictures(f);
+        QVERIFY(QFile::setPermissions(f.path("tmp"), QFile::ReadOwner | QFile::ExeOwner));
+        const CliResult r = f.run({"info", "in/win.bmp"});
+        QVERIFY(QFile::setPermissions(f.path("tmp"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines.size(), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
     void showsOneBlockAPicture()
     {
         CliFixture f;

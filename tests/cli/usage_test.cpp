@@ -40,6 +40,20 @@ private slots:
         QCOMPARE(r.out, QByteArray("brantel-cli " BRANTEL_PROJECT_VERSION "\n"));
     }
 
+    // Output nobody received is no success.
+    void anOutputThatCannotBeWrittenIsAFailure()
+    {
+        CliFixture f;
+        f.write("a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"info", "a.bmp"},
+                                             QStringList{"info", "--json", "a.bmp"}}) {
+            const CliResult r = f.runWithOutputTo(arguments, "/dev/full");
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.errorLines, QStringList{"brantel-cli: The output could not be written: "
+                                               "No space left on device."});
+        }
+    }
+
     // A folder of downloaded files is no place to take libraries from: files named like the
     // ones the tool needs, in the folder it is run in, are not loaded.
     void librariesAreNotTakenFromTheFolderItRunsIn()
