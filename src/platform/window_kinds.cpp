@@ -12,7 +12,8 @@ constexpr Qt::WindowFlags kCaptionAndClose =
 
 // Some window managers give every utility window and dialog a minimise button whatever
 // its flags say; none gives one to a toolbar. The type is read when the window is mapped:
-// it is set once the native window exists, just before its first showing.
+// it is set once the native window exists, just before each showing, since a dialog kept
+// between uses gets a new native window when it is shown again (a new owner, say).
 class ToolbarTypeOnShow : public QObject {
 public:
     explicit ToolbarTypeOnShow(QWidget& window) : QObject(&window), m_window(window)
@@ -23,9 +24,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_window && event->type() == QEvent::Show) {
+            // Set again, not only kept: the attribute is applied when it changes.
+            m_window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
             m_window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-            m_window.removeEventFilter(this);
-            deleteLater();
         }
         return false;
     }

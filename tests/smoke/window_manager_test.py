@@ -9,7 +9,8 @@ the window manager reports and by screenshots:
 - the preview of a 4096 x 4096 picture fits the screen;
 - typing the destination's path into the source box gives no message until it is complete;
 - Alt+F opens the File menu while "View File Info" is enabled;
-- the palette choice dialog offers no minimise either, and Enter takes its OK.
+- the palette choice dialog offers no minimise either, and Enter takes its OK;
+- the conversion dialog offers no minimise at its first showing or any later one.
 
   window_manager_test.py PROGRAM SCREENSHOT_FOLDER
 
@@ -306,6 +307,16 @@ def check_desktop(program, folders, shots):
         time.sleep(1)
         check_within(area, preview, "the preview of a 4096 x 4096 picture")
         check_within(area, main, "the main window")
+
+        # The conversion dialog is kept between runs: each showing is a new window for the
+        # window manager, and none may offer a minimise that would hide every window.
+        for showing in ("first", "second"):
+            app.key(main, "Home", "shift+End", "alt+b")
+            dialog = app.window("Convert Bitmap")
+            check_no_minimise(dialog, f"the conversion dialog at its {showing} showing")
+            app.key(dialog, "Escape")
+            wait_until("Escape to close the conversion dialog",
+                       lambda: not app.windows_named("Convert Bitmap"))
 
         # View File Info is enabled: Alt+F is still the File menu, and E its Exit.
         app.exit_by_menu(main)
