@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -10,42 +11,48 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 
 namespace brantel {
 
 namespace {
 
-// A column as wide as its widest text and the margins its cells take, as the view lays out
-// the first row.
-void fitColumn(QTreeWidget& list, int column, int widestText)
+// A column as wide as the cell of its widest text, as the view itself sizes that cell
+// (margins, style and all), and at least as wide as its heading.
+void fitColumn(QTreeWidget& list, int column, int widestRow)
 {
-    const QFontMetrics metrics(list.font());
-    const QTreeWidgetItem* first = list.topLevelItem(0);
-    const int margins = first ? list.sizeHintForIndex(list.model()->index(0, column)).width() -
-                                    metrics.horizontalAdvance(first->text(column))
-                              : 0;
-    list.setColumnWidth(column,
-                        std::max(widestText + margins, list.header()->sectionSizeHint(column)));
+    const int cell = list.sizeHintForIndex(list.model()->index(widestRow, column)).width();
+    list.setColumnWidth(column, std::max(cell, list.header()->sectionSizeHint(column)));
 }
 
-// The file and result columns as wide as their widest texts, each measured once with the
+// The row whose text in `column` is the widest, each distinct text measured once with the
 // font's metrics: a header that sizes its sections to their contents asks the view for the
 // size of a thousand cells, which takes longer than converting the files of the list.
-void fitColumnsToText(QTreeWidget& list, const ConversionResults& results)
+int widestRow(const QTreeWidget& list, int column)
 {
     const QFontMetrics metrics(list.font());
-    int widestName = 0;
-    std::set<FileOutcome> outcomes;
-    for (const FileResult& file : results.files()) {
-        widestName = std::max(widestName, metrics.horizontalAdvance(file.name));
-        outcomes.insert(file.outcome);
+    QHash<QString, int> widths;
+    int widest = 0;
+    int widestWidth = -1;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QString text = list.topLevelItem(row)->text(column);
+        auto known = widths.constFind(text);
+        if (known == widths.cend())
+            known = widths.insert(text, metrics.horizontalAdvance(text));
+        if (*known > widestWidth) {
+            widest = row;
+            widestWidth = *known;
+        }
     }
-    int widestOutcome = 0;
-    for (FileOutcome outcome : outcomes)
-        widestOutcome = std::max(widestOutcome, metrics.horizontalAdvance(outcomeText(outcome)));
-    fitColumn(list, 0, widestName);
-    fitColumn(list, 1, widestOutcome);
+    return widest;
+}
+
+// The file and result columns as wide as their widest texts.
+void fitColumnsToText(QTreeWidget& list)
+{
+    if (list.topLevelItemCount() == 0)
+        return;
+    for (int column = 0; column < 2; ++column)
+        fitColumn(list, column, widestRow(list, column));
 }
 
 QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
@@ -67,7 +74,7 @@ QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
         rows.append(row);
     }
     list->addTopLevelItems(rows);
-    fitColumnsToText(*list, results);
+    fitColumnsToText(*list);
     list->header()->setStretchLastSection(true);
     list->setMinimumWidth(640);
     return list;
@@ -89,7 +96,7 @@ frmConvertResults::frmConvertResults(const ConversionResults& results, QWidget* 
     setWindowTitle(tr("Conversion Results"));
     auto* summary = new QLabel(summaryText(results), this);
     summary->setObjectName(QStringLiteral("lblSummary"));
-    QPushButton* copy = newButton("cmdCopy", tr("&Copy List"), this);
+    QPushButton* copy = newButton("cmdCopy", tr("C&opy List"), this);
     QPushButton* close = newButton("cmdClose", tr("&Close"), this);
     close->setDefault(true);
     copy->setAutoDefault(false);

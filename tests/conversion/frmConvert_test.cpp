@@ -539,6 +539,21 @@ private slots:
         QVERIFY(f.resultList.columnsFitTheirTexts);
     }
 
+    // With two buttons on one letter, Alt and that letter only moves between them.
+    void theListsButtonsHaveAccessKeysOfTheirOwn()
+    {
+        ConversionResults results;
+        results.start({"a.bmp", "b.bmp"});
+        const frmConvertResults list(results);
+        QSet<QKeySequence> keys;
+        const QList<QPushButton*> buttons = list.findChildren<QPushButton*>();
+        for (const QPushButton* button : buttons)
+            keys.insert(QKeySequence::mnemonic(button->text()));
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(!keys.contains(QKeySequence()));
+    }
+
     void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
     {
         QTest::addColumn<bool>("diskFull");
