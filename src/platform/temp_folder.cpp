@@ -4,6 +4,7 @@
 #include <QFile>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -25,21 +26,39 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 char g_folder[PATH_MAX];
 struct sigaction g_before[std::size(kEndingSignals)];
 
-// Only calls that are safe in a signal handler.
+// Workers keep their files in folders of their own, one level down.
+constexpr int kDeepestFolder = 2;
+
+// Empties the open folder `fd`, its sub-folders too, down to `depth` levels; only calls
+// that are safe in a signal handler.
+void removeEntries(int fd, int depth)
+{
+    alignas(dirent64) char entries[4096];
+    ssize_t size;
+    while ((size = ::getdents64(fd, entries, sizeof entries)) > 0) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            if (::unlinkat(fd, entry->d_name, 0) == 0 || errno != EISDIR || depth <= 1)
+                continue;
+            const int sub =
+                ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0)
+                continue;
+            removeEntries(sub, depth - 1);
+            ::close(sub);
+            ::unlinkat(fd, entry->d_name, AT_REMOVEDIR);
+        }
+    }
+}
+
 void removeFolderAndFiles(const char* folder)
 {
     const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        alignas(dirent64) char entries[4096];
-        ssize_t size;
-        while ((size = ::getdents64(fd, entries, sizeof entries)) > 0) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                    ::unlinkat(fd, entry->d_name, 0);
-                at += entry->d_reclen;
-            }
-        }
+        removeEntries(fd, kDeepestFolder);
         ::close(fd);
     }
     ::rmdir(folder);
