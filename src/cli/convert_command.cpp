@@ -103,11 +103,24 @@ private:
         return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
     }
 
+    // A game picture of palette index 0 takes its colours from the temporary palette of the
+    // last Windows bitmap the desktop program opened. A run keeps no such palette from one
+    // picture to the next (which one came before depends on the workers), so the picture
+    // takes the default palette, as one whose palette no file matches.
+    bool findPalette()
+    {
+        if (m_state.BitmapHeader.PaletteIndex != 0 || m_state.IsWindowsBitmap)
+            return FindPalette(m_state, m_host, &m_setup.paletteCache);
+        m_state.PalettePath = m_state.DefaultPalette;
+        m_host.setPaletteLabel(m_state.PalettePath);
+        return applyPalette(m_state, m_host, m_setup.paletteCache.read(m_state.PalettePath));
+    }
+
     bool writePicture(const PlannedFile& file)
     {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
-        if (!m_setup.runPalette && !FindPalette(m_state, m_host, &m_setup.paletteCache))
+        if (!m_setup.runPalette && !findPalette())
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png

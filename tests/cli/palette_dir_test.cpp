@@ -117,6 +117,32 @@ private slots:
         QVERIFY(!QFile::exists(f.path("out/none.bmp")));
     }
 
+    // Index 0 would take the colours of whatever Windows bitmap the same worker opened last:
+    // it takes the default palette, whatever the number of workers.
+    void aPictureOfIndexZeroTakesTheDefaultPalette_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("one job") << "1";
+        QTest::newRow("two jobs") << "2";
+    }
+    void aPictureOfIndexZeroTakesTheDefaultPalette()
+    {
+        QFETCH(QString, jobs);
+        CliFixture f;
+        writePalettes(f);
+        f.write("in/a-win.bmp", windowsBitmapFile(BitmapFields{}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8}),
+                                                  gradientPalette(3)));
+        f.write("in/b-zero.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 0));
+        f.folder("out");
+
+        const CliResult r =
+            f.run({"convert", "-j", jobs, "-o", "out", "--palette-dir", "pals", "--palette",
+                   "default.pal", "--allow-windows-bitmaps", "in/a-win.bmp", "in/b-zero.bmp"});
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(colourTable(f.path("out/b-zero.bmp")), palette(99).mid(24));
+    }
+
     void aWindowsBitmapKeepsItsOwnColours()
     {
         CliFixture f;
