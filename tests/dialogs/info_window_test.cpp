@@ -42,6 +42,7 @@ class InfoWindowTest : public QObject {
     {
         m_state = State{};
         m_state.AutoPal = false;
+        m_state.TempFolder = m_folder.path(); // a Windows bitmap's colours are saved there
         const QString path = m_folder.path() + u'/' + name;
         writeFile(path, bytes);
         QVERIFY(OpenPicture(m_state, m_host, path));
