@@ -4,6 +4,8 @@ benchmarks. Deterministic: the same arguments always give the same bytes.
 
   vantor_gen.py demo DATA_DIR                     the demo set shipped in data/
   vantor_gen.py corpus OUT_DIR COUNT WIDTH HEIGHT  COUNT pictures for a benchmark
+  vantor_gen.py sheet OUT_DIR COUNT                COUNT pictures of the demo palettes' indices,
+                                                   sizes and patterns, a few broken or bitmaps
   vantor_gen.py palettes OUT_DIR FOLDERS          the demo palettes and FOLDERS more sub-folders
   vantor_gen.py seeds OUT_DIR                      seed corpora, one folder per fuzz target
 """
@@ -193,6 +195,26 @@ def corpus(out_dir, count, width, height):
             f.write(picture)
 
 
+def sheet(out_dir, count):
+    """A folder to look at as thumbnails: 24 kinds of picture over and over, every 50th a
+    Windows bitmap and every 97th cut short, so that it cannot be read."""
+    indices = [7, 12, 3, 99]
+    kinds = []
+    for k in range(24):
+        w, h = 32 + (k * 37) % 160, 24 + (k * 53) % 120
+        cx, cy = (k * 13) % w, (k * 7) % h
+        kinds.append(vantor_picture(w, h, indices[k % 4], k % 3, pixel=lambda x, y, cx=cx, cy=cy, k=k:
+                                    int(math.hypot(x - cx, y - cy) * (2 + k % 5) + x * (k % 3))))
+    bitmap = windows_bitmap(64, 48, PALETTES["night/3.pal"])
+    os.makedirs(out_dir, exist_ok=True)
+    for i in range(count):
+        data = bitmap if i % 50 == 49 else kinds[i % len(kinds)]
+        if i % 97 == 96:
+            data = data[:len(data) // 2]
+        with open(os.path.join(out_dir, f"pic{i:05d}.bmp"), "wb") as f:
+            f.write(data)
+
+
 def palette_folder(out_dir, folders):
     """The demo palettes, and beside their sub-folder more of them, each with palettes of
     indices that no corpus picture and no demo palette has: a search visits every folder
@@ -213,6 +235,8 @@ def main(argv):
         seeds(argv[1])
     elif len(argv) == 5 and argv[0] == "corpus":
         corpus(argv[1], int(argv[2]), int(argv[3]), int(argv[4]))
+    elif len(argv) == 3 and argv[0] == "sheet":
+        sheet(argv[1], int(argv[2]))
     elif len(argv) == 3 and argv[0] == "palettes":
         palette_folder(argv[1], int(argv[2]))
     else:

@@ -23,9 +23,11 @@ QStringList foldersToSearch(const State& s)
     return folders;
 }
 
+} // namespace
+
 // At most one file a folder, named as it is on disk so that the path opens. A sub-folder
 // that links to a folder searched already holds no other file: nothing to choose between.
-QStringList findMatches(const State& s)
+QStringList paletteMatches(const State& s)
 {
     const QString name = paletteFileName(s.BitmapHeader.PaletteIndex);
     QStringList matches;
@@ -42,6 +44,8 @@ QStringList findMatches(const State& s)
     }
     return matches;
 }
+
+namespace {
 
 void choosePath(State& s, Host& host, const QStringList& matches)
 {
@@ -71,7 +75,8 @@ bool FindPalette(State& s, Host& host, PaletteCache* cache)
         s.PalettePath = tempPalettePath(s);
     else
         choosePath(s, host,
-                   cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
+                   cache ? cache->matches(s, [&] { return paletteMatches(s); })
+                         : paletteMatches(s));
     host.setPaletteLabel(s.PalettePath);
     return loadChosen(s, host, cache);
 }

@@ -18,10 +18,6 @@ namespace brantel {
 
 namespace {
 
-// No valid picture file is larger: its pixel count is a signed 32-bit number.
-constexpr qint64 kLargestPictureFile =
-    qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
-
 // The problem is shown to the user and handed to the caller in the same words.
 PictureOpenResult refuse(Host& host, const QString& problem)
 {

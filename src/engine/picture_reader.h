@@ -3,7 +3,10 @@
 // picture record of the shared state.
 
 #include "host.h"
+#include "picture_format.h"
 #include "state.h"
+
+#include <limits>
 
 namespace brantel {
 
@@ -23,6 +26,9 @@ struct PictureOpenResult {
 enum class PixelReading { IntoMemory, AsWritten };
 // Stored pixels of more than this many bytes are left in the file when read AsWritten.
 inline constexpr qint64 kPixelsLeftInFileAbove = 1 << 20;
+// No valid picture file is larger: its pixel count is a signed 32-bit number.
+inline constexpr qint64 kLargestPictureFile =
+    qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
 
 struct OpenOptions {
     PixelReading reading = PixelReading::IntoMemory;

@@ -25,6 +25,7 @@ namespace brantel {
 
 class frmAbout;
 class frmConvert;
+class frmGallery;
 class frmPalToolbar;
 class frmPreviewToolbar;
 struct PictureDrop;
@@ -90,6 +91,12 @@ private:
     void showOptions();
     void showAbout();
     void showImport();
+
+    // The gallery of the source folder, and what it hands back (frmMain_gallery.cpp).
+    void showGallery();
+    void showFolderInGallery();
+    void chooseFromGallery(const QString& name);
+    void convertFromGallery(const QStringList& names);
     void showPaletteClicked(bool checked);
     void showPreviewClicked(bool checked);
     void autoPaletteClicked(bool checked);
@@ -110,7 +117,8 @@ private:
     frmPreviewToolbar* m_preview;
     DocumentLauncher& m_launcher;
     BrowseDialogs m_browseDialogs;
-    QPointer<frmAbout> m_about; // while it is open
+    QPointer<frmAbout> m_about;     // while it is open
+    QPointer<frmGallery> m_gallery; // while it is open
     bool m_toolWindowsPlaced = false;
     QString m_unreadableFolder; // canonical path of the one last reported
 };

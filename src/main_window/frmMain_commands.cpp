@@ -27,6 +27,7 @@ void frmMain::connectCommands()
     connect(m_ui->mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(m_ui->mnuImport, &QAction::triggered, this, &frmMain::showImport);
+    connect(m_ui->mnuGallery, &QAction::triggered, this, &frmMain::showGallery);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &frmMain::close);
     connect(m_ui->mnuExit, &QAction::triggered, this, &frmMain::close);
 

@@ -60,6 +60,7 @@ void frmMain::sourceChanged()
         reportUnreadableOnce(folder);
         break;
     }
+    showFolderInGallery();
 }
 
 // Once while the list stays on that folder, however its path is written.

@@ -26,6 +26,8 @@ public:
     // The folder as it was given, so that paths are formed from the same text.
     QString folder() const { return m_folder; }
 
+    // Every name listed, in list order.
+    QStringList names() const { return m_names.stringList(); }
     // The entry that has the focus; it need not be selected.
     QString currentName() const;
     // The selected entries' names in list order.

@@ -1,0 +1,129 @@
+#include "gallery_model.h"
+
+#include <algorithm>
+
+namespace brantel {
+
+GalleryModel::GalleryModel(QObject* parent) : QAbstractListModel(parent)
+{
+    // The window's thread keeps the processor it needs to scroll while the sheet fills.
+    m_pool.setThreadPriority(QThread::LowPriority);
+}
+
+// A worker finishes the picture it is making; none outlives the model.
+GalleryModel::~GalleryModel()
+{
+    stopJobs();
+    m_pool.waitForDone();
+}
+
+void GalleryModel::showPictures(const QString& folder, const QStringList& names,
+                                const ThumbnailColours& colours, int side)
+{
+    stopJobs();
+    beginResetModel();
+    m_folder = folder;
+    m_colours = colours;
+    m_side = side;
+    m_entries.clear();
+    m_entries.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        m_entries.push_back({name, {}, {}, ThumbnailState::Waiting});
+    endResetModel();
+    startJobs();
+}
+
+void GalleryModel::setSide(int side)
+{
+    if (side == m_side)
+        return;
+    stopJobs();
+    m_side = side;
+    startJobs();
+}
+
+void GalleryModel::prefer(const QList<int>& rows)
+{
+    if (m_jobs)
+        m_jobs->prefer(rows);
+}
+
+int GalleryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant GalleryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_entries.size()))
+        return {};
+    const Entry& entry = m_entries[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return entry.name;
+    case Qt::DecorationRole:
+        return entry.image;
+    case Qt::ToolTipRole:
+        return entry.problem.isEmpty() ? QVariant() : QVariant(entry.problem);
+    case StateRole:
+        return int(entry.state);
+    default:
+        return {};
+    }
+}
+
+void GalleryModel::startJobs()
+{
+    m_made = 0;
+    QStringList names;
+    names.reserve(qsizetype(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        names.append(entry.name);
+    const int generation = ++m_generation;
+    m_jobs =
+        std::make_shared<ThumbnailJobs>(m_folder, names, m_colours, m_side, [this, generation] {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { takeDone(generation); }, Qt::QueuedConnection);
+        });
+    if (m_entries.empty()) {
+        emit finished();
+        return;
+    }
+    const int workers = std::min(m_pool.maxThreadCount(), int(m_entries.size()));
+    for (int i = 0; i < workers; ++i)
+        m_pool.start([jobs = m_jobs] { jobs->work(); });
+}
+
+// The workers of earlier jobs stop after the picture they are making; what they made is
+// not taken.
+void GalleryModel::stopJobs()
+{
+    if (m_jobs)
+        m_jobs->cancel();
+    m_jobs.reset();
+}
+
+void GalleryModel::takeDone(int generation)
+{
+    if (generation != m_generation || !m_jobs)
+        return;
+    int first = int(m_entries.size());
+    int last = -1;
+    for (ThumbnailJobs::Done& done : m_jobs->takeDone()) {
+        Entry& entry = m_entries[size_t(done.row)];
+        entry.image = std::move(done.thumbnail.image);
+        entry.problem = std::move(done.thumbnail.problem);
+        entry.state = entry.image.isNull() ? ThumbnailState::Failed : ThumbnailState::Made;
+        first = std::min(first, done.row);
+        last = std::max(last, done.row);
+        ++m_made;
+    }
+    if (last < 0)
+        return;
+    emit dataChanged(index(first), index(last));
+    if (allMade())
+        emit finished();
+}
+
+} // namespace brantel

@@ -1,0 +1,50 @@
+// The gallery half of the main window: the gallery shows the list's folder, and a picture
+// chosen there is chosen in the list, so that the list's click path does the rest.
+
+#include "frmMain.h"
+#include "gallery/frmGallery.h"
+#include "ui_frmMain.h"
+
+namespace brantel {
+
+// One gallery at a time; choosing Gallery again brings the open one up.
+void frmMain::showGallery()
+{
+    if (!m_gallery) {
+        m_gallery = new frmGallery(this);
+        m_gallery->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_gallery, &frmGallery::pictureChosen, this, &frmMain::chooseFromGallery);
+        connect(m_gallery, &frmGallery::convertChosen, this, &frmMain::convertFromGallery);
+        showFolderInGallery();
+    }
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->activateWindow();
+}
+
+// The colours are those of the moment the folder is shown.
+void frmMain::showFolderInGallery()
+{
+    if (m_gallery)
+        m_gallery->showPictures(m_ui->filSource->folder(), m_ui->filSource->names(),
+                                thumbnailColours(m_state));
+}
+
+void frmMain::chooseFromGallery(const QString& name)
+{
+    m_ui->filSource->selectNames({name});
+    fileListClicked();
+}
+
+// As Convert or Batch Conversion in the main window, whichever the selection enables there.
+void frmMain::convertFromGallery(const QStringList& names)
+{
+    m_ui->filSource->selectNames(names);
+    fileListClicked();
+    if (m_ui->cmdBatch->isEnabled())
+        batch();
+    else if (m_ui->cmdConvert->isEnabled())
+        convert();
+}
+
+} // namespace brantel
