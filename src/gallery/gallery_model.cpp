@@ -80,12 +80,11 @@ void GalleryModel::startJobs()
     names.reserve(qsizetype(m_entries.size()));
     for (const Entry& entry : m_entries)
         names.append(entry.name);
-    const int generation = ++m_generation;
-    m_jobs =
-        std::make_shared<ThumbnailJobs>(m_folder, names, m_colours, m_side, [this, generation] {
-            QMetaObject::invokeMethod(
-                this, [this, generation] { takeDone(generation); }, Qt::QueuedConnection);
-        });
+    // Whichever jobs tell, the current ones are taken from: those of an earlier folder or
+    // size are never taken.
+    m_jobs = std::make_shared<ThumbnailJobs>(m_folder, names, m_colours, m_side, [this] {
+        QMetaObject::invokeMethod(this, &GalleryModel::takeDone, Qt::QueuedConnection);
+    });
     if (m_entries.empty()) {
         emit finished();
         return;
@@ -104,9 +103,9 @@ void GalleryModel::stopJobs()
     m_jobs.reset();
 }
 
-void GalleryModel::takeDone(int generation)
+void GalleryModel::takeDone()
 {
-    if (generation != m_generation || !m_jobs)
+    if (!m_jobs)
         return;
     int first = int(m_entries.size());
     int last = -1;

@@ -53,11 +53,10 @@ private:
 
     void startJobs();
     void stopJobs();
-    void takeDone(int generation);
+    void takeDone();
 
     QThreadPool m_pool;
     std::shared_ptr<ThumbnailJobs> m_jobs;
-    int m_generation = 0;
     QString m_folder;
     ThumbnailColours m_colours;
     int m_side = 0;
