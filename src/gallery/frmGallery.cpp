@@ -53,6 +53,19 @@ void frmGallery::showPictures(const QString& folder, const QStringList& names,
     preferVisible();
 }
 
+void frmGallery::setColours(const ThumbnailColours& colours)
+{
+    m_model.setColours(colours);
+    preferVisible();
+}
+
+void frmGallery::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated();
+}
+
 void frmGallery::preferVisible()
 {
     QList<int> rows;

@@ -27,6 +27,8 @@ public:
     // The pictures of `folder` in the list's order; the caption names the folder.
     void showPictures(const QString& folder, const QStringList& names,
                       const ThumbnailColours& colours);
+    // Thumbnails whose colours these settings change are made again.
+    void setColours(const ThumbnailColours& colours);
     GalleryModel& model() { return m_model; }
 
 signals:
@@ -34,6 +36,11 @@ signals:
     void pictureChosen(const QString& name);
     // Convert with thumbnails selected: their names in the list's order.
     void convertChosen(const QStringList& names);
+    // The user comes back to the gallery, maybe from changing the palette elsewhere.
+    void activated();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void preferVisible();

@@ -42,6 +42,15 @@ void GalleryModel::setSide(int side)
     startJobs();
 }
 
+void GalleryModel::setColours(const ThumbnailColours& colours)
+{
+    if (sameColours(colours, m_colours))
+        return;
+    stopJobs();
+    m_colours = colours;
+    startJobs();
+}
+
 void GalleryModel::prefer(const QList<int>& rows)
 {
     if (m_jobs)

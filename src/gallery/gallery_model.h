@@ -32,6 +32,8 @@ public:
     // The thumbnails are made again at this size; until each is, the one before stands.
     void setSide(int side);
     int side() const { return m_side; }
+    // The thumbnails are made again in these colours, unless they would come out the same.
+    void setColours(const ThumbnailColours& colours);
     // These rows (those on screen) are made before the others.
     void prefer(const QList<int>& rows);
     bool allMade() const { return m_made == int(m_entries.size()); }

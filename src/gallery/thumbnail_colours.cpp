@@ -27,6 +27,16 @@ ThumbnailColours thumbnailColours(const State& s)
             s.DefaultPalette, tempPalettePath(s), s.PaletteTable};
 }
 
+bool sameColours(const ThumbnailColours& a, const ThumbnailColours& b)
+{
+    if (a.autoPalette != b.autoPalette)
+        return false;
+    if (!a.autoPalette)
+        return a.current == b.current;
+    return a.paletteDir == b.paletteDir && a.search == b.search &&
+           a.defaultPalette == b.defaultPalette && a.tempPalette == b.tempPalette;
+}
+
 ChosenColours coloursForIndex(const ThumbnailColours& c, PaletteCache& cache, std::int32_t index)
 {
     if (!c.autoPalette)

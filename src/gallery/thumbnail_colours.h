@@ -23,6 +23,10 @@ struct ThumbnailColours {
 
 ThumbnailColours thumbnailColours(const State& s);
 
+// Whether thumbnails made with either come out the same: with automatic selection the
+// current palette is only a stand-in, and the files are those the settings name.
+bool sameColours(const ThumbnailColours& a, const ThumbnailColours& b);
+
 struct ChosenColours {
     Palette colours{};
     QString problem; // why the current palette stands in for the one chosen

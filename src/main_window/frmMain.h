@@ -95,6 +95,7 @@ private:
     // The gallery of the source folder, and what it hands back (frmMain_gallery.cpp).
     void showGallery();
     void showFolderInGallery();
+    void recolourGallery();
     void chooseFromGallery(const QString& name);
     void convertFromGallery(const QStringList& names);
     void showPaletteClicked(bool checked);

@@ -38,8 +38,10 @@ void frmMain::connectCommands()
             [this](bool checked) { m_state.AutoPrev = checked; });
     connect(m_ui->chkAutoPal, &QCheckBox::toggled, this, &frmMain::autoPaletteClicked);
     connect(m_ui->chkResize, &QCheckBox::toggled, this, &frmMain::resizeToFitClicked);
-    connect(m_ui->chkSearch, &QCheckBox::toggled, this,
-            [this](bool checked) { m_state.Search = checked; });
+    connect(m_ui->chkSearch, &QCheckBox::toggled, this, [this](bool checked) {
+        m_state.Search = checked;
+        recolourGallery();
+    });
 }
 
 // A single picture and a batch are the same run over SelectedFiles.
@@ -110,6 +112,7 @@ void frmMain::autoPaletteClicked(bool checked)
 {
     m_state.AutoPal = checked;
     m_ui->chkSearch->setEnabled(checked);
+    recolourGallery();
 }
 
 void frmMain::resizeToFitClicked(bool checked)

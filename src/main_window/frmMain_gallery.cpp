@@ -15,6 +15,7 @@ void frmMain::showGallery()
         m_gallery->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_gallery, &frmGallery::pictureChosen, this, &frmMain::chooseFromGallery);
         connect(m_gallery, &frmGallery::convertChosen, this, &frmMain::convertFromGallery);
+        connect(m_gallery, &frmGallery::activated, this, &frmMain::recolourGallery);
         showFolderInGallery();
     }
     m_gallery->show();
@@ -28,6 +29,14 @@ void frmMain::showFolderInGallery()
     if (m_gallery)
         m_gallery->showPictures(m_ui->filSource->folder(), m_ui->filSource->names(),
                                 thumbnailColours(m_state));
+}
+
+// The palette can change in many places; the option boxes are seen at once, the rest when
+// the user comes back to the gallery.
+void frmMain::recolourGallery()
+{
+    if (m_gallery)
+        m_gallery->setColours(thumbnailColours(m_state));
 }
 
 void frmMain::chooseFromGallery(const QString& name)

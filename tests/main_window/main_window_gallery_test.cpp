@@ -2,6 +2,7 @@
 // folder, the filter, and a picture or a selection handed back to the list.
 
 #include "conversion/frmConvert.h"
+#include "engine/palette_file.h"
 #include "gallery/frmGallery.h"
 #include "main_window_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -209,6 +212,46 @@ private slots:
         selected.sort();
         QCOMPARE(converted, selected);
         QCOMPARE(f.fileList()->selectionModel()->selectedRows().size(), selected.size());
+    }
+
+    // The thumbnails take the colours a preview would take now.
+    void galleryFollowsThePaletteSettings_data()
+    {
+        QTest::addColumn<bool>("autoPaletteBefore");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("otherColoursAfter");
+        QTest::newRow("Auto Palette Selection switched off") << true << "chkAutoPal" << false;
+        QTest::newRow("Auto Palette Selection switched on") << false << "chkAutoPal" << true;
+        QTest::newRow("a palette loaded meanwhile, seen on coming back")
+            << false << "PaletteTable" << true;
+    }
+    void galleryFollowsThePaletteSettings()
+    {
+        QFETCH(bool, autoPaletteBefore);
+        QFETCH(QString, change);
+        QFETCH(bool, otherColoursAfter);
+        MainWindowFixture f;
+        Palette other = gradientPalette();
+        std::reverse(other.begin(), other.end());
+        writeFile(f.dataFolder() + "/7.pal", encodePaletteFile(QByteArray(24, 'H'), other));
+        f.storeSetting("AutoPal", autoPaletteBefore ? "True" : "False");
+        frmGallery* gallery = startWithGallery(f);
+        const auto colours = [&] {
+            return gallery->model().index(0).data(Qt::DecorationRole).value<QImage>().colorTable();
+        };
+        QTRY_VERIFY(gallery->model().allMade());
+        const QList<QRgb> before = colours();
+        if (change == "PaletteTable") {
+            f.s().PaletteTable = other;
+            QApplication::setActiveWindow(&f.window());
+            QApplication::setActiveWindow(gallery);
+        } else {
+            f.check(change)->click();
+        }
+        QTRY_VERIFY(gallery->model().allMade());
+        QVERIFY(colours() != before);
+        QCOMPARE(colours()[1], otherColoursAfter ? qRgb(other[1].Red, other[1].Green, other[1].Blue)
+                                                 : qRgb(1, 254, 0));
     }
 
     void galleryFollowsTheSourceFolder()
