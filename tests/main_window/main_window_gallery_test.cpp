@@ -105,8 +105,6 @@ private slots:
         QVERIFY(gallery);
         QCOMPARE(gallery->windowTitle(), "Gallery - " + f.path("pictures"));
         QCOMPARE(shownNames(gallery), f.listedPictures());
-        QCOMPARE(f.action("mnuGallery")->shortcut(), QKeySequence("Ctrl+G"));
-        QVERIFY(f.find<QMenu>("mnuFile")->actions().contains(f.action("mnuGallery")));
         QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(sheetOf(gallery));
         QVERIFY(sheet);
         QStringList accessibleNames;

@@ -53,6 +53,7 @@ private slots:
         row("mnuOpen", "&Preview", false, "Ctrl+O");
         row("mnuConvert", "&Convert...", false, "Ctrl+C");
         row("mnuBatch", "&Batch Convert...", false, "Ctrl+B");
+        row("mnuGallery", "&Gallery...", true, "Ctrl+G");
         row("mnuExit", "&Exit", true);
         row("mnuPalette", "Change &Palette...", true, "Ctrl+P");
         row("mnuInfo", "View &File Info...", false, "Ctrl+F");
@@ -94,7 +95,7 @@ private slots:
         for (QAction* item : f.find<QMenu>("mnuFile")->actions())
             fileItems.append(item->objectName() + (item->isSeparator() ? "-" : ""));
         QCOMPARE(fileItems, QStringList({"mnuOpen", "mnuConvert", "mnuBatch", "mnuImport",
-                                         "mnuFileSeperator-", "mnuExit"}));
+                                         "mnuGallery", "mnuFileSeperator-", "mnuExit"}));
         for (const char* name : {"lstSource", "lstDest", "lstPalette", "lstDefault"}) {
             QVERIFY(f.box(name)->isEditable());
             QCOMPARE(f.box(name)->count(), 0);
