@@ -5,6 +5,7 @@
 #include "engine/palette_file.h"
 #include "gallery/gallery_model.h"
 #include "support/picture_bytes.h"
+#include "thumbnail_fixture.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -15,23 +16,6 @@ using namespace brantel;
 using namespace brantel::testing;
 
 namespace {
-
-// Entry i: (i, seed, 255 - i), so that each palette of a test is told apart by any entry.
-Palette paletteOf(int seed)
-{
-    Palette p;
-    for (int i = 0; i < 256; ++i)
-        p[i] = {std::uint8_t(i), std::uint8_t(seed), std::uint8_t(255 - i), 0};
-    return p;
-}
-
-QList<QRgb> tableOf(const Palette& p)
-{
-    QList<QRgb> table;
-    for (const PaletteEntry& e : p)
-        table.append(qRgb(e.Red, e.Green, e.Blue));
-    return table;
-}
 
 QByteArray gamePicture(int width, int height, int paletteIndex = 7)
 {

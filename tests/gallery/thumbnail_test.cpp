@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "gallery/thumbnail.h"
 #include "support/picture_bytes.h"
+#include "thumbnail_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -45,29 +46,13 @@ QByteArray pictureFile(Layout layout, int width, int height, int padding = 0)
     return windowsBitmapFile(fields, pixels);
 }
 
-Palette currentPalette()
-{
-    Palette p;
-    for (int i = 0; i < 256; ++i)
-        p[i] = {std::uint8_t(255 - i), 0, std::uint8_t(i), 0};
-    return p;
-}
-
-QList<QRgb> tableOf(const Palette& p)
-{
-    QList<QRgb> table;
-    for (const PaletteEntry& e : p)
-        table.append(qRgb(e.Red, e.Green, e.Blue));
-    return table;
-}
-
 } // namespace
 
 class ThumbnailTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    ThumbnailColours m_colours{false, {}, false, {}, {}, currentPalette()};
+    ThumbnailColours m_colours{false, {}, false, {}, {}, paletteOf(77)};
 
     QString written(const QString& name, const QByteArray& bytes)
     {
@@ -142,7 +127,7 @@ private slots:
         PaletteCache palettes;
         const Thumbnail game = makeThumbnail(
             written("g.bmp", pictureFile(Layout::GamePicture, 8, 4)), m_colours, palettes, 64);
-        QCOMPARE(game.image.colorTable(), tableOf(currentPalette()));
+        QCOMPARE(game.image.colorTable(), tableOf(paletteOf(77)));
         const Thumbnail bitmap =
             makeThumbnail(written("w.bmp", pictureFile(Layout::BitmapBottomFirst, 8, 4)), m_colours,
                           palettes, 64);
