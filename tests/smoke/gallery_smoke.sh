@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The gallery in the real program on a virtual display under a window manager, on a folder
+# of 5,000 pictures (a few cut short, a few Windows bitmaps), driven as a user would: Ctrl+G
+# opens it; while it fills, a click in the main window's list previews that picture and
+# View File Info opens on it; the filter narrows the sheet to one Windows bitmap, and Enter
+# on it hands it to the list, whose preview asks before opening it; Exit closes the gallery
+# with the program. Screenshots of the
+# gallery as it opens, filtered and with the list's choice go into the screenshot folder.
+# Every wait is bounded.
+#   gallery_smoke.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+source_program=$1
+shots=$2
+
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
+
+prepare() {
+  python3 "$(dirname "$0")/../../scripts/vantor_gen.py" sheet "$1/pictures" 5000
+  mkdir -p "$1/.config/Brantel" "$1/converted"
+  cat > "$1/.config/Brantel/Brantel.conf" <<SETTINGS
+[Settings]
+Source=$1/pictures
+Dest=$1/converted
+PalDir=$1/program/data
+Palette=$1/program/data/base.pal
+ShowPal=False
+ShowPrev=True
+AutoPrev=True
+AutoPal=True
+ResizeFit=False
+Search=True
+SETTINGS
+}
+[ "${SMOKE_DISPLAY_READY:-}" = 1 ] || run_on_display "$0" "$source_program" "$shots" prepare
+
+unset QT_QPA_PLATFORM
+program=$source_program
+fail() {
+  import -window root "$shots/gallery-failed.png" 2>/dev/null || true
+  echo "gallery smoke test: $*" >&2
+  exit 1
+}
+start_window_manager
+"$program/brantel" &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+
+main=$(window_named '^Brantel$')
+sleep 1
+activate "$main"
+keys ctrl+g
+gallery=$(window_named '^Gallery - .*/pictures$')
+import -window root "$shots/gallery-opened.png"
+
+# The list's first entries, at their place on a 96 DPI screen; the third is pic00002.bmp.
+activate "$main"
+xdotool mousemove --window "$main" 60 178 click 1
+sleep 0.5
+keys ctrl+f # View File Info: enabled once the picture is previewed
+info=$(window_named '^Picture Information$')
+activate "$info"
+keys Escape
+xdotool search --onlyvisible --name '^Picture Information$' >/dev/null 2>&1 \
+  && fail "the information window stays open"
+
+activate "$gallery"
+keys alt+f
+typed 00049 # every 50th picture is a Windows bitmap
+keys Tab Tab # the size slider, then the sheet with its one thumbnail current
+import -window root "$shots/gallery-filtered.png"
+keys Return
+question=
+for _ in $(seq 50); do
+  question=$(xdotool search --onlyvisible --name '^Brantel$' 2>/dev/null | grep -vx "$main" | head -n 1) && break
+  sleep 0.2
+done
+[ -n "$question" ] || fail "the picture chosen in the gallery was not previewed"
+activate "$question"
+keys Return # Yes: open the bitmap
+sleep 0.5
+import -window root "$shots/gallery-chosen.png"
+
+activate "$main"
+keys alt+f e # File > Exit
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end with the gallery open"
+wait "$pid" || fail "the program ended with status $?"
+echo "gallery smoke test: opened on 5,000 pictures, filtered and chosen; screenshots in $shots"
