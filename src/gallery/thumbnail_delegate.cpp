@@ -5,17 +5,26 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace brantel {
 
 namespace {
 
 constexpr int kMargin = 4;
 
+// Small thumbnails leave room below them for a name of eight characters or digits.
+int shortNameWidth(const QFontMetrics& font)
+{
+    return font.horizontalAdvance(QStringLiteral("00000000.bmp"));
+}
+
 } // namespace
 
 QSize ThumbnailDelegate::cellSize(const QFontMetrics& font) const
 {
-    return {m_side + 2 * kMargin, m_side + 3 * kMargin + font.height()};
+    return {std::max(m_side, shortNameWidth(font)) + 2 * kMargin,
+            m_side + 3 * kMargin + font.height()};
 }
 
 QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
