@@ -18,6 +18,8 @@ frmGallery::frmGallery(QWidget* parent)
     m_ui->setupUi(this);
     m_filtered.setSourceModel(&m_model);
     m_filtered.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    // Names never change: a thumbnail arriving need not filter its rows again.
+    m_filtered.setDynamicSortFilter(false);
     m_ui->lstThumbnails->setModel(&m_filtered);
     m_ui->lstThumbnails->setSide(m_ui->sldSize->value());
     m_sizeSettled.setSingleShot(true);
