@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -168,11 +170,23 @@ private slots:
         QCOMPARE(t.problem, reason);
     }
 
-    void folderOfAPictureNameIsMissing()
+    // Nothing a worker could wait on for ever, nor read as a picture.
+    void notAFileIsMissing_data()
     {
-        QVERIFY(QDir(m_folder.path()).mkpath("folder.bmp"));
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a pipe with no writer") << true;
+    }
+    void notAFileIsMissing()
+    {
+        QFETCH(bool, pipe);
+        const QString path = m_folder.path() + (pipe ? "/pipe.bmp" : "/folder.bmp");
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
         PaletteCache palettes;
-        const Thumbnail t = makeThumbnail(m_folder.path() + "/folder.bmp", m_colours, palettes, 64);
+        const Thumbnail t = makeThumbnail(path, m_colours, palettes, 64);
         QVERIFY(t.image.isNull());
         QCOMPARE(t.problem, messages::pictureMissing());
     }
