@@ -6,7 +6,8 @@ namespace brantel {
 
 GalleryModel::GalleryModel(QObject* parent) : QAbstractListModel(parent)
 {
-    // The window's thread keeps the processor it needs to scroll while the sheet fills.
+    // The workers give way to the window's thread where the system lets them, so that it
+    // scrolls smoothly while the sheet fills.
     m_pool.setThreadPriority(QThread::LowPriority);
 }
 
