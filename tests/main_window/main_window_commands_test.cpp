@@ -343,6 +343,36 @@ private slots:
         QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
     }
 
+    // The save-as dialog shows no name kept from the save before, and a close from its
+    // title bar is a Cancel: the palette saved first stays as it was, and nothing else is
+    // written, not even into a folder named after the default palette.
+    void aSecondSaveClosedByTheTitleBarWritesNothing()
+    {
+        MainWindowFixture f;
+        f.start();
+        const QString saved = f.dataFolder() + "/blue.pal";
+        QString nameShownAgain = "not asked";
+        whenModalShows([&](QDialog* editor) {
+            whenModalShows([](QDialog* save) {
+                save->findChild<QLineEdit*>("txtFilename")->setText("blue");
+                clickIn(save, "cmdOK");
+            });
+            clickIn(editor, "cmdSave");
+            clickIn(editor, "cmdInvertAll");
+            whenModalShows([&](QDialog* save) {
+                nameShownAgain = save->findChild<QLineEdit*>("txtFilename")->text();
+                save->close();
+            });
+            clickIn(editor, "cmdSave");
+            clickIn(editor, "cmdCancel");
+        });
+        f.click("cmdPalette");
+        QCOMPARE(nameShownAgain, QString());
+        QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
+        QVERIFY(!QFileInfo::exists(f.dataFolder() + "/base.pal/blue.pal"));
+        QVERIFY(f.messageTexts().isEmpty());
+    }
+
     // Both ways in show the picture previewed last, modal over the main window.
     void infoCommandsShowTheOpenPicture_data()
     {
