@@ -107,10 +107,14 @@ void DesktopHost::setPaletteLabel(const QString& path)
         m_main->setPaletteLabel(path);
 }
 
-void DesktopHost::choosePalette(const QStringList& matches)
+// A conversion run keeps the answers given for every picture of an index.
+bool DesktopHost::choosePalette(const QStringList& matches)
 {
-    if (m_main)
-        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches);
+    if (!m_main)
+        return false;
+    frmConvert& conversion = m_main->convertWindow();
+    return frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches,
+                                conversion.isConverting() ? &conversion.paletteChoices() : nullptr);
 }
 
 } // namespace brantel

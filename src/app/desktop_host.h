@@ -22,7 +22,7 @@ public:
     void updatePaletteWindow() override;
     void fitPreviewWindow(int widthPixels, int heightPixels) override;
     void setPaletteLabel(const QString& path) override;
-    void choosePalette(const QStringList& matches) override;
+    bool choosePalette(const QStringList& matches) override;
 
 private:
     State& m_state;

@@ -140,6 +140,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
+    m_paletteChoices.forget();
     m_converting = true;
     m_cancelled = false;
     m_ui->cmdCancel->setEnabled(true);
@@ -184,15 +185,11 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
                                                 const QString& name, PaletteCache& palettes)
 {
     if (!isInMemory(source, name)) {
-        ProgressCount = 0;
-        const QString path = source + u'/' + name;
-        if (const PictureOpenResult opened =
-                OpenPicture(m_state, m_host, path, {.palettes = &palettes});
-            !opened) {
+        if (std::optional<QString> failure = read(source + u'/' + name, palettes)) {
             // Never written under this name; the picture left in memory is read again
             // when it is next wanted.
             forgetPicture();
-            return opened.problem; // in the words the reader told the user, as a preview does
+            return failure;
         }
     }
     ProgressCount = 0;
@@ -200,6 +197,23 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!written.ok)
         return messages::fileNotWritten(written);
     return std::nullopt;
+}
+
+// Why the picture cannot be written, in the words the reader told the user, as a preview
+// does. A picture without the palette chosen for it would come out in the colours of the
+// picture before: it is not written, and the palette in use stays the current one.
+std::optional<QString> frmConvert::read(const QString& path, PaletteCache& palettes)
+{
+    ProgressCount = 0;
+    const QString paletteInUse = m_state.PalettePath;
+    const PictureOpenResult opened = OpenPicture(m_state, m_host, path, {.palettes = &palettes});
+    if (!opened)
+        return opened.problem;
+    if (opened.paletteProblem.isEmpty())
+        return std::nullopt;
+    m_state.PalettePath = paletteInUse;
+    m_host.setPaletteLabel(paletteInUse);
+    return opened.paletteProblem;
 }
 
 // A file of the same name in another folder is another picture.

@@ -8,6 +8,7 @@
 #include "conversion_results.h"
 #include "engine/host.h"
 #include "engine/state.h"
+#include "palette_tools/run_palette_choices.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -49,6 +50,8 @@ public:
 
     // What became of each file of the last run.
     const ConversionResults& results() const { return m_results; }
+    // The palettes chosen for every picture of an index during the run in hand.
+    RunPaletteChoices& paletteChoices() { return m_paletteChoices; }
 
     std::int32_t ProgressTotal = 0; // bytes that stand for 100 percent
     std::int32_t ProgressCount = 0; // bytes reported so far for the current file
@@ -64,6 +67,7 @@ private:
                                        const QString& name, PaletteCache& palettes);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
                                         const QString& name, PaletteCache& palettes);
+    std::optional<QString> read(const QString& path, PaletteCache& palettes);
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);
@@ -82,6 +86,7 @@ private:
     bool m_converting = false;
     bool m_cancelled = false;
     ConversionResults m_results;
+    RunPaletteChoices m_paletteChoices;
     QElapsedTimer m_sincePaint;
 };
 

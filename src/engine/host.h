@@ -45,9 +45,9 @@ public:
     // Yes/No message box unless the host answers it another way.
     virtual bool confirmOpenWindowsBitmap();
     // Several palette files match: the user chooses. The choice is left in
-    // PalettePath (a match, or DefaultPalette); PalettePath is untouched if the user
-    // closes the choice without deciding.
-    virtual void choosePalette(const QStringList& matches) = 0;
+    // PalettePath (a match, or DefaultPalette); PalettePath is untouched, and the answer
+    // false, if the user closes the choice without deciding.
+    virtual bool choosePalette(const QStringList& matches) = 0;
 };
 
 // Keeps the busy pointer on for one scope.

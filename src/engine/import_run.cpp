@@ -47,7 +47,10 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override { m_host.choosePalette(matches); }
+    bool choosePalette(const QStringList& matches) override
+    {
+        return m_host.choosePalette(matches);
+    }
 
 private:
     Host& m_host;
@@ -163,7 +166,7 @@ bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
         return applyPalette(m_state, host, m_palettes.read(m_request.palette));
     }
     m_state.BitmapHeader.PaletteIndex = paletteIndex;
-    return FindPalette(m_state, host, &m_palettes);
+    return FindPalette(m_state, host, &m_palettes).ok;
 }
 
 } // namespace brantel

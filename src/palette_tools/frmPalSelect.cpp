@@ -6,6 +6,10 @@
 #include "preview/show_preview.h"
 #include "ui_frmPalSelect.h"
 
+#include <QDir>
+
+#include <algorithm>
+
 namespace brantel {
 
 namespace {
@@ -34,12 +38,37 @@ frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview)
 
 frmPalSelect::~frmPalSelect() = default;
 
-void frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
-                          const QStringList& matches)
+bool frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
+                          const QStringList& matches, RunPaletteChoices* run)
 {
+    const std::int32_t index = s.BitmapHeader.PaletteIndex;
+    if (const std::optional<QString> answer = run ? run->answerFor(index) : std::nullopt) {
+        if (!answer->isEmpty())
+            s.PalettePath = *answer;
+        return !answer->isEmpty();
+    }
     frmPalSelect dialog(s, host, preview);
     dialog.m_ui->lstPalette->addItems(matches);
-    dialog.exec();
+    dialog.m_ui->lstPalette->setCurrentRow(0);
+    dialog.m_ui->lstPalette->setFocus(); // Enter takes the entry selected
+    dialog.showPicture(run != nullptr);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (run && dialog.m_ui->chkEveryPicture->isChecked())
+        run->remember(index, chosen ? s.PalettePath : QString());
+    return chosen;
+}
+
+// The choice is for this picture; the dialog grows by the rows the Part's size has no room for.
+void frmPalSelect::showPicture(bool offerForTheRun)
+{
+    m_ui->lblPicture->setText(
+        tr("For %1 (palette index %2)")
+            .arg(QDir::toNativeSeparators(m_state.PictureFolder + u'/' + m_state.PictureFile))
+            .arg(m_state.BitmapHeader.PaletteIndex));
+    m_ui->chkEveryPicture->setText(tr("&For every picture of palette index %1 in this run")
+                                       .arg(m_state.BitmapHeader.PaletteIndex));
+    m_ui->chkEveryPicture->setVisible(offerForTheRun);
+    setFixedHeight(std::max(height(), sizeHint().height()));
 }
 
 void frmPalSelect::selectionChanged()
