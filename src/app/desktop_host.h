@@ -6,6 +6,7 @@
 
 namespace brantel {
 
+class frmConvert;
 class frmMain;
 
 class DesktopHost : public Host {
@@ -25,6 +26,8 @@ public:
     bool choosePalette(const QStringList& matches) override;
 
 private:
+    frmConvert* runningConversion() const;
+
     State& m_state;
     frmMain* m_main = nullptr;
 };

@@ -141,6 +141,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
     m_paletteChoices.forget();
+    m_showsMessages = true;
     m_converting = true;
     m_cancelled = false;
     m_ui->cmdCancel->setEnabled(true);
@@ -148,11 +149,12 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     holdBarPainting(true);
     for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
         showFileLine(i);
+        m_heldMessages.clear();
         if (const std::optional<QString> failure =
                 convertFile(source, destination, names[i], palettes))
-            m_results.failed(i, *failure);
+            m_results.failed(i, withHeldMessages(*failure));
         else
-            m_results.converted(i);
+            m_results.converted(i, withHeldMessages({}));
     }
     holdBarPainting(false);
     m_ui->cmdCancel->setEnabled(false);
@@ -163,6 +165,19 @@ void frmConvert::showFileLine(qsizetype index)
 {
     const QList<FileResult>& files = m_results.files();
     m_ui->lblFile->setText(fileLine(index + 1, files.size(), files[index].name));
+}
+
+// The reason, and after it what the boxes not shown would have said that it does not say.
+QString frmConvert::withHeldMessages(const QString& reason) const
+{
+    QStringList said;
+    if (!reason.isEmpty())
+        said.append(reason);
+    for (const QString& text : m_heldMessages) {
+        if (!reason.contains(text))
+            said.append(text);
+    }
+    return said.join(u' ');
 }
 
 void frmConvert::showResults()

@@ -52,6 +52,11 @@ public:
     const ConversionResults& results() const { return m_results; }
     // The palettes chosen for every picture of an index during the run in hand.
     RunPaletteChoices& paletteChoices() { return m_paletteChoices; }
+    // Whether the run in hand still shows its messages in boxes: the user can stop them
+    // for the rest of the run. A message not shown goes into the list, with the file in hand.
+    bool showsMessages() const { return m_showsMessages; }
+    void stopShowingMessages() { m_showsMessages = false; }
+    void holdMessage(const QString& text) { m_heldMessages.append(text); }
 
     std::int32_t ProgressTotal = 0; // bytes that stand for 100 percent
     std::int32_t ProgressCount = 0; // bytes reported so far for the current file
@@ -62,6 +67,7 @@ private:
     void convertAll(const QString& source, const QString& destination);
     void cancelAfterThisFile();
     void showFileLine(qsizetype index);
+    QString withHeldMessages(const QString& reason) const;
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
                                        const QString& name, PaletteCache& palettes);
@@ -87,6 +93,8 @@ private:
     bool m_cancelled = false;
     ConversionResults m_results;
     RunPaletteChoices m_paletteChoices;
+    bool m_showsMessages = true;
+    QStringList m_heldMessages; // of the file in hand
     QElapsedTimer m_sincePaint;
 };
 

@@ -31,8 +31,8 @@ public:
     // PalettePath; closing the dialog without one leaves PalettePath as it was and answers
     // false. With a run's answers, an answer given for every picture of the picture's
     // palette index is taken without asking, and the user may give one.
-    static bool choose(State& s, Host& host, frmPreviewToolbar& preview,
-                       const QStringList& matches, RunPaletteChoices* run = nullptr);
+    static bool choose(State& s, Host& host, frmPreviewToolbar& preview, const QStringList& matches,
+                       RunPaletteChoices* run = nullptr);
 
 private:
     frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview);

@@ -13,5 +13,11 @@ QMessageBox::StandardButton showMessageBox(QWidget* parent, const QString& text,
                                            const QString& title,
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::Icon icon);
+// The same with a check box under the text, which starts as `checked` and leaves its state there.
+QMessageBox::StandardButton showMessageBox(QWidget* parent, const QString& text,
+                                           const QString& title,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon, const QString& checkBoxText,
+                                           bool& checked);
 
 } // namespace brantel

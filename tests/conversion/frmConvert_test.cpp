@@ -9,6 +9,7 @@
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
+#include "support/result_rows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -87,12 +88,8 @@ private:
         if (!list)
             return;
         ++shown;
-        rows.clear();
-        const auto* tree = list->findChild<QTreeWidget*>("lstResults");
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = tree->topLevelItem(i);
-            rows.append({item->text(0), item->text(1), item->text(2)});
-        }
+        rows = resultRows(list);
+        const auto* tree = list->findChild<QTreeView*>("lstResults");
         summary = list->findChild<QLabel*>("lblSummary")->text();
         columnsFitTheirTexts = true;
         for (int column = 0; column < 2; ++column) {
@@ -709,8 +706,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers"); // the match taken; -1: the choice closed
         QTest::addColumn<QList<int>>("marks");   // of each bitmap written; -1: none written
         QTest::newRow("an answer for each picture") << QStringList{"a.bmp", "b.bmp", "c.bmp"}
-                                                    << QList<int>{1, 0, -1}
-                                                    << QList<int>{3, 1, -1};
+                                                    << QList<int>{1, 0, -1} << QList<int>{3, 1, -1};
         QTest::newRow("closed after Windows bitmaps")
             << QStringList{"w5.bmp", "a.bmp", "w6.bmp", "b.bmp"} << QList<int>{-1, -1}
             << QList<int>{5, -1, 6, -1};
@@ -744,7 +740,8 @@ private slots:
         f.clickYes();
 
         QVERIFY(answers.isEmpty()); // each asked for
-        QCOMPARE(offered, (QSet<QStringList>{{f.inPalettes("12.pal"), f.inPalettes("sub/12.pal")}}));
+        QCOMPARE(offered,
+                 (QSet<QStringList>{{f.inPalettes("12.pal"), f.inPalettes("sub/12.pal")}}));
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QStringList row = f.resultList.rows[i];
             if (marks[i] < 0) {

@@ -1,10 +1,14 @@
 // The desktop host: real message boxes with their titles, buttons, icons and answers,
 // the busy pointer, and the windows it hands the engine's calls to.
 
+#include "conversion/frmConvert.h"
+#include "engine/messages.h"
 #include "main_window_fixture.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
+#include "support/result_rows.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 
 using namespace brantel;
@@ -61,6 +65,7 @@ private slots:
         int seenIcon = -1;
         Qt::TextFormat seenFormat = Qt::AutoText;
         bool busyWhileShown = true;
+        bool checkBoxShown = true;
         whenModalShows([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
@@ -68,6 +73,7 @@ private slots:
             seenText = box->text();
             seenIcon = box->icon();
             seenFormat = box->textFormat();
+            checkBoxShown = box->checkBox() != nullptr;
             busyWhileShown = QApplication::overrideCursor() != nullptr;
             if (press == Qt::Key_Escape || press == Qt::Key_Return)
                 QTest::keyClick(box, Qt::Key(press));
@@ -82,6 +88,7 @@ private slots:
         QCOMPARE(seenText, QString("A <b>file</b> & text"));
         QCOMPARE(seenIcon, qtIcon);
         QCOMPARE(seenFormat, Qt::PlainText); // a file name is never read as markup
+        QVERIFY(!checkBoxShown);             // outside a conversion run
         QVERIFY(!busyWhileShown);
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -142,6 +149,63 @@ private slots:
         QVERIFY2(!owner, "the palette choice has an owner");
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(f.s().PalettePath, f.path("default.pal"));
+    }
+
+    // The reader's boxes of a batch can be stopped for the rest of the run; what they would
+    // have said is in the list. A question still comes, and the next run shows its boxes.
+    void aBatchsBoxesCanBeStoppedForTheRun()
+    {
+        MainWindowFixture f;
+        f.host.realMessageBoxes = true;
+        const QString source = f.folderWith("pictures", {"a.bmp", "d.bmp"});
+        for (const char* name : {"b.bmp", "c.bmp", "e.bmp"})
+            writeFile(source + "/" + name, "XXXX not a picture");
+        writeFile(source + "/w.bmp", windowsBitmapFile({}, QByteArray(8, '\1')));
+        QDir().mkpath(f.path("out"));
+        f.storeSetting("Source", source);
+        f.storeSetting("Dest", f.path("out"));
+        f.start();
+
+        for (int run = 0; run < 2; ++run) {
+            f.clickPicture("a.bmp");
+            QTest::keyClick(f.fileList(), Qt::Key_A, Qt::ControlModifier);
+            QStringList boxes;
+            QList<QStringList> rows;
+            frmConvert& conversion = f.window().convertWindow();
+            std::function<void()> answerNext = [&] {
+                whenModalShows(
+                    [&](QDialog* shown) {
+                        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                            boxes.append(box->text());
+                            if (QCheckBox* check = box->checkBox()) {
+                                QCOMPARE(check->text(), QString("Do not show again in this run"));
+                                QVERIFY(!check->isChecked());
+                                check->setChecked(true);
+                            }
+                            box->button(box->checkBox() ? QMessageBox::Ok : QMessageBox::Yes)
+                                ->click();
+                            answerNext();
+                        } else {
+                            rows = resultRows(shown);
+                            clickIn(shown, "cmdClose");
+                        }
+                    },
+                    &conversion);
+            };
+            whenModalShows([&](QDialog* dialog) {
+                answerNext();
+                clickIn(dialog, "cmdYes");
+            });
+            f.click("cmdBatch");
+
+            const QString invalid = "This file is not a valid bitmap file.";
+            QCOMPARE(boxes, (QStringList{invalid, messages::askOpenWindowsBitmap()}));
+            QCOMPARE(rows.size(), 6);
+            for (const int failed : {1, 2, 4})
+                QCOMPARE(rows[failed].mid(1), (QStringList{"Failed", invalid}));
+            for (const int converted : {0, 3, 5})
+                QCOMPARE(rows[converted][1], QString("Converted"));
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
+#include "support/result_rows.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTreeWidget>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -239,10 +239,8 @@ private slots:
         QStringList results;
         whenModalShows(
             [&](QDialog* list) {
-                const auto* tree = list->findChild<QTreeWidget*>("lstResults");
-                for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                    results << tree->topLevelItem(i)->text(1) + ": " +
-                                   tree->topLevelItem(i)->text(2);
+                for (const QStringList& row : resultRows(list))
+                    results << row[1] + ": " + row[2];
                 clickIn(list, "cmdClose");
             },
             &f.window().convertWindow());

@@ -193,8 +193,8 @@ private slots:
                 click(d, closing.toLatin1().constData());
         });
 
-        QCOMPARE(FindPalette(f.s(), f.host).ok, closing == "cmdOK" || closing == "cmdDefault" ||
-                                                    closing == "Enter");
+        QCOMPARE(FindPalette(f.s(), f.host).ok,
+                 closing == "cmdOK" || closing == "cmdDefault" || closing == "Enter");
         QCOMPARE(f.s().PalettePath, f.path(palettePath));
         QCOMPARE(colourOf(f.s().PaletteTable[0]), colour);
         QVERIFY(f.host.calls.contains("paletteLabel:" + f.path(palettePath)));
@@ -207,8 +207,7 @@ private slots:
         QTest::addColumn<QString>("closing");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QString>("palettePath");
-        QTest::newRow("OK") << "cmdOK"
-                            << true << "pal/sub/12.pal";
+        QTest::newRow("OK") << "cmdOK" << true << "pal/sub/12.pal";
         QTest::newRow("Default") << "cmdDefault" << true << "default.pal";
         QTest::newRow("Escape") << "Escape" << false << "before.pal";
     }
