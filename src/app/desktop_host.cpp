@@ -23,6 +23,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesToAllNoToAllCancel:
+        return QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -53,6 +55,10 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
+    case QMessageBox::YesToAll:
+        return MessageAnswer::YesToAll;
+    case QMessageBox::NoToAll:
+        return MessageAnswer::NoToAll;
     default:
         return MessageAnswer::Ok;
     }

@@ -10,9 +10,10 @@
 
 namespace brantel {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// YesToAllNoToAllCancel asks once for many files.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesToAllNoToAllCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll };
 
 // The conversion dialog's progress bars. Present only while a conversion runs.
 class ProgressSink {

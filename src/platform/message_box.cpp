@@ -13,7 +13,8 @@ namespace {
 QMessageBox::StandardButton runBox(QMessageBox& box, QMessageBox::StandardButtons buttons)
 {
     box.setTextFormat(Qt::PlainText); // file names are text, never markup
-    for (QMessageBox::StandardButton first : {QMessageBox::Yes, QMessageBox::Ok}) {
+    for (QMessageBox::StandardButton first :
+         {QMessageBox::NoToAll, QMessageBox::Yes, QMessageBox::Ok}) {
         if (buttons.testFlag(first)) {
             box.setDefaultButton(first);
             break;

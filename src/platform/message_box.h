@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes of the program: its title when none is given, the first button as the
-// default, and the normal pointer while the box waits for an answer.
+// default (No to All where it is offered, so that Enter replaces nothing), and the normal
+// pointer while the box waits for an answer.
 
 #include <QMessageBox>
 #include <QString>
