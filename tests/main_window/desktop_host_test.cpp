@@ -9,6 +9,7 @@
 #include "support/result_rows.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 
 using namespace brantel;
@@ -149,6 +150,68 @@ private slots:
         QVERIFY2(!owner, "the palette choice has an owner");
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(f.s().PalettePath, f.path("default.pal"));
+    }
+
+    // In a conversion run the choice names its picture and can answer for every picture of
+    // the index: the batch asks once. The next run asks again, and a choice closed for
+    // every picture of the index writes none of them.
+    void aRunAsksOncePerIndexWhenTheAnswerIsForTheRun()
+    {
+        MainWindowFixture f;
+        const QString source = f.folderWith("pictures", {"a.bmp", "b.bmp", "c.bmp"});
+        writeFile(f.dataFolder() + "/7.pal", paletteFileBytes(QByteArray(24, 'H'), 1));
+        QDir().mkpath(f.dataFolder() + "/more");
+        writeFile(f.dataFolder() + "/more/7.pal", paletteFileBytes(QByteArray(24, 'H'), 2));
+        const QString out = f.path("out");
+        QDir().mkpath(out);
+        f.storeSetting("Source", source);
+        f.storeSetting("Dest", out);
+        f.start();
+        frmConvert& conversion = f.window().convertWindow();
+
+        for (const bool close : {false, true}) {
+            for (const QString& written : QDir(out).entryList(QDir::Files))
+                QVERIFY(QFile::remove(out + "/" + written));
+            f.clickPicture("a.bmp");
+            QTest::keyClick(f.fileList(), Qt::Key_A, Qt::ControlModifier);
+            QStringList asked;
+            QList<QStringList> rows;
+            std::function<void()> answerNext = [&] {
+                whenModalShows(
+                    [&](QDialog* shown) {
+                        if (shown->objectName() != "frmPalSelect") {
+                            rows = resultRows(shown);
+                            clickIn(shown, "cmdClose");
+                            return;
+                        }
+                        asked.append(shown->findChild<QLabel*>("lblPicture")->text());
+                        shown->findChild<QCheckBox*>("chkEveryPicture")->setChecked(true);
+                        QTest::keyClick(shown->focusWidget(),
+                                        close ? Qt::Key_Escape : Qt::Key_Return);
+                        answerNext();
+                    },
+                    &conversion);
+            };
+            whenModalShows([&](QDialog* dialog) {
+                answerNext();
+                clickIn(dialog, "cmdYes");
+            });
+            f.click("cmdBatch");
+
+            QCOMPARE(asked, QStringList{"For " + QDir::toNativeSeparators(source + "/a.bmp") +
+                                        " (palette index 7)"});
+            QCOMPARE(rows.size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                const QString name = rows[i][0];
+                if (close) {
+                    QCOMPARE(rows[i].mid(1), (QStringList{"Failed", "no palette chosen"}));
+                    QVERIFY(!QFileInfo::exists(out + "/" + name));
+                } else {
+                    QCOMPARE(rows[i][1], QString("Converted"));
+                    QCOMPARE(readFile(out + "/" + name).at(57), char(1)); // the first match
+                }
+            }
+        }
     }
 
     // The reader's boxes of a batch can be stopped for the rest of the run; what they would
