@@ -8,8 +8,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace brantel {
 
 namespace {
@@ -58,17 +56,24 @@ bool frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
     return chosen;
 }
 
-// The choice is for this picture; the dialog grows by the rows the Part's size has no room for.
+// The choice is for this picture; the dialog grows by the rows its first size has no room for.
 void frmPalSelect::showPicture(bool offerForTheRun)
 {
+    const std::int32_t index = m_state.BitmapHeader.PaletteIndex;
     m_ui->lblPicture->setText(
         tr("For %1 (palette index %2)")
             .arg(QDir::toNativeSeparators(m_state.PictureFolder + u'/' + m_state.PictureFile))
-            .arg(m_state.BitmapHeader.PaletteIndex));
-    m_ui->chkEveryPicture->setText(tr("&For every picture of palette index %1 in this run")
-                                       .arg(m_state.BitmapHeader.PaletteIndex));
+            .arg(index));
+    m_ui->chkEveryPicture->setText(
+        tr("&For every picture of palette index %1 in this run").arg(index));
     m_ui->chkEveryPicture->setVisible(offerForTheRun);
-    setFixedHeight(std::max(height(), sizeHint().height()));
+    const int spacing = layout()->spacing();
+    const QMargins margins = layout()->contentsMargins();
+    int added =
+        m_ui->lblPicture->heightForWidth(width() - margins.left() - margins.right()) + spacing;
+    if (offerForTheRun)
+        added += m_ui->chkEveryPicture->sizeHint().height() + spacing;
+    setFixedHeight(height() + added);
 }
 
 void frmPalSelect::selectionChanged()
