@@ -12,6 +12,7 @@
 #include "support/picture_bytes.h"
 #include "support/result_rows.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,32 @@ private slots:
         QCOMPARE(f.results(d), QStringList{"a.png | Written to " + f.path("out/a.bmp")});
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
+    }
+
+    // An answer for every picture of the index serves the rest of this import, not the next.
+    void aChoiceForTheRunIsAskedOncePerImport()
+    {
+        ImportFixture f;
+        f.s().AutoPal = true;
+        f.s().Search = true;
+        writeFile(f.path("pal/dark/12.pal"), QByteArray(24 + 1024, 0));
+        for (const char* name : {"a", "b"}) {
+            writeFile(f.path("orig/") + name + ".bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+            QVERIFY(saveEdited(f.path("ed/") + name + ".png", 2, 2, {40, 30, 20, 10}));
+        }
+        frmImport d(f.s(), f.host, f.preview);
+        f.addEdited(d, {"ed/a.png", "ed/b.png"});
+        int asked = 0;
+        for (int run = 1; run <= 2; ++run) {
+            whenModalShows([&asked](QDialog* choice) {
+                ++asked;
+                childOf<QCheckBox>(choice, "chkEveryPicture")->setChecked(true);
+                clickIn(choice, "cmdOK"); // the first, pal/12.pal
+            });
+            f.runImport(d, "out");
+            QCOMPARE(asked, run);
+            QCOMPARE(childOf<QLabel>(&d, "lblSummary")->text(), "2 written, 0 refused.");
+        }
     }
 };
 
