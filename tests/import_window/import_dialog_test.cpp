@@ -185,8 +185,10 @@ private slots:
         frmImport d(f.s(), f.host, f.preview);
         f.addEdited(d, {"ed/a.png"});
         QStringList offered;
-        whenModalShows([&offered](QDialog* choice) {
+        QString named;
+        whenModalShows([&](QDialog* choice) {
             QVERIFY(qobject_cast<frmPalSelect*>(choice));
+            named = childOf<QLabel>(choice, "lblPicture")->text();
             auto* list = childOf<QListWidget>(choice, "lstPalette");
             for (int i = 0; i < list->count(); ++i)
                 offered.append(list->item(i)->text());
@@ -196,6 +198,8 @@ private slots:
         f.runImport(d, "out");
 
         QCOMPARE(offered.size(), 2);
+        QCOMPARE(named,
+                 "For " + QDir::toNativeSeparators(f.path("orig/a.bmp")) + " (palette index 12)");
         QCOMPARE(f.results(d), QStringList{"a.png | Written to " + f.path("out/a.bmp")});
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
