@@ -26,7 +26,6 @@ program=$source_program
 work=$(dirname "$program")
 fail() { echo "closed dialogs smoke test: $*" >&2; exit 1; }
 shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
-exited() { ! kill -0 "$pid" 2>/dev/null; }
 # The visible window of the program that is none of these, once it is there.
 new_window() {
   local found
@@ -38,12 +37,7 @@ new_window() {
   fail "no new window appeared"
 }
 
-start_window_manager
-"$program/brantel" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-main=$(window_named '^Brantel$')
-activate "$main"
+start_program "$program"
 
 # Options (Ctrl+T), the palette's Browse at its place on a 96 DPI screen, then the window
 # manager's close.
@@ -89,15 +83,7 @@ for name in dusk ember meadow plain; do
 done
 [ ! -e "$work/out/broken.bmp" ] || fail "broken.bmp was written"
 
-activate "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key --clearmodifiers e
-for _ in $(seq 50); do
-  exited && break
-  sleep 0.2
-done
-exited || fail "still running after File > Exit"
+close_program # which stores the settings
 palette=$(sed -n 's/^Palette=//p' "$XDG_CONFIG_HOME/Brantel/Brantel.conf")
 [ "$palette" = "$program/data/base.pal" ] \
   || fail "the closed browse stored the default palette as '$palette'"
