@@ -41,14 +41,7 @@ fail() {
   echo "gallery smoke test: $*" >&2
   exit 1
 }
-start_window_manager
-"$program/brantel" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-main=$(window_named '^Brantel$')
-sleep 1
-activate "$main"
+start_program "$program"
 keys ctrl+g
 gallery=$(window_named '^Gallery - .*/pictures$')
 import -window root "$shots/gallery-opened.png"
