@@ -70,6 +70,16 @@ start_program() {
   main=$(window_named '^Brantel$')
   activate "$main"
 }
+# The id of the message box the program shows (its title is the main window's), once it is
+# there; empty when none comes.
+program_message() {
+  local box
+  for _ in $(seq 50); do
+    box=$(xdotool search --onlyvisible --name '^Brantel$' 2>/dev/null | grep -vx "$main" | head -n 1) \
+      && { echo "$box"; return 0; }
+    sleep 0.2
+  done
+}
 # Closes the main window by its close box, as a user would, and waits for the program
 # (process id in pid) to end.
 close_program() {

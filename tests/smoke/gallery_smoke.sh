@@ -3,9 +3,9 @@
 # of 5,000 pictures (a few cut short, a few Windows bitmaps), driven as a user would: Ctrl+G
 # opens it; while it fills, a click in the main window's list previews that picture and
 # View File Info opens on it; the filter narrows the sheet to one Windows bitmap, and Enter
-# on it hands it to the list, whose preview asks before opening it; Exit closes the gallery
-# with the program. Screenshots of the
-# gallery as it opens, filtered and with the list's choice go into the screenshot folder.
+# on it hands it to the list, whose preview asks before opening it; closing the main window
+# closes the gallery with the program. Screenshots of the gallery as it opens, filtered and
+# with the list's choice go into the screenshot folder.
 # Every wait is bounded.
 #   gallery_smoke.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
@@ -63,23 +63,13 @@ typed 00049 # every 50th picture is a Windows bitmap
 keys Tab Tab # the size slider, then the sheet with its one thumbnail current
 import -window root "$shots/gallery-filtered.png"
 keys Return
-question=
-for _ in $(seq 50); do
-  question=$(xdotool search --onlyvisible --name '^Brantel$' 2>/dev/null | grep -vx "$main" | head -n 1) && break
-  sleep 0.2
-done
+question=$(program_message)
 [ -n "$question" ] || fail "the picture chosen in the gallery was not previewed"
 activate "$question"
 keys Return # Yes: open the bitmap
 sleep 0.5
 import -window root "$shots/gallery-chosen.png"
 
-activate "$main"
-keys alt+f e # File > Exit
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end with the gallery open"
+close_program
 wait "$pid" || fail "the program ended with status $?"
 echo "gallery smoke test: opened on 5,000 pictures, filtered and chosen; screenshots in $shots"

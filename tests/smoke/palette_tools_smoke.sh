@@ -53,11 +53,7 @@ click_at 455 215  # ">"
 shot "$extractor" issue10-extractor.png
 click_at 455 243 # Save
 # The message box bears the program's title, as the main window does.
-saved=
-for _ in $(seq 50); do
-  saved=$(xdotool search --onlyvisible --name '^Brantel$' 2>/dev/null | grep -vx "$main" | head -n 1) && break
-  sleep 0.2
-done
+saved=$(program_message)
 [ -n "$saved" ] || fail "no message after Save"
 shot "$saved" issue10-saved-message.png
 keys Return
