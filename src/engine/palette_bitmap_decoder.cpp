@@ -243,7 +243,8 @@ private:
     std::int64_t m_y = 0;
 };
 
-// The fields that describe how the pixels are stored now say how the widened ones are.
+// The fields that describe how the pixels are stored now say how the widened ones are;
+// bfSize stays the file's own, which is what the information window shows.
 void describeAsProgramLayout(PictureRecord& r, std::int32_t pixelBytes)
 {
     r.biSize = kBitmapHeadersSize - kFileHeaderSize;
@@ -251,7 +252,6 @@ void describeAsProgramLayout(PictureRecord& r, std::int32_t pixelBytes)
     r.biCompression = 0;
     r.bfOffBits = kBitmapPixelOffset;
     r.biSizeImage = pixelBytes;
-    r.bfSize = kBitmapPixelOffset + pixelBytes;
     r.biClrUsed = 0;
 }
 

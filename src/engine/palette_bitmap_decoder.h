@@ -25,7 +25,7 @@ bool isProgramBitmapLayout(const PictureRecord& record);
 // in the order the file stores them (a compressed file's bottom row first); the colour
 // table is the file's own, black past its entries. The record then describes the program's
 // layout of that picture, as the bitmap written from it will be, with the file's other
-// fields as read.
+// fields (bfSize among them) as read.
 std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView file);
 
 } // namespace brantel
