@@ -19,6 +19,8 @@ ImportRequest requestOf(const ImportOptions& o)
     request.palette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
+    request.paletteChoice =
+        QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders");
     return request;
 }
 
@@ -54,6 +56,8 @@ int runImport(const ImportOptions& o)
         if (outcome.written.isEmpty()) {
             console.problem(file, outcome.reason);
             ++refused;
+        } else if (!outcome.note.isEmpty()) {
+            console.problem(file, outcome.note);
         }
     }
     return refused == 0 ? kEverythingDone : kSomeFilesFailed;

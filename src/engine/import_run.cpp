@@ -3,12 +3,15 @@
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
+#include "palette_bitmap_decoder.h"
 #include "picture_import.h"
+#include "png_writer.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
 #include "vantor_decoder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -22,6 +25,10 @@ namespace {
 // No game picture is larger: its stored size is a signed 32-bit number.
 constexpr qint64 kLargestOriginal =
     qint64(std::numeric_limits<std::int32_t>::max()) + kVantorHeaderSize + kVantorTrailerSize;
+// Nor is an edited bitmap of at most 32,767 x 32,767 pixels larger than twice its rows at
+// 8 bits a pixel (run-length codes can make a file a little larger than its rows).
+constexpr qint64 kLargestEditedBitmap =
+    2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
 QString resolved(const QString& folder)
 {
@@ -54,6 +61,38 @@ private:
     QString& m_reason;
 };
 
+QImage readWithImageReader(const QString& path, QString& reason)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
+                     .arg(path, reader.errorString());
+    return image;
+}
+
+// A palette bitmap is read by the program's own bitmap reader, the one every other input
+// goes through, so that the import sees the indices and colours a conversion of it would.
+// A true-colour one holds colours only, which the image reader gives as well.
+QImage readEditedBitmap(const QString& path, QString& reason)
+{
+    const FileReadResult file = readWholeFile(path, kLargestEditedBitmap);
+    if (!file.ok) {
+        reason = messages::pictureUnreadable(path, file.reason);
+        return {};
+    }
+    const auto decoded = decodePaletteBitmap(file.bytes);
+    if (const auto* problem = std::get_if<PictureProblem>(&decoded)) {
+        if (*problem == PictureProblem::TrueColourBitmap)
+            return readWithImageReader(path, reason);
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2")
+                     .arg(path, messages::pictureProblem(*problem));
+        return {};
+    }
+    const PictureRecord& picture = std::get<PictureRecord>(decoded);
+    return indexedImage(picture, true, picture.ColourTable);
+}
+
 QImage readEdited(const QString& path, QString& reason)
 {
     // A named pipe or a device would be read without end, or hang the open itself.
@@ -61,12 +100,17 @@ QImage readEdited(const QString& path, QString& reason)
         reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
         return {};
     }
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
-                     .arg(path, reader.errorString());
-    return image;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && sniffKind(file.peek(2)) == PictureKind::WindowsBitmap)
+        return readEditedBitmap(path, reason);
+    return readWithImageReader(path, reason);
+}
+
+QString severalCandidatesNote(qsizetype pixels)
+{
+    return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
+                        "which took the first of them: %1.")
+        .arg(pixels);
 }
 
 } // namespace
@@ -101,7 +145,7 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
 
 ImportOutcome ImportRun::importFile(const QString& editedFile)
 {
-    ImportOutcome outcome{editedFile, {}, {}};
+    ImportOutcome outcome{editedFile, {}, {}, {}};
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
     const QString originalName = m_originals.find(wanted);
     if (originalName.isEmpty()) {
@@ -117,21 +161,23 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
         return outcome;
     }
 
-    std::optional<QByteArray> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
+    std::optional<RebuiltPicture> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
     if (!rebuilt)
         return outcome;
-    const FileWriteResult result = writeWholeFile(target, *rebuilt);
+    const FileWriteResult result = writeWholeFile(target, rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
     m_written.insert(target, editedFile);
     outcome.written = target;
+    if (rebuilt->severalCandidates > 0)
+        outcome.note = severalCandidatesNote(rebuilt->severalCandidates);
     return outcome;
 }
 
-std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
-                                             QString& reason)
+std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
+                                                 const QString& editedFile, QString& reason)
 {
     const FileReadResult original = readWholeFile(originalPath, kLargestOriginal);
     if (!original.ok) {
@@ -140,7 +186,7 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     }
     const auto layout = gamePictureLayout(original.bytes);
     if (const auto* refused = std::get_if<ImportRefusal>(&layout)) {
-        reason = importRefusalText(*refused, originalPath, {});
+        reason = importRefusalText(*refused, originalPath, {}, {});
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
@@ -148,10 +194,11 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
-        reason = importRefusalText(*refused, originalPath, m_state.PalettePath);
+        reason = importRefusalText(*refused, originalPath, m_state.PalettePath,
+                                   m_request.paletteChoice);
         return std::nullopt;
     }
-    return std::get<QByteArray>(std::move(result));
+    return std::get<RebuiltPicture>(std::move(result));
 }
 
 // The palette a conversion of the original would use, loaded into the run's state.

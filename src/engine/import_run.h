@@ -1,10 +1,11 @@
 #pragma once
 // Puts edited pictures back into the game's format, one file at a time: each edited
-// NAME.bmp or NAME.png (any bitmap or PNG the image reader takes) becomes OUT/NAME.bmp,
+// NAME.bmp (any palette bitmap) or NAME.png (any PNG the image reader takes) becomes OUT/NAME.bmp,
 // rebuilt from the original game picture of that name. Originals are only read.
 
 #include "host.h"
 #include "palette_cache.h"
+#include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "state.h"
 
@@ -26,6 +27,9 @@ struct ImportRequest {
     QString palette;
     QString paletteDir;
     bool searchSubfolders = false;
+    // How the user of this front end chooses a palette, for a picture that seems to have
+    // been converted with another one.
+    QString paletteChoice;
 };
 
 // Why nothing can be imported with these folders; empty when the run can start.
@@ -35,6 +39,7 @@ struct ImportOutcome {
     QString edited;
     QString written; // the file written; empty when the picture was refused
     QString reason;  // why it was refused
+    QString note;    // what the user may want to check in a picture that was written
 };
 
 class ImportRun {
@@ -45,8 +50,8 @@ public:
     ImportOutcome importFile(const QString& editedFile);
 
 private:
-    std::optional<QByteArray> rebuild(const QString& originalPath, const QString& editedFile,
-                                      QString& reason);
+    std::optional<RebuiltPicture> rebuild(const QString& originalPath,
+                                          const QString& editedFile, QString& reason);
     bool loadPalette(std::int32_t paletteIndex, QString& reason);
 
     State& m_state;

@@ -98,6 +98,8 @@ ImportRequest frmImport::request() const
     } else {
         request.palette = m_ui->txtPalette->text();
     }
+    request.paletteChoice =
+        tr("\"Chosen by each original's palette index\" or \"This palette file:\" above");
     return request;
 }
 
@@ -135,9 +137,11 @@ void frmImport::importPictures()
 
 void frmImport::showOutcome(const ImportOutcome& outcome)
 {
-    const QString result = outcome.written.isEmpty()
+    QString result = outcome.written.isEmpty()
                                ? tr("Refused: %1").arg(outcome.reason)
                                : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
+    if (!outcome.note.isEmpty())
+        result += QLatin1Char(' ') + outcome.note;
     const int row = m_ui->lstResults->rowCount();
     m_ui->lstResults->insertRow(row);
     auto* name = new QTableWidgetItem(QFileInfo(outcome.edited).fileName());

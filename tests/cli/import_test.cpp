@@ -147,13 +147,17 @@ private slots:
         const QStringList run{"import", "--originals",   "orig", "-o",
                               "out",    "--palette-dir", "pals"};
 
-        // Only in a sub-folder: the default palette is taken, which lacks the colours.
+        // Only in a sub-folder: the default palette is taken, which lacks the colours; with
+        // every pixel missing, the reason says what to do.
         const CliResult flat = f.run(run + QStringList{"--palette", "black.pal", "ed/twelve.png"});
         QCOMPARE(flat.exitCode, 1);
         QCOMPARE(flat.errorLines,
                  QStringList{"ed/twelve.png: Pixels whose colour is not in the palette black.pal: "
                              "4, the first at x 0, y 0 from the top left (red 50, green 205, "
-                             "blue 25)."});
+                             "blue 25). Most of its pixels are not in that palette: the picture "
+                             "was probably converted with another palette than black.pal. Choose "
+                             "the palette the conversion used: --palette FILE, or --palette-dir "
+                             "DIR with --search-subfolders."});
 
         // No 7.pal and a default palette that is gone: the look-up's own message is the reason.
         f.setDefaultPaletteSetting(f.path("gone.pal"));

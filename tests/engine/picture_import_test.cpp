@@ -112,8 +112,8 @@ private slots:
         for (const QImage& image :
              {indexedImage(width, height, edited), trueColourImage(width, height, edited)}) {
             const auto result = rebuildGamePicture(before, image, targetPalette());
-            QVERIFY(std::holds_alternative<QByteArray>(result));
-            QCOMPARE(std::get<QByteArray>(result), withStoredBytes(before, expected));
+            QVERIFY(std::holds_alternative<RebuiltPicture>(result));
+            QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, expected));
         }
     }
 
@@ -124,9 +124,9 @@ private slots:
         const QByteArray before = original(1, 10, QByteArray(16, char(5)));
         QList<int> zeros{9, 9, 9, 9, 9, 9, 9, 9, 0, 0};
         const auto kept = rebuildGamePicture(before, indexedImage(1, 10, zeros), targetPalette());
-        QVERIFY(std::holds_alternative<QByteArray>(kept));
+        QVERIFY(std::holds_alternative<RebuiltPicture>(kept));
         QCOMPARE(
-            std::get<QByteArray>(kept),
+            std::get<RebuiltPicture>(kept).bytes,
             withStoredBytes(before, bytesOf({9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5})));
 
         QList<int> painted = zeros;
@@ -173,11 +173,60 @@ private slots:
         QFETCH(QList<int>, expected);
         const QByteArray before = original(2, 2, bytesOf({1, 2, 3, 4}));
         const auto result = rebuildGamePicture(before, edited, targetPalette());
-        QVERIFY(std::holds_alternative<QByteArray>(result));
+        QVERIFY(std::holds_alternative<RebuiltPicture>(result));
         QByteArray stored;
         for (int index : expected)
             stored.append(char(index));
-        QCOMPARE(std::get<QByteArray>(result), withStoredBytes(before, stored));
+        QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, stored));
+    }
+
+    // A pixel that still has the colour of the original's entry at its place keeps that
+    // entry, whatever the editor did to the palette; a changed one takes the first entry of
+    // its colour, and is counted when other entries have that colour too.
+    void anUnchangedColourKeepsTheOriginalsIndex_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QImage>("edited");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<int>("severalCandidates");
+        const Palette target = targetPalette();
+        const QByteArray duplicates = bytesOf({200, 100, 200, 5});
+        const QList<int> sameColours{100, 100, 100, 5};
+        QTest::newRow("true colour") << duplicates << trueColourImage(2, 2, sameColours)
+                                     << QList<int>{200, 100, 200, 5} << 0;
+        QTest::newRow("opaque alpha")
+            << duplicates
+            << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
+            << QList<int>{200, 100, 200, 5} << 0;
+        QImage rewritten(2, 2, QImage::Format_Indexed8); // as an editor rewrites the palette
+        rewritten.setColorTable({colourOf(target, 5), colourOf(target, 100)});
+        rewritten.setPixel(0, 0, 1);
+        rewritten.setPixel(1, 0, 1);
+        rewritten.setPixel(0, 1, 1);
+        rewritten.setPixel(1, 1, 0);
+        QTest::newRow("a palette of the used colours only")
+            << duplicates << rewritten << QList<int>{200, 100, 200, 5} << 0;
+        QTest::newRow("changed to a colour of two entries")
+            << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 100, 2, 3})
+            << QList<int>{200, 100, 2, 3} << 1;
+        QTest::newRow("changed to a colour of one entry")
+            << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 9, 2, 3})
+            << QList<int>{200, 9, 2, 3} << 0;
+    }
+    void anUnchangedColourKeepsTheOriginalsIndex()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QImage, edited);
+        QFETCH(QList<int>, expected);
+        QFETCH(int, severalCandidates);
+        const QByteArray before = original(2, 2, stored);
+        const auto result = rebuildGamePicture(before, edited, targetPalette());
+        QVERIFY(std::holds_alternative<RebuiltPicture>(result));
+        QByteArray indices;
+        for (int index : expected)
+            indices.append(char(index));
+        QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, indices));
+        QCOMPARE(std::get<RebuiltPicture>(result).severalCandidates, severalCandidates);
     }
 
     void refusesWithTheReason_data()
@@ -245,13 +294,24 @@ private slots:
             offPalette.setPixel(p, qRgb(1, 2, 3));
         const auto result =
             rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})), offPalette, targetPalette());
-        QCOMPARE(importRefusalText(std::get<ImportRefusal>(result), "orig/a.bmp", "pal/12.pal"),
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(result), "orig/a.bmp", "pal/12.pal",
+                                   "--palette FILE"),
                  "Pixels whose colour is not in the palette pal/12.pal: 3, the first at x 1, y 0 "
+                 "from the top left (red 1, green 2, blue 3). Most of its pixels are not in that "
+                 "palette: the picture was probably converted with another palette than "
+                 "pal/12.pal. Choose the palette the conversion used: --palette FILE.");
+        QImage onePixelOff = trueColourImage(2, 2, {1, 2, 3, 4});
+        onePixelOff.setPixel(1, 1, qRgb(1, 2, 3));
+        const auto fewOff =
+            rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})), onePixelOff, targetPalette());
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(fewOff), "orig/a.bmp", "pal/12.pal",
+                                   "--palette FILE"),
+                 "Pixels whose colour is not in the palette pal/12.pal: 1, the first at x 1, y 1 "
                  "from the top left (red 1, green 2, blue 3).");
 
         const auto size = rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})),
                                              indexedImage(1, 2, {1, 2}), targetPalette());
-        QCOMPARE(importRefusalText(std::get<ImportRefusal>(size), "orig/a.bmp", {}),
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(size), "orig/a.bmp", {}, {}),
                  "The edited picture is 1 x 2 pixels; the original orig/a.bmp is 2 x 2.");
     }
 
