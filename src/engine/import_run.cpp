@@ -143,36 +143,47 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
     m_state.DefaultPalette = m_request.palette;
 }
 
-ImportOutcome ImportRun::importFile(const QString& editedFile)
+PreparedImport ImportRun::prepare(const QString& editedFile)
 {
-    ImportOutcome outcome{editedFile, {}, {}, {}};
+    PreparedImport prepared{editedFile, {}, std::nullopt, {}};
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
     const QString originalName = m_originals.find(wanted);
     if (originalName.isEmpty()) {
-        outcome.reason =
+        prepared.reason =
             messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
-        return outcome;
+        return prepared;
     }
-    const QString originalPath = m_request.originalsDir + u'/' + originalName;
-    const QString target = m_request.outDir + u'/' + originalName;
+    prepared.target = m_request.outDir + u'/' + originalName;
+    prepared.rebuilt =
+        rebuild(m_request.originalsDir + u'/' + originalName, editedFile, prepared.reason);
+    return prepared;
+}
+
+ImportOutcome ImportRun::importFile(const QString& editedFile)
+{
+    return m_writes.write(prepare(editedFile));
+}
+
+ImportOutcome ImportWrites::write(PreparedImport&& prepared)
+{
+    ImportOutcome outcome{prepared.edited, {}, std::move(prepared.reason), {}};
+    const QString& target = prepared.target;
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
         return outcome;
     }
-
-    std::optional<RebuiltPicture> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
-    if (!rebuilt)
+    if (!prepared.rebuilt)
         return outcome;
-    const FileWriteResult result = writeWholeFile(target, rebuilt->bytes);
+    const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
-    m_written.insert(target, editedFile);
+    m_written.insert(target, prepared.edited);
     outcome.written = target;
-    if (rebuilt->severalCandidates > 0)
-        outcome.note = severalCandidatesNote(rebuilt->severalCandidates);
+    if (prepared.rebuilt->severalCandidates > 0)
+        outcome.note = severalCandidatesNote(prepared.rebuilt->severalCandidates);
     return outcome;
 }
 

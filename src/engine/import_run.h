@@ -42,12 +42,34 @@ struct ImportOutcome {
     QString note;    // what the user may want to check in a picture that was written
 };
 
+// An edited file rebuilt but not yet written: where it goes, and its bytes or why not.
+struct PreparedImport {
+    QString edited;
+    QString target; // empty when there is no original
+    std::optional<RebuiltPicture> rebuilt;
+    QString reason;
+};
+
+// Writes a run's prepared imports in the order of the edited files; an output that an
+// earlier file already went to is not written again.
+class ImportWrites {
+public:
+    ImportOutcome write(PreparedImport&& prepared);
+
+private:
+    QHash<QString, QString> m_written; // output file to the edited file it came from
+};
+
 class ImportRun {
 public:
     // `s` is the run's own state: the palette of each picture is loaded into it.
     ImportRun(State& s, Host& host, ImportRequest request);
 
+    // Rebuilds the picture and writes it.
     ImportOutcome importFile(const QString& editedFile);
+    // Rebuilds only: the part the workers of a run do at the same time, each with a run of
+    // its own, while one ImportWrites writes their results in order.
+    PreparedImport prepare(const QString& editedFile);
 
 private:
     std::optional<RebuiltPicture> rebuild(const QString& originalPath,
@@ -58,8 +80,8 @@ private:
     Host& m_host;
     ImportRequest m_request;
     NamesIgnoringCase m_originals;
-    QHash<QString, QString> m_written; // output file to the edited file it came from
-    PaletteCache m_palettes;           // each palette found and read once for the run
+    ImportWrites m_writes;
+    PaletteCache m_palettes; // each palette found and read once for the run
 };
 
 } // namespace brantel

@@ -1,7 +1,8 @@
-// brantel-cli convert -j N: a run writes the same files and says the same things in the
-// same order whatever the number of jobs.
+// brantel-cli convert -j N and import -j N: a run writes the same files and says the same
+// things in the same order whatever the number of jobs.
 
 #include "cli_fixture.h"
+#include "support/edited_pictures.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>
@@ -66,6 +67,34 @@ QStringList writeBatch(const CliFixture& f)
     return files;
 }
 
+// Edited pictures of originals of indices 7 and 12 (two palette files for 12: a note for
+// each), mixed with refused ones: a size that differs, no original, an edited file that is
+// no picture, and a second file for an original already imported.
+QStringList writeImportBatch(const CliFixture& f)
+{
+    f.write("pals/7.pal", paletteFileBytes());
+    f.write("pals/12.pal", paletteFileBytes());
+    f.write("pals/more/12.pal", palette(112));
+    QStringList files;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("e%1").arg(i, 2, 10, QChar('0'));
+        f.write("orig/" + name + ".bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}),
+                                                     i % 2 ? 7 : 12));
+        const QString edited = "ed/" + name + (i % 3 ? ".png" : ".bmp");
+        if (!saveEdited(f.path(edited), 3, 2, {i, i + 1, i + 2, 9, 8, 7}))
+            qFatal("cannot save %s", qPrintable(edited));
+        files.append(edited);
+    }
+    f.write("orig/wide.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 7));
+    saveEdited(f.path("ed/wide.png"), 3, 2, {1, 2, 3, 4, 5, 6});
+    saveEdited(f.path("ed/stray.png"), 3, 2, {1, 2, 3, 4, 5, 6});
+    f.write("ed/e05.png.txt", "not a picture");
+    f.write("orig/e05.png.bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}), 7));
+    saveEdited(f.path("again/e03.png"), 3, 2, {1, 1, 1, 1, 1, 1});
+    return QStringList{"ed/wide.png", "ed/stray.png", "ed/e05.png.txt"} + files +
+           QStringList{"again/e03.png"};
+}
+
 } // namespace
 
 class JobsTest : public QObject {
@@ -123,22 +152,57 @@ private slots:
                  palette(options.contains("p.pal") ? 1 : 12).mid(24));
     }
 
+    void anImportDoesTheSameWhateverTheNumberOfJobs()
+    {
+        CliFixture f;
+        const QStringList files = writeImportBatch(f);
+        f.folder("out1");
+        f.folder("out8");
+        const QStringList options{"--originals", "orig", "--palette-dir", "pals",
+                                  "--search-subfolders"};
+        const CliResult one = f.run(QStringList{"import", "-j", "1", "-o", "out1"} + options + files);
+        CliResult eight = f.run(QStringList{"import", "-j", "8", "-o", "out8"} + options + files);
+        QCOMPARE(one.exitCode, 1);
+        QCOMPARE(eight.exitCode, one.exitCode);
+        QCOMPARE(eight.errorLines.replaceInStrings("out8/", "out1/"), one.errorLines);
+        QCOMPARE(filesBelow(f.path("out8")), filesBelow(f.path("out1")));
+
+        qsizetype previous = -1;
+        for (const QString& line : std::as_const(one.errorLines)) {
+            const qsizetype at = files.indexOf(subjectOf(line));
+            QVERIFY2(at >= previous, qPrintable(line));
+            previous = at;
+        }
+        QCOMPARE(one.errorLines.filter("several").size(), 10); // the pictures of index 12
+        QVERIFY(one.errorLines.contains("again/e03.png: Not imported: the earlier ed/e03.bmp "
+                                        "already goes to out1/e03.bmp."));
+        const QMap<QString, QByteArray> written = filesBelow(f.path("out1"));
+        QCOMPARE(written.size(), 20);
+        QCOMPARE(written.value("e04.bmp"), vantorFile(3, 2, bytesOf({4, 5, 6, 9, 8, 7}), 12));
+    }
+
     void aJobCountThatIsNoNumberIsAUsageError_data()
     {
+        QTest::addColumn<QStringList>("command");
         QTest::addColumn<QString>("jobs");
-        QTest::newRow("zero") << "0";
-        QTest::newRow("negative") << "-3";
-        QTest::newRow("a word") << "many";
+        const QStringList convert{"convert"};
+        const QStringList import{"import", "--originals", "in"};
+        for (const QStringList& command : {convert, import}) {
+            QTest::addRow("%s, zero", qPrintable(command[0])) << command << "0";
+            QTest::addRow("%s, negative", qPrintable(command[0])) << command << "-3";
+            QTest::addRow("%s, a word", qPrintable(command[0])) << command << "many";
+        }
     }
     void aJobCountThatIsNoNumberIsAUsageError()
     {
+        QFETCH(QStringList, command);
         QFETCH(QString, jobs);
         CliFixture f;
         f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
         f.write("p.pal", palette(1));
         f.folder("out");
         const CliResult r =
-            f.run({"convert", "-j", jobs, "-o", "out", "--palette", "p.pal", "in/a.bmp"});
+            f.run(command + QStringList{"-j", jobs, "-o", "out", "--palette", "p.pal", "in/a.bmp"});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.errorLines.size(), 1);
         QVERIFY(r.errorLines[0].contains("-j"));
