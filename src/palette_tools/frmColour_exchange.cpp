@@ -137,7 +137,8 @@ void frmColour::exportPalette()
     if (QFileInfo(path).suffix().isEmpty())
         path += format.extension;
     const FileWriteResult written =
-        writeWholeFile(path, format.encode(EditPalette, m_state.PaletteHeader));
+        writeWholeFile(path, format.encode({EditPalette, m_state.PaletteHeader,
+                                            QFileInfo(path).completeBaseName(), {}}));
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
 }
