@@ -154,7 +154,9 @@ void widenRows(const PaletteBitmapLayout& layout, int bitCount, char* out)
 }
 
 // Follows the run-length codes, row 0 the first the file stores; pixels the codes skip
-// (a delta, a row or picture ended early) keep index 0.
+// (a delta, a row or picture ended early) keep index 0. A run past the width of its row is
+// cut at the width, as other readers cut it: some writers code each row's padding too.
+// Stored pixels past the width are refused: readers disagree on where they belong.
 class RunLengthRows {
 public:
     RunLengthRows(const PaletteBitmapLayout& layout, char* out) : m_layout(layout), m_out(out) {}
@@ -167,7 +169,7 @@ public:
             const int count = next();
             const int code = next();
             if (count > 0) {
-                if (!fits(count))
+                if (!inPicture())
                     return PictureProblem::RunsPastPicture;
                 putRun(count, std::uint8_t(code));
                 continue;
@@ -197,17 +199,19 @@ public:
 private:
     bool has(qsizetype bytes) const { return m_at + bytes <= m_layout.pixels.size(); }
     int next() { return std::uint8_t(m_layout.pixels[m_at++]); }
-    bool fits(std::int64_t count) const
+    bool inPicture() const { return m_y < m_layout.rows; }
+    void put(std::uint8_t index)
     {
-        return m_y < m_layout.rows && m_x + count <= m_layout.width;
+        if (m_x < m_layout.width)
+            m_out[m_y * m_layout.rowLength + m_x] = char(index);
+        ++m_x;
     }
-    void put(std::uint8_t index) { m_out[m_y * m_layout.rowLength + m_x++] = char(index); }
 
     bool moveBy()
     {
         m_x += next();
         m_y += next();
-        return m_x <= m_layout.width && m_y <= m_layout.rows && (m_y < m_layout.rows || m_x == 0);
+        return m_y < m_layout.rows || (m_y == m_layout.rows && m_x == 0);
     }
 
     // Eight bits: `count` pixels of the index; four: the two indices in turn, high first.
@@ -227,7 +231,7 @@ private:
         const qsizetype bytes = eightBits ? count : (count + 1) / 2;
         if (!has(bytes))
             return PictureProblem::TooShort;
-        if (!fits(count))
+        if (!inPicture() || m_x + count > m_layout.width)
             return PictureProblem::RunsPastPicture;
         const auto* stored = reinterpret_cast<const std::uint8_t*>(m_layout.pixels.data()) + m_at;
         for (int i = 0; i < count; ++i)

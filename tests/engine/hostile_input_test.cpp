@@ -143,8 +143,11 @@ private slots:
         QTest::newRow("bitmap 24 bits per pixel")
             << windowsBitmapFile({.bitCount = 24}, QByteArray(8, 'q'))
             << "Save it as an 8-bit indexed picture";
-        QTest::newRow("bitmap compressed, its runs past the rows")
-            << windowsBitmapFile({.compression = 1}, QByteArray(8, 'q')) << "run past the edge";
+        QTest::newRow("bitmap compressed, without the end of its picture")
+            << windowsBitmapFile({.compression = 1}, QByteArray(8, 'q')) << "ends before";
+        QTest::newRow("bitmap compressed, its runs past the last row")
+            << windowsBitmapFile({.compression = 1}, bytesOf({0, 0, 0, 0, 0, 0, 3, 1, 0, 1}))
+            << "past the edge";
         QTest::newRow("bitmap 2 bits per pixel")
             << windowsBitmapFile({.bitCount = 2}, QByteArray(8, 'q')) << "with a colour table";
         QTest::newRow("bitmap run-length encoded, 32767 x 32767 in 8 bytes")

@@ -119,6 +119,9 @@ private slots:
         QTest::newRow("RLE8: a delta, and the picture ended early")
             << delta << bytesOf({2, 5, 0, 2, 1, 1, 1, 9, 0, 1})
             << Grid{{0, 0, 0, 0}, {0, 0, 0, 9}, {5, 5, 0, 0}};
+        QTest::newRow("RLE8: each row's padding coded too, cut at the width")
+            << rle8 << bytesOf({0, 3, 1, 2, 255, 0, 1, 0, 0, 0, 1, 200, 3, 7, 0, 0, 0, 1})
+            << Grid{{200, 7, 7}, {1, 2, 255}};
         PaletteBitmapFields rle4 = fields(40, 4, 16);
         rle4.compression = 2;
         QTest::newRow("RLE4: a run of two indices in turn, stored nibbles")
@@ -209,11 +212,11 @@ private slots:
         const auto row = [](const char* name, const QByteArray& file, PictureProblem problem) {
             QTest::newRow(name) << file << int(problem);
         };
-        row("a run past the end of the row", rle8(bytesOf({4, 1, 0, 1})),
-            PictureProblem::RunsPastPicture);
         row("stored pixels past the end of the row", rle8(bytesOf({0, 4, 1, 2, 3, 4, 0, 1})),
             PictureProblem::RunsPastPicture);
         row("a delta past the picture", rle8(bytesOf({0, 2, 0, 3, 0, 1})),
+            PictureProblem::RunsPastPicture);
+        row("a delta into the row after the last", rle8(bytesOf({0, 2, 1, 2, 0, 1})),
             PictureProblem::RunsPastPicture);
         row("a row more than the height", rle8(bytesOf({0, 0, 0, 0, 1, 1, 0, 1})),
             PictureProblem::RunsPastPicture);
