@@ -40,8 +40,7 @@ struct PreparedFile {
 class Importer {
 public:
     Importer(const ImportOptions& o, const ImportRequest& request, const QString& tempFolder)
-        : m_host(m_state, m_console, {false, o.onSeveral}),
-          m_run(m_state, m_host, request)
+        : m_host(m_state, m_console, {false, o.onSeveral}), m_run(m_state, m_host, request)
     {
         m_state.TempFolder = tempFolder;
     }

@@ -214,10 +214,9 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         console.problem(file, problem);
         return kSomeFilesFailed;
     }
-    const FileWriteResult written =
-        writeWholeFile(out, target->encode({reading->entries, reading->header,
-                                            QFileInfo(out).completeBaseName(),
-                                            reading->colourNames}));
+    const FileWriteResult written = writeWholeFile(
+        out, target->encode({reading->entries, reading->header, QFileInfo(out).completeBaseName(),
+                             reading->colourNames}));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;

@@ -24,8 +24,8 @@
 namespace brantel {
 
 // Takes the file as its first bytes (at most 1,078) and the bytes that follow; for the
-// program's layout the buffer of those becomes the pixel array. The record has every header field as read, the
-// colour table, the pixels plus one zero byte, and index 0.
+// program's layout the buffer of those becomes the pixel array. The record has every header field
+// as read, the colour table, the pixels plus one zero byte, and index 0.
 std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
                                                                 QByteArray body);
 

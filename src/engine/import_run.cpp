@@ -1,13 +1,13 @@
 #include "import_run.h"
 
 #include "messages.h"
+#include "palette_bitmap_decoder.h"
 #include "palette_file.h"
 #include "palette_finder.h"
-#include "palette_bitmap_decoder.h"
 #include "picture_import.h"
-#include "png_writer.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
+#include "png_writer.h"
 #include "vantor_decoder.h"
 
 #include <QDir>
@@ -205,8 +205,8 @@ std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
-        reason = importRefusalText(*refused, originalPath, m_state.PalettePath,
-                                   m_request.paletteChoice);
+        reason =
+            importRefusalText(*refused, originalPath, m_state.PalettePath, m_request.paletteChoice);
         return std::nullopt;
     }
     return std::get<RebuiltPicture>(std::move(result));

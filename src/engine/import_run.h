@@ -72,8 +72,8 @@ public:
     PreparedImport prepare(const QString& editedFile);
 
 private:
-    std::optional<RebuiltPicture> rebuild(const QString& originalPath,
-                                          const QString& editedFile, QString& reason);
+    std::optional<RebuiltPicture> rebuild(const QString& originalPath, const QString& editedFile,
+                                          QString& reason);
     bool loadPalette(std::int32_t paletteIndex, QString& reason);
 
     State& m_state;

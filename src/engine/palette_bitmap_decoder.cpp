@@ -65,9 +65,9 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
     const InfoHeaderLayout header = *infoHeaderLayout(r.biSize);
     if (isOneOf(kTrueColourBitCounts, r.biBitCount))
         return PictureProblem::TrueColourBitmap;
-    const std::optional<PixelCoding> coding =
-        isOneOf(kPaletteBitCounts, r.biBitCount) ? pixelCoding(r.biCompression, r.biBitCount)
-                                                 : std::nullopt;
+    const std::optional<PixelCoding> coding = isOneOf(kPaletteBitCounts, r.biBitCount)
+                                                  ? pixelCoding(r.biCompression, r.biBitCount)
+                                                  : std::nullopt;
     // Compressed rows always go bottom row first.
     if (!coding || (*coding != PixelCoding::Uncompressed && r.biHeight < 0))
         return PictureProblem::UnsupportedBitmap;
@@ -106,8 +106,7 @@ std::optional<PictureProblem> pixelsProblem(const PaletteBitmapLayout& layout,
         const std::int64_t fileRowLength = (layout.width * bitCount + 31) / 32 * 4;
         if (layout.pixels.size() < fileRowLength * layout.rows)
             return PictureProblem::TooShort;
-    } else if (layout.width * layout.rows >
-               kMostPixelsPerCompressedByte * layout.pixels.size()) {
+    } else if (layout.width * layout.rows > kMostPixelsPerCompressedByte * layout.pixels.size()) {
         return PictureProblem::MissingPixels;
     }
     return std::nullopt;

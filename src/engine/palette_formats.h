@@ -32,7 +32,7 @@ struct PaletteReading {
     PaletteFormat format = PaletteFormat::BrantelFile;
     Palette entries{};
     int count = 0;
-    QByteArray header{}; // the program's own file: its 24 header bytes, for writing back
+    QByteArray header{};       // the program's own file: its 24 header bytes, for writing back
     QStringList colourNames{}; // GIMP text: the name of each colour, empty where it has none
 };
 

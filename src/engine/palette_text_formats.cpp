@@ -238,7 +238,8 @@ QByteArray encodeGimpPalette(const Palette& entries, const QString& name,
 {
     QByteArray out = kGimpMagic.toByteArray() + "\nName: " + oneLine(name) + "\nColumns: 16\n#\n";
     for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
-        const QByteArray colourName = i < colourNames.size() ? oneLine(colourNames[i]) : QByteArray();
+        const QByteArray colourName =
+            i < colourNames.size() ? oneLine(colourNames[i]) : QByteArray();
         out += colourNumbers(entries[size_t(i)], 3) + '\t' +
                (colourName.isEmpty() ? "Index " + QByteArray::number(i) : colourName) + '\n';
     }

@@ -275,8 +275,8 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
                 continue;
             }
             for (int x = 0; x < layout.width; ++x)
-                bytes[rowStart + x] = char(pixels.indexFor(
-                    row[size_t(x)], originalAt(rowStart + x), rebuilt.severalCandidates));
+                bytes[rowStart + x] = char(pixels.indexFor(row[size_t(x)], originalAt(rowStart + x),
+                                                           rebuilt.severalCandidates));
             continue;
         }
         for (int x = 0; x < layout.width; ++x) {

@@ -138,8 +138,8 @@ void frmImport::importPictures()
 void frmImport::showOutcome(const ImportOutcome& outcome)
 {
     QString result = outcome.written.isEmpty()
-                               ? tr("Refused: %1").arg(outcome.reason)
-                               : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
+                         ? tr("Refused: %1").arg(outcome.reason)
+                         : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
     if (!outcome.note.isEmpty())
         result += QLatin1Char(' ') + outcome.note;
     const int row = m_ui->lstResults->rowCount();

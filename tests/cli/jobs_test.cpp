@@ -78,8 +78,8 @@ QStringList writeImportBatch(const CliFixture& f)
     QStringList files;
     for (int i = 0; i < 20; ++i) {
         const QString name = QStringLiteral("e%1").arg(i, 2, 10, QChar('0'));
-        f.write("orig/" + name + ".bmp", vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}),
-                                                     i % 2 ? 7 : 12));
+        f.write("orig/" + name + ".bmp",
+                vantorFile(3, 2, bytesOf({1, 2, 3, 4, 5, 6}), i % 2 ? 7 : 12));
         const QString edited = "ed/" + name + (i % 3 ? ".png" : ".bmp");
         if (!saveEdited(f.path(edited), 3, 2, {i, i + 1, i + 2, 9, 8, 7}))
             qFatal("cannot save %s", qPrintable(edited));
@@ -160,7 +160,8 @@ private slots:
         f.folder("out8");
         const QStringList options{"--originals", "orig", "--palette-dir", "pals",
                                   "--search-subfolders"};
-        const CliResult one = f.run(QStringList{"import", "-j", "1", "-o", "out1"} + options + files);
+        const CliResult one =
+            f.run(QStringList{"import", "-j", "1", "-o", "out1"} + options + files);
         CliResult eight = f.run(QStringList{"import", "-j", "8", "-o", "out8"} + options + files);
         QCOMPARE(one.exitCode, 1);
         QCOMPARE(eight.exitCode, one.exitCode);

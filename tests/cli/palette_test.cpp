@@ -86,8 +86,7 @@ private slots:
         QTest::newRow("JASC to Adobe table") << kJasc << QStringList{"--to", "act"} << act;
         QByteArray counted = act + bytesOf({0, 3, 0xFF, 0xFF});
         QTest::newRow("772-byte table to JASC")
-            << counted << QStringList{"--to", "jasc"}
-            << jascOf({"255 0 0", "0 128 0", "1 2 3"});
+            << counted << QStringList{"--to", "jasc"} << jascOf({"255 0 0", "0 128 0", "1 2 3"});
         QTest::newRow("GIMP text to GIMP text keeps the colour names, named after the output")
             << QByteArray("GIMP Palette\nName: Theirs\n#\n255 0 0 Fire\n0 128 0\n")
             << QStringList{"--to", "gpl"}

@@ -141,7 +141,8 @@ private slots:
         const PictureRecord r = accepted(decodeWindowsBitmap(file.first(48), file.sliced(48)));
         QCOMPARE(indicesOf(r), indices);
         for (int i = 0; i < 256; ++i) {
-            const PaletteEntry expected = i < layout.colours.size() ? layout.colours[i] : PaletteEntry{};
+            const PaletteEntry expected =
+                i < layout.colours.size() ? layout.colours[i] : PaletteEntry{};
             QCOMPARE(r.ColourTable[i], expected);
         }
         // The record describes the program's layout of the picture, as it will be written.
@@ -220,8 +221,7 @@ private slots:
             PictureProblem::RunsPastPicture);
         row("a row more than the height", rle8(bytesOf({0, 0, 0, 0, 1, 1, 0, 1})),
             PictureProblem::RunsPastPicture);
-        row("no end of picture", rle8(bytesOf({3, 1, 0, 0, 3, 2, 0, 0})),
-            PictureProblem::TooShort);
+        row("no end of picture", rle8(bytesOf({3, 1, 0, 0, 3, 2, 0, 0})), PictureProblem::TooShort);
         row("stored pixels cut short", rle8(bytesOf({0, 3, 1, 2})), PictureProblem::TooShort);
         row("a delta cut short", rle8(bytesOf({0, 2, 1})), PictureProblem::TooShort);
         row("32767 x 32767 from 4 compressed bytes", rle8(bytesOf({0, 0, 0, 1}), 32767, 32767),
@@ -261,8 +261,8 @@ private slots:
         QByteArray beyond = paletteBitmapFile(fields(40, 8, 2), QByteArray(8, '\0'));
         qToLittleEndian(std::int32_t(5000), beyond.data() + 10);
         row("pixels after the end of the file", beyond, PictureProblem::TooShort);
-        row("the information header cut short",
-            paletteBitmapFile(fields(124, 8, 0), {}).first(100), PictureProblem::TooShort);
+        row("the information header cut short", paletteBitmapFile(fields(124, 8, 0), {}).first(100),
+            PictureProblem::TooShort);
     }
     void brokenAndOtherBitmapsAreRefusedWithTheReason()
     {

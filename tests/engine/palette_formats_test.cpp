@@ -408,7 +408,8 @@ private slots:
         const PaletteExportFormat* writer = paletteExportFormat(key);
         QVERIFY(writer);
         for (const Palette& colours : {distinctColours(), darkColours()}) {
-            const QList<PaletteReading> readings = readingsOf(writer->encode({colours, {}, {}, {}}));
+            const QList<PaletteReading> readings =
+                readingsOf(writer->encode({colours, {}, {}, {}}));
             const auto it =
                 std::find_if(readings.begin(), readings.end(),
                              [&](const PaletteReading& r) { return r.format == format; });
@@ -465,7 +466,8 @@ private slots:
     void theProgramsOwnFileKeepsTheHeaderItWasReadWith()
     {
         const QByteArray header("a header of 24 bytes....");
-        const QByteArray written = paletteExportFormat("pal")->encode({distinctColours(), header, {}, {}});
+        const QByteArray written =
+            paletteExportFormat("pal")->encode({distinctColours(), header, {}, {}});
         QCOMPARE(written.first(24), header);
         QCOMPARE(readingsOf(written).first().header, header);
     }

@@ -195,8 +195,7 @@ private slots:
         QTest::newRow("true colour") << duplicates << trueColourImage(2, 2, sameColours)
                                      << QList<int>{200, 100, 200, 5} << 0;
         QTest::newRow("opaque alpha")
-            << duplicates
-            << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
+            << duplicates << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
             << QList<int>{200, 100, 200, 5} << 0;
         QImage rewritten(2, 2, QImage::Format_Indexed8); // as an editor rewrites the palette
         rewritten.setColorTable({colourOf(target, 5), colourOf(target, 100)});

@@ -240,9 +240,9 @@ private slots:
             << two << 0;
         const QList<PaletteEntry> sixteen = distinctColours(16, 7);
         QTest::newRow("124-byte header, RLE4")
-            << paletteBitmapFile({.infoSize = 124, .bitCount = 4, .compression = 2,
-                                  .colours = sixteen},
-                                 bytesOf({3, 0x01, 0, 0, 0, 3, 0x11, 0x00, 0, 1}))
+            << paletteBitmapFile(
+                   {.infoSize = 124, .bitCount = 4, .compression = 2, .colours = sixteen},
+                   bytesOf({3, 0x01, 0, 0, 0, 3, 0x11, 0x00, 0, 1}))
             << sixteen << 2835;
     }
     void otherPaletteLayoutsOpenAndAreWrittenInTheProgramsLayout()
@@ -262,9 +262,10 @@ private slots:
         QVERIFY(WriteBitmap(f.s(), f.host, f.path("written.bmp")).ok);
         Palette table{};
         std::copy(colours.begin(), colours.end(), table.begin());
-        QCOMPARE(readFile(f.path("written.bmp")),
-                 windowsBitmapFile({.width = 3, .height = 2, .clrUsed = 0, .pelsPerMeter = pelsPerMeter},
-                                   bytesOf({0, 1, 0, 0, 1, 1, 0, 0}), table));
+        QCOMPARE(
+            readFile(f.path("written.bmp")),
+            windowsBitmapFile({.width = 3, .height = 2, .clrUsed = 0, .pelsPerMeter = pelsPerMeter},
+                              bytesOf({0, 1, 0, 0, 1, 1, 0, 0}), table));
     }
 
     void aZeroSizeImageMeansTheRowsSize()

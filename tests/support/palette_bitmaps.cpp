@@ -77,8 +77,8 @@ QList<PaletteEntry> distinctColours(int count, std::uint8_t flags)
 {
     QList<PaletteEntry> colours;
     for (int i = 0; i < count; ++i)
-        colours.append({std::uint8_t(i * 40), std::uint8_t(250 - i * 30), std::uint8_t(i * 7 + 1),
-                        flags});
+        colours.append(
+            {std::uint8_t(i * 40), std::uint8_t(250 - i * 30), std::uint8_t(i * 7 + 1), flags});
     return colours;
 }
 

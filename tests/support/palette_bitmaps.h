@@ -18,7 +18,7 @@ struct PaletteBitmapFields {
     std::int16_t bitCount = 8;
     std::int32_t compression = 0;
     QList<PaletteEntry> colours;
-    std::int32_t clrUsed = -1;    // -1: as many as `colours`
+    std::int32_t clrUsed = -1;      // -1: as many as `colours`
     std::int32_t gapAfterTable = 0; // bytes between the colour table and the pixels
 };
 

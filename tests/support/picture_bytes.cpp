@@ -50,12 +50,17 @@ Palette gradientPalette(std::uint8_t flags)
     return palette;
 }
 
-QByteArray paletteFileBytes(const QByteArray& header, std::uint8_t flags)
+QByteArray paletteFileOf(const Palette& entries, const QByteArray& header)
 {
     QByteArray file = header;
-    for (const PaletteEntry& e : gradientPalette(flags))
+    for (const PaletteEntry& e : entries)
         file.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red)).append(char(e.Flags));
     return file;
+}
+
+QByteArray paletteFileBytes(const QByteArray& header, std::uint8_t flags)
+{
+    return paletteFileOf(gradientPalette(flags), header);
 }
 
 QByteArray paletteListFile(std::uint32_t count, const QList<std::int32_t>& indices,

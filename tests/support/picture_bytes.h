@@ -23,6 +23,8 @@ QByteArray vantorFileDeclaring(std::int32_t width, std::int32_t height, std::int
 // A palette file: the header, then entry i = (i, 255 - i, i / 2, flags).
 QByteArray paletteFileBytes(const QByteArray& header = QByteArray(24, 'H'), std::uint8_t flags = 0);
 Palette gradientPalette(std::uint8_t flags = 0);
+// A palette file of these entries behind the header.
+QByteArray paletteFileOf(const Palette& entries, const QByteArray& header = QByteArray(24, 'H'));
 
 // A palette list file declaring `count` palettes; palette k has index indices[k] and every
 // entry i the bytes (i, k, 255 - i, flags(i)).
