@@ -3,7 +3,6 @@
 
 #include "cli_fixture.h"
 #include "support/edited_pictures.h"
-#include "support/palette_bitmaps.h"
 #include "support/picture_bytes.h"
 
 #include <QDir>

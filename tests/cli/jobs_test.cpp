@@ -67,6 +67,28 @@ QStringList writeBatch(const CliFixture& f)
     return files;
 }
 
+// Runs the command into out1 with one job and into out8 with eight: a failed file each
+// time, the same lines, said in the order of the files, and the same files written.
+void runWithOneAndEightJobs(const CliFixture& f, const QStringList& command,
+                            const QStringList& files, CliResult& one)
+{
+    f.folder("out1");
+    f.folder("out8");
+    const QStringList options = command.sliced(1);
+    one = f.run(QStringList{command[0], "-j", "1", "-o", "out1"} + options + files);
+    CliResult eight = f.run(QStringList{command[0], "-j", "8", "-o", "out8"} + options + files);
+    QCOMPARE(one.exitCode, 1);
+    QCOMPARE(eight.exitCode, one.exitCode);
+    QCOMPARE(eight.errorLines.replaceInStrings("out8/", "out1/"), one.errorLines);
+    QCOMPARE(filesBelow(f.path("out8")), filesBelow(f.path("out1")));
+    qsizetype previous = -1;
+    for (const QString& line : std::as_const(one.errorLines)) {
+        const qsizetype at = files.indexOf(subjectOf(line));
+        QVERIFY2(at >= previous, qPrintable(line));
+        previous = at;
+    }
+}
+
 // Edited pictures of originals of indices 7 and 12 (two palette files for 12: a note for
 // each), mixed with refused ones: a size that differs, no original, an edited file that is
 // no picture, and a second file for an original already imported.
@@ -118,25 +140,11 @@ private slots:
         QFETCH(int, lines);
         CliFixture f;
         const QStringList files = writeBatch(f);
-        f.folder("out1");
-        f.folder("out8");
-
-        const CliResult one =
-            f.run(QStringList{"convert", "-j", "1", "-o", "out1"} + options + files);
-        CliResult eight = f.run(QStringList{"convert", "-j", "8", "-o", "out8"} + options + files);
-        QCOMPARE(one.exitCode, 1);
-        QCOMPARE(eight.exitCode, one.exitCode);
-        QCOMPARE(eight.errorLines.replaceInStrings("out8/", "out1/"), one.errorLines);
-        QCOMPARE(filesBelow(f.path("out8")), filesBelow(f.path("out1")));
-
-        // What was said, in the order of the files.
+        CliResult one;
+        runWithOneAndEightJobs(f, QStringList{"convert"} + options, files, one);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(one.errorLines.size(), lines);
-        qsizetype previous = -1;
-        for (const QString& line : std::as_const(one.errorLines)) {
-            const qsizetype at = files.indexOf(subjectOf(line));
-            QVERIFY2(at >= previous, qPrintable(line));
-            previous = at;
-        }
         QVERIFY(one.errorLines.first().startsWith("in/win.bmp: This file is a standard bitmap"));
         QVERIFY(one.errorLines.last().startsWith("in/short.bmp: "));
         QVERIFY(one.errorLines.filter("in/locked.bmp: ").first().contains("could not be read"));
@@ -156,24 +164,12 @@ private slots:
     {
         CliFixture f;
         const QStringList files = writeImportBatch(f);
-        f.folder("out1");
-        f.folder("out8");
-        const QStringList options{"--originals", "orig", "--palette-dir", "pals",
-                                  "--search-subfolders"};
-        const CliResult one =
-            f.run(QStringList{"import", "-j", "1", "-o", "out1"} + options + files);
-        CliResult eight = f.run(QStringList{"import", "-j", "8", "-o", "out8"} + options + files);
-        QCOMPARE(one.exitCode, 1);
-        QCOMPARE(eight.exitCode, one.exitCode);
-        QCOMPARE(eight.errorLines.replaceInStrings("out8/", "out1/"), one.errorLines);
-        QCOMPARE(filesBelow(f.path("out8")), filesBelow(f.path("out1")));
-
-        qsizetype previous = -1;
-        for (const QString& line : std::as_const(one.errorLines)) {
-            const qsizetype at = files.indexOf(subjectOf(line));
-            QVERIFY2(at >= previous, qPrintable(line));
-            previous = at;
-        }
+        CliResult one;
+        runWithOneAndEightJobs(
+            f, {"import", "--originals", "orig", "--palette-dir", "pals", "--search-subfolders"},
+            files, one);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(one.errorLines.filter("several").size(), 10); // the pictures of index 12
         QVERIFY(one.errorLines.contains("again/e03.png: Not imported: the earlier ed/e03.bmp "
                                         "already goes to out1/e03.bmp."));

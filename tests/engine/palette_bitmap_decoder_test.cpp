@@ -7,7 +7,6 @@
 #include "engine/messages.h"
 #include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_pixels.h"
-#include "support/palette_bitmaps.h"
 #include "support/picture_bytes.h"
 
 #include <QBuffer>

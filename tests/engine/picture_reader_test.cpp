@@ -6,7 +6,6 @@
 #include "engine/picture_format.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
-#include "support/palette_bitmaps.h"
 #include "support/picture_bytes.h"
 
 #include <QtTest>
