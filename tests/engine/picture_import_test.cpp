@@ -140,20 +140,26 @@ private slots:
         QCOMPARE(r.firstPixel, QPoint(0, 9));
     }
 
-    // The indices an editor kept, or the colours it saved, come back as the same indices.
+    // The indices an editor kept, or the colours it saved, come back as the same indices: a
+    // pixel that still has the colour of the original's entry at its place keeps that entry,
+    // whatever the editor did to the palette; a changed one takes the first entry of its
+    // colour, and is counted when other entries have that colour too.
     void findsEachPixelsIndex_data()
     {
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QImage>("edited");
         QTest::addColumn<QList<int>>("expected");
-        // Entries 100 and 200 share a colour: only the palette's own table tells them apart.
+        QTest::addColumn<int>("severalCandidates");
+        // Entries 100 and 200 share a colour.
+        const QByteArray before = bytesOf({1, 2, 3, 4});
         const QList<int> pixels{100, 200, 0, 255};
         QTest::newRow("the target's own table: indices as they are")
-            << indexedImage(2, 2, pixels) << QList<int>{100, 200, 0, 255};
-        QTest::newRow("true colour: the first entry of each colour")
-            << trueColourImage(2, 2, pixels) << QList<int>{100, 100, 0, 255};
-        QTest::newRow("true colour with an opaque alpha channel")
-            << indexedImage(2, 2, pixels).convertToFormat(QImage::Format_ARGB32)
-            << QList<int>{100, 100, 0, 255};
+            << before << indexedImage(2, 2, pixels) << QList<int>{100, 200, 0, 255} << 0;
+        QTest::newRow("true colour, changed: the first entry of each colour")
+            << before << trueColourImage(2, 2, pixels) << QList<int>{100, 100, 0, 255} << 2;
+        QTest::newRow("true colour with an opaque alpha channel, changed")
+            << before << indexedImage(2, 2, pixels).convertToFormat(QImage::Format_ARGB32)
+            << QList<int>{100, 100, 0, 255} << 2;
 
         // An editor that sorted the palette the other way round and dropped unused entries.
         QImage reordered(2, 2, QImage::Format_Indexed8);
@@ -164,37 +170,14 @@ private slots:
         reordered.setPixel(1, 0, 2);
         reordered.setPixel(0, 1, 1);
         reordered.setPixel(1, 1, 0);
-        QTest::newRow("reordered, shortened table: by colour")
-            << reordered << QList<int>{100, 17, 0, 255};
-    }
-    void findsEachPixelsIndex()
-    {
-        QFETCH(QImage, edited);
-        QFETCH(QList<int>, expected);
-        const QByteArray before = original(2, 2, bytesOf({1, 2, 3, 4}));
-        const auto result = rebuildGamePicture(before, edited, targetPalette());
-        QVERIFY(std::holds_alternative<RebuiltPicture>(result));
-        QByteArray stored;
-        for (int index : expected)
-            stored.append(char(index));
-        QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, stored));
-    }
+        QTest::newRow("reordered, shortened table, changed: by colour")
+            << before << reordered << QList<int>{100, 17, 0, 255} << 1;
 
-    // A pixel that still has the colour of the original's entry at its place keeps that
-    // entry, whatever the editor did to the palette; a changed one takes the first entry of
-    // its colour, and is counted when other entries have that colour too.
-    void anUnchangedColourKeepsTheOriginalsIndex_data()
-    {
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QImage>("edited");
-        QTest::addColumn<QList<int>>("expected");
-        QTest::addColumn<int>("severalCandidates");
-        const Palette target = targetPalette();
         const QByteArray duplicates = bytesOf({200, 100, 200, 5});
         const QList<int> sameColours{100, 100, 100, 5};
-        QTest::newRow("true colour") << duplicates << trueColourImage(2, 2, sameColours)
-                                     << QList<int>{200, 100, 200, 5} << 0;
-        QTest::newRow("opaque alpha")
+        QTest::newRow("true colour, unchanged") << duplicates << trueColourImage(2, 2, sameColours)
+                                                << QList<int>{200, 100, 200, 5} << 0;
+        QTest::newRow("opaque alpha, unchanged")
             << duplicates << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
             << QList<int>{200, 100, 200, 5} << 0;
         QImage rewritten(2, 2, QImage::Format_Indexed8); // as an editor rewrites the palette
@@ -203,16 +186,16 @@ private slots:
         rewritten.setPixel(1, 0, 1);
         rewritten.setPixel(0, 1, 1);
         rewritten.setPixel(1, 1, 0);
-        QTest::newRow("a palette of the used colours only")
+        QTest::newRow("a palette of the used colours only, unchanged")
             << duplicates << rewritten << QList<int>{200, 100, 200, 5} << 0;
-        QTest::newRow("changed to a colour of two entries")
+        QTest::newRow("one pixel changed to a colour of two entries")
             << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 100, 2, 3})
             << QList<int>{200, 100, 2, 3} << 1;
-        QTest::newRow("changed to a colour of one entry")
+        QTest::newRow("one pixel changed to a colour of one entry")
             << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 9, 2, 3})
             << QList<int>{200, 9, 2, 3} << 0;
     }
-    void anUnchangedColourKeepsTheOriginalsIndex()
+    void findsEachPixelsIndex()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QImage, edited);
