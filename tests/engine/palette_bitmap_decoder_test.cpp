@@ -98,6 +98,8 @@ private slots:
         QTest::newRow("8 bits, 16 colours (the rest black)")
             << fields(124, 8, 16) << bottomUp({{15, 0, 3}, {1, 2, 14}}, 8)
             << Grid{{15, 0, 3}, {1, 2, 14}};
+        QTest::newRow("1 bit, 4 colours (more than it needs)")
+            << fields(40, 1, 4) << bottomUp(kOneBit, 1) << kOneBit;
         PaletteBitmapFields gap = fields(40, 8, 256);
         gap.gapAfterTable = 6;
         QTest::newRow("pixels where bfOffBits says, past a gap")
