@@ -54,6 +54,8 @@ struct PaletteBitmapLayout {
     std::int64_t width = 0;
     std::int64_t rows = 0;
     std::int64_t rowLength = 0; // of the widened rows
+    int bitCount = 8;
+    std::int64_t fileRowLength = 0; // of uncompressed rows as the file stores them
     int colourCount = 0;
     int colourEntrySize = 4;
     QByteArrayView pixels; // from bfOffBits to the end of the file
@@ -80,6 +82,8 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
         layout.rows > kLargestDimension)
         return PictureProblem::BadDimensions;
     layout.rowLength = bitmapRowLength(layout.width);
+    layout.bitCount = r.biBitCount;
+    layout.fileRowLength = (layout.width * layout.bitCount + 31) / 32 * 4;
     if (layout.rowLength * layout.rows >
         std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
         return PictureProblem::TooLarge;
@@ -99,12 +103,10 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
 }
 
 // The pixels the layout declares must be in the file before their rows are made.
-std::optional<PictureProblem> pixelsProblem(const PaletteBitmapLayout& layout,
-                                            std::int16_t bitCount)
+std::optional<PictureProblem> pixelsProblem(const PaletteBitmapLayout& layout)
 {
     if (layout.coding == PixelCoding::Uncompressed) {
-        const std::int64_t fileRowLength = (layout.width * bitCount + 31) / 32 * 4;
-        if (layout.pixels.size() < fileRowLength * layout.rows)
+        if (layout.pixels.size() < layout.fileRowLength * layout.rows)
             return PictureProblem::TooShort;
     } else if (layout.width * layout.rows > kMostPixelsPerCompressedByte * layout.pixels.size()) {
         return PictureProblem::MissingPixels;
@@ -136,19 +138,18 @@ std::uint8_t packedIndex(const std::uint8_t* row, std::int64_t x, int bitCount)
     return std::uint8_t((row[bit / 8] >> shift) & ((1 << bitCount) - 1));
 }
 
-void widenRows(const PaletteBitmapLayout& layout, int bitCount, char* out)
+void widenRows(const PaletteBitmapLayout& layout, char* out)
 {
-    const std::int64_t fileRowLength = (layout.width * bitCount + 31) / 32 * 4;
     const auto* in = reinterpret_cast<const std::uint8_t*>(layout.pixels.data());
     for (std::int64_t y = 0; y < layout.rows; ++y) {
-        const std::uint8_t* row = in + y * fileRowLength;
+        const std::uint8_t* row = in + y * layout.fileRowLength;
         char* target = out + y * layout.rowLength;
-        if (bitCount == 8) {
+        if (layout.bitCount == 8) {
             std::memcpy(target, row, size_t(layout.width));
             continue;
         }
         for (std::int64_t x = 0; x < layout.width; ++x)
-            target[x] = char(packedIndex(row, x, bitCount));
+            target[x] = char(packedIndex(row, x, layout.bitCount));
     }
 }
 
@@ -291,13 +292,13 @@ std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView f
     if (const auto* problem = std::get_if<PictureProblem>(&layoutOrProblem))
         return *problem;
     const PaletteBitmapLayout& layout = std::get<PaletteBitmapLayout>(layoutOrProblem);
-    if (const auto problem = pixelsProblem(layout, record.biBitCount))
+    if (const auto problem = pixelsProblem(layout))
         return *problem;
 
     const std::int64_t pixelBytes = layout.rowLength * layout.rows;
     QByteArray pixels(qsizetype(pixelBytes) + 1, '\0');
     if (layout.coding == PixelCoding::Uncompressed) {
-        widenRows(layout, record.biBitCount, pixels.data());
+        widenRows(layout, pixels.data());
     } else if (const auto problem = RunLengthRows(layout, pixels.data()).expand()) {
         return *problem;
     }
