@@ -46,6 +46,16 @@ QImage indexedImage(int width, int height, const QList<int>& indices)
     return image;
 }
 
+// A 2 x 2 indexed image of another colour table, pixels row by row from the top.
+QImage withTable(const QList<QRgb>& table, const QList<int>& indices)
+{
+    QImage image(2, 2, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int i = 0; i < 4; ++i)
+        image.setPixel(i % 2, i / 2, uint(indices[i]));
+    return image;
+}
+
 // The same picture as true colour.
 QImage trueColourImage(int width, int height, const QList<int>& indices)
 {
@@ -162,14 +172,10 @@ private slots:
             << QList<int>{100, 100, 0, 255} << 2;
 
         // An editor that sorted the palette the other way round and dropped unused entries.
-        QImage reordered(2, 2, QImage::Format_Indexed8);
         const Palette target = targetPalette();
-        reordered.setColorTable({colourOf(target, 255), colourOf(target, 0), colourOf(target, 17),
-                                 colourOf(target, 100)});
-        reordered.setPixel(0, 0, 3);
-        reordered.setPixel(1, 0, 2);
-        reordered.setPixel(0, 1, 1);
-        reordered.setPixel(1, 1, 0);
+        const QImage reordered = withTable({colourOf(target, 255), colourOf(target, 0),
+                                            colourOf(target, 17), colourOf(target, 100)},
+                                           {3, 2, 1, 0});
         QTest::newRow("reordered, shortened table, changed: by colour")
             << before << reordered << QList<int>{100, 17, 0, 255} << 1;
 
@@ -180,14 +186,10 @@ private slots:
         QTest::newRow("opaque alpha, unchanged")
             << duplicates << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
             << QList<int>{200, 100, 200, 5} << 0;
-        QImage rewritten(2, 2, QImage::Format_Indexed8); // as an editor rewrites the palette
-        rewritten.setColorTable({colourOf(target, 5), colourOf(target, 100)});
-        rewritten.setPixel(0, 0, 1);
-        rewritten.setPixel(1, 0, 1);
-        rewritten.setPixel(0, 1, 1);
-        rewritten.setPixel(1, 1, 0);
+        // As an editor rewrites the palette: the colours used, each once.
         QTest::newRow("a palette of the used colours only, unchanged")
-            << duplicates << rewritten << QList<int>{200, 100, 200, 5} << 0;
+            << duplicates << withTable({colourOf(target, 5), colourOf(target, 100)}, {1, 1, 1, 0})
+            << QList<int>{200, 100, 200, 5} << 0;
         QTest::newRow("one pixel changed to a colour of two entries")
             << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 100, 2, 3})
             << QList<int>{200, 100, 2, 3} << 1;
