@@ -19,7 +19,7 @@ using namespace brantel::testing;
 
 namespace {
 
-enum class Layout { GamePicture, BitmapBottomFirst, BitmapTopFirst };
+enum class Layout { GamePicture, BitmapBottomFirst, BitmapTopFirst, FourBitBitmap };
 
 // The picture is a 2 x 2 grid of blocks, block (bx, by) of index 1 + bx + 2 by: whatever the
 // scale, a thumbnail of even sides shows the same grid.
@@ -28,8 +28,28 @@ std::uint8_t blockIndex(int x, int y, int width, int height)
     return std::uint8_t(1 + x * 2 / width + 2 * (y * 2 / height));
 }
 
+// Widened to one byte a pixel by the reader, its 16 colours first in the colour table.
+QByteArray fourBitBitmap(int width, int height)
+{
+    QList<QList<int>> rows;
+    for (int y = height - 1; y >= 0; --y) {
+        QList<int> row;
+        for (int x = 0; x < width; ++x)
+            row.append(blockIndex(x, y, width, height));
+        rows.append(row);
+    }
+    PaletteBitmapFields fields;
+    fields.width = width;
+    fields.height = height;
+    fields.bitCount = 4;
+    fields.colours = distinctColours(16);
+    return paletteBitmapFile(fields, packedRows(rows, 4));
+}
+
 QByteArray pictureFile(Layout layout, int width, int height, int padding = 0)
 {
+    if (layout == Layout::FourBitBitmap)
+        return fourBitBitmap(width, height);
     const int rowLength =
         layout == Layout::GamePicture ? width + padding : int(bitmapRowLength(width));
     QByteArray pixels;
@@ -101,6 +121,7 @@ private slots:
             << Layout::BitmapBottomFirst << 10 << 6 << 0 << 80;
         QTest::newRow("bitmap stored top row first")
             << Layout::BitmapTopFirst << 14 << 4 << 0 << 70;
+        QTest::newRow("4-bit bitmap") << Layout::FourBitBitmap << 6 << 4 << 0 << 60;
     }
     void nearestPixelOfEveryLayout()
     {
@@ -142,8 +163,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QByteArray game = pictureFile(Layout::GamePicture, 8, 4);
         const QByteArray large = pictureFile(Layout::GamePicture, 1200, 1000);
-        BitmapFields fourBit;
-        fourBit.bitCount = 4;
+        BitmapFields trueColour;
+        trueColour.bitCount = 24;
         QTest::newRow("missing") << QByteArray() << messages::pictureMissing();
         QTest::newRow("not a picture") << QByteArray("hello") << messages::notValidBitmap();
         QTest::newRow("game picture cut short")
@@ -152,9 +173,9 @@ private slots:
             << large.left(large.size() - 10) << messages::pictureProblem(PictureProblem::TooShort);
         QTest::newRow("width 0") << vantorFile(0, 4, QByteArray(8, 1))
                                  << messages::pictureProblem(PictureProblem::BadDimensions);
-        QTest::newRow("4-bit bitmap")
-            << windowsBitmapFile(fourBit, QByteArray(8, 1))
-            << messages::pictureProblem(PictureProblem::UnsupportedBitmap);
+        QTest::newRow("true-colour bitmap")
+            << windowsBitmapFile(trueColour, QByteArray(24, 1))
+            << messages::pictureProblem(PictureProblem::TrueColourBitmap);
     }
     void unreadablePictureGivesItsReason()
     {
