@@ -84,7 +84,7 @@ public:
         FileOutcome outcome;
         if (file.output.isEmpty())
             m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source, {.reading = pixelReading()}))
+        else if (OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}))
             outcome.written = writePicture(file);
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
@@ -95,12 +95,6 @@ private:
     static HostAnswers hostAnswers(const ConvertOptions& o)
     {
         return {o.allowWindowsBitmaps, o.onSeveral};
-    }
-
-    // A bitmap is written straight from a large picture's file; a PNG needs the pixels.
-    PixelReading pixelReading() const
-    {
-        return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
     }
 
     // A game picture of palette index 0 takes its colours from the temporary palette of the
@@ -124,7 +118,7 @@ private:
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png
-                                            ? WritePng(m_state, m_host, file.output)
+                                            ? WritePng(m_state, m_host, file.output, known)
                                             : WriteBitmap(m_state, m_host, file.output, known);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);

@@ -1,0 +1,99 @@
+// The tool under a limit on its memory: pictures of any size are converted a few rows at a
+// time, and a file that needs more memory than there is fails alone.
+
+#include "cli_fixture.h"
+#include "support/picture_bytes.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace brantel::testing;
+
+namespace {
+
+// AddressSanitizer reserves terabytes of address space for its own bookkeeping.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceIsSanitizers = true;
+#else
+constexpr bool kAddressSpaceIsSanitizers = false;
+#endif
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// A game picture whose pixels are all index 0, stored as a hole in the file: it takes no
+// room on the disk whatever its size.
+void writeSparsePicture(const QString& path, int width, int height)
+{
+    const QByteArray small = vantorFile(width, height, {});
+    const qint64 stored = qint64(width) * height;
+    QByteArray head = small.left(44);
+    qToLittleEndian(std::int32_t(stored), head.data() + 40);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    QVERIFY(file.seek(44 + stored));
+    file.write(small.mid(44));
+}
+
+// The width and height an 8-bit palette PNG's header gives.
+QSize pngSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(26);
+    if (!head.startsWith("\x89PNG") || head.mid(12, 4) != "IHDR" || head.mid(24, 2) != "\x08\x03")
+        return {};
+    return QSize(qFromBigEndian<qint32>(head.constData() + 16),
+                 qFromBigEndian<qint32>(head.constData() + 20));
+}
+
+} // namespace
+
+class MemoryLimitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (kAddressSpaceIsSanitizers)
+            QSKIP("An address-space limit leaves AddressSanitizer no room.");
+    }
+
+    // 200 MiB of address space, the tool's threads and libraries included, for pictures
+    // of 1 GiB and three of 256 MiB at once.
+    void aPngIsWrittenInPiecesOfThePicture_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("the largest picture") << 32767 << 1;
+        QTest::newRow("three at once") << 16384 << 3;
+    }
+    void aPngIsWrittenInPiecesOfThePicture()
+    {
+        QFETCH(int, side);
+        QFETCH(int, pictures);
+        CliFixture f;
+        f.folder("out");
+        f.write("p.pal", paletteFileBytes());
+        QStringList arguments{
+            "convert", "--quiet", "--format",  "png",  "-j", QString::number(pictures),
+            "-o",      "out",     "--palette", "p.pal"};
+        for (int i = 0; i < pictures; ++i) {
+            const QString name = QStringLiteral("big%1.bmp").arg(i);
+            writeSparsePicture(f.path(name), side, side);
+            arguments << name;
+        }
+
+        const CliResult r = f.runWithMemoryLimit(arguments, 200 * kMiB);
+
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        for (int i = 0; i < pictures; ++i)
+            QCOMPARE(pngSize(f.path(QStringLiteral("out/big%1.png").arg(i))), QSize(side, side));
+    }
+};
+
+QTEST_GUILESS_MAIN(MemoryLimitTest)
+#include "memory_limit_test.moc"
