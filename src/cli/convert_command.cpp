@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -78,14 +80,20 @@ public:
             setup.runPalette->restore(m_state);
     }
 
+    // Whatever goes wrong with one file, an allocation that fails included, is that file's
+    // failure: the run goes on with the next.
     FileOutcome convert(const PlannedFile& file)
     {
         m_host.setSubject(file.source);
         FileOutcome outcome;
-        if (file.output.isEmpty())
-            m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}))
-            outcome.written = writePicture(file);
+        try {
+            outcome.written = convertFile(file);
+        } catch (const std::bad_alloc&) {
+            m_console.problem(file.source, tr("Not converted: there is not enough memory for it."));
+        } catch (const std::exception& e) {
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(QString::fromLocal8Bit(e.what())));
+        }
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
         return outcome;
@@ -95,6 +103,16 @@ private:
     static HostAnswers hostAnswers(const ConvertOptions& o)
     {
         return {o.allowWindowsBitmaps, o.onSeveral};
+    }
+
+    bool convertFile(const PlannedFile& file)
+    {
+        if (file.output.isEmpty()) {
+            m_console.problem(file.source, file.problem);
+            return false;
+        }
+        return OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) &&
+               writePicture(file);
     }
 
     // A game picture of palette index 0 takes its colours from the temporary palette of the

@@ -93,6 +93,42 @@ private slots:
         for (int i = 0; i < pictures; ++i)
             QCOMPARE(pngSize(f.path(QStringLiteral("out/big%1.png").arg(i))), QSize(side, side));
     }
+
+    // A Windows bitmap is read into memory whole: one of 400 MB cannot be, under 200 MiB.
+    // It fails alone, said on its own line, on whichever worker it was.
+    void aFileThatNeedsMoreMemoryThanThereIsFailsAlone_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one worker") << 1;
+        QTest::newRow("three workers") << 3;
+    }
+    void aFileThatNeedsMoreMemoryThanThereIsFailsAlone()
+    {
+        QFETCH(int, jobs);
+        CliFixture f;
+        f.folder("out");
+        f.write("p.pal", paletteFileBytes());
+        f.write("a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("c.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        constexpr int side = 20000;
+        BitmapFields fields;
+        fields.width = fields.height = side;
+        fields.sizeImageField = side * side;
+        fields.fileSizeField = 1078 + side * side;
+        f.write("big.bmp", windowsBitmapFile(fields, {}));
+        QVERIFY(QFile::resize(f.path("big.bmp"), 1078 + side * side));
+
+        const CliResult r = f.runWithMemoryLimit(
+            {"convert", "--quiet", "--allow-windows-bitmaps", "-j", QString::number(jobs), "-o",
+             "out", "--palette", "p.pal", "a.bmp", "big.bmp", "c.bmp"},
+            200 * kMiB);
+
+        QCOMPARE(r.crashed, false);
+        QCOMPARE(r.errorLines,
+                 QStringList{"big.bmp: Not converted: there is not enough memory for it."});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(allEntries(f.path("out")), (QStringList{"a.bmp", "c.bmp"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(MemoryLimitTest)
