@@ -1,5 +1,6 @@
 // The tool under a limit on its memory: pictures of any size are converted a few rows at a
-// time, and a file that needs more memory than there is fails alone.
+// time, a palette list is read as far as it declares, and a file that needs more memory
+// than there is fails alone.
 
 #include "cli_fixture.h"
 #include "support/picture_bytes.h"
@@ -128,6 +129,39 @@ private slots:
                  QStringList{"big.bmp: Not converted: there is not enough memory for it."});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(allEntries(f.path("out")), (QStringList{"a.bmp", "c.bmp"}));
+    }
+
+    // A palette list is checked against the count it declares before it is read, and then
+    // only the palettes it declares are: 1 GiB of anything after them costs nothing.
+    void aPaletteListIsReadAsFarAsItsCountSays_data()
+    {
+        QTest::addColumn<quint32>("count");
+        QTest::addColumn<QStringList>("errorLines");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("one palette, then a hole")
+            << quint32(1) << QStringList() << QStringList{"5.pal"};
+        QTest::newRow("more palettes than the file holds")
+            << quint32(2'000'000)
+            << QStringList{"big.vpl: The palette list file big.vpl is not valid: it ends before "
+                           "all the palettes it declares."}
+            << QStringList();
+    }
+    void aPaletteListIsReadAsFarAsItsCountSays()
+    {
+        QFETCH(quint32, count);
+        QFETCH(QStringList, errorLines);
+        QFETCH(QStringList, written);
+        CliFixture f;
+        f.folder("out");
+        f.write("big.vpl", paletteListFile(count, {5}).left(52 + 1032));
+        QVERIFY(QFile::resize(f.path("big.vpl"), 1024 * kMiB));
+
+        const CliResult r = f.runWithMemoryLimit({"extract", "big.vpl", "-o", "out"}, 200 * kMiB);
+
+        QCOMPARE(r.crashed, false);
+        QCOMPARE(r.errorLines, errorLines);
+        QCOMPARE(r.exitCode, errorLines.isEmpty() ? 0 : 1);
+        QCOMPARE(allEntries(f.path("out")), written);
     }
 };
 
