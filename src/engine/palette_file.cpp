@@ -62,11 +62,12 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
     return header;
 }
 
+// A hidden file is read like any other: it is there, and was named on purpose.
 PaletteRead readPaletteFile(const QString& path)
 {
-    if (!isOrdinaryFile(path))
-        return messages::paletteMissing();
     const FileReadResult file = readFileStart(path, kPaletteFileSize);
+    if (file.notAFile)
+        return messages::paletteMissing();
     if (!file.ok)
         return messages::paletteUnreadable(path, file.reason);
     std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);
