@@ -1,5 +1,6 @@
 #include "import_run.h"
 
+#include "edited_picture.h"
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <limits>
 #include <optional>
@@ -53,21 +53,6 @@ private:
     Host& m_host;
     QString& m_reason;
 };
-
-QImage readEdited(const QString& path, QString& reason)
-{
-    // A named pipe or a device would be read without end, or hang the open itself.
-    if (!QFileInfo(path).isFile()) {
-        reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
-        return {};
-    }
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
-                     .arg(path, reader.errorString());
-    return image;
-}
 
 } // namespace
 
@@ -143,8 +128,10 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         reason = importRefusalText(*refused, originalPath, {});
         return std::nullopt;
     }
-    const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    const GamePictureLayout& game = std::get<GamePictureLayout>(layout);
+    const QImage edited =
+        readEditedPicture(editedFile, QSize(game.width, game.height), originalPath, reason);
+    if (edited.isNull() || !loadPalette(game.paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {

@@ -1,0 +1,103 @@
+// Reading an edited picture to put back: a picture whose pixels cannot stand for the
+// original's is refused in one sentence naming the file, before its pixels are decoded
+// where its size already tells, and nothing the decoders print reaches the output.
+
+#include "engine/edited_picture.h"
+#include "support/edited_pictures.h"
+#include "support/picture_bytes.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace brantel;
+using namespace brantel::testing;
+
+namespace {
+
+const QSize kOriginalSize(2, 2);
+
+QByteArray bitmapOfSixteenColours(const QByteArray& rowsBottomFirst)
+{
+    BitmapFields fields;
+    fields.width = 2;
+    fields.height = 2;
+    fields.clrUsed = 16;
+    fields.offBits = 14 + 40 + 16 * 4;
+    Palette sixteen{};
+    std::copy_n(gradientPalette().begin(), 16, sixteen.begin());
+    QByteArray file = windowsBitmapFile(fields, rowsBottomFirst, sixteen);
+    return file.left(14 + 40 + 16 * 4) + file.right(rowsBottomFirst.size());
+}
+
+} // namespace
+
+class EditedPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void aPictureThatCannotStandForTheOriginalIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PNG indices beyond its palette")
+            << "e.png" << palettePng(2, 2, bytesOf({0, 1, 10, 200}), 4)
+            << "The edited file %1 has pixels whose palette index is not one of its 4 colours: "
+               "2, the first at x 0, y 1 from the top left.";
+        QTest::newRow("PNG without a palette")
+            << "e.png" << palettePng(2, 2, bytesOf({0, 1, 2, 3}), 0)
+            << "The edited file %1 cannot be read as a picture: IDAT: Missing PLTE before IDAT.";
+        QTest::newRow("PNG with fewer pixels than it declares")
+            << "e.png" << palettePng(2, 2, bytesOf({0, 1, 2}), 4)
+            << "The edited file %1 cannot be read as a picture: Not enough image data.";
+        QTest::newRow("PNG of a size no memory holds")
+            << "e.png" << palettePng(100000, 100000, {}, 4)
+            << "The edited picture is 100000 x 100000 pixels; the original orig.bmp is 2 x 2.";
+        QTest::newRow("bitmap indices beyond its 16 colours")
+            << "e.bmp" << bitmapOfSixteenColours(bytesOf({0, 200, 0, 0, 15, 16, 0, 0}))
+            << "The edited file %1 has pixels whose palette index is not one of its 16 colours: "
+               "2, the first at x 1, y 0 from the top left.";
+    }
+    void aPictureThatCannotStandForTheOriginalIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        writeFile(path, file);
+        QString said;
+        const QImage image = readEditedPicture(path, kOriginalSize, "orig.bmp", said);
+        QVERIFY(image.isNull());
+        QCOMPARE(said, reason.replace("%1", path));
+    }
+
+    void aPictureWithinItsPaletteIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("indices");
+        QTest::newRow("a palette of 4")
+            << palettePng(2, 2, bytesOf({0, 1, 3, 2}), 4) << bytesOf({0, 1, 3, 2});
+        QTest::newRow("a palette of 256, its last entry")
+            << palettePng(2, 2, bytesOf({255, 0, 128, 255}), 256) << bytesOf({255, 0, 128, 255});
+    }
+    void aPictureWithinItsPaletteIsRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, indices);
+        QTemporaryDir folder;
+        writeFile(folder.filePath("e.png"), file);
+        QString said;
+        const QImage image = readEditedPicture(folder.filePath("e.png"), kOriginalSize, {}, said);
+        QCOMPARE(said, QString());
+        QCOMPARE(image.size(), kOriginalSize);
+        for (int i = 0; i < indices.size(); ++i)
+            QCOMPARE(image.pixelIndex(i % 2, i / 2), int(quint8(indices[i])));
+    }
+};
+
+QTEST_GUILESS_MAIN(EditedPictureTest)
+#include "edited_picture_test.moc"
