@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "convert_command.h"
+#include "engine/shown_text.h"
 #include "exit_code.h"
 #include "extract_command.h"
 #include "import_command.h"
@@ -350,7 +351,8 @@ QString versionLine()
 
 int usageError(const QString& text)
 {
-    writeText(stderr, tr("brantel-cli: %1 See brantel-cli --help.\n").arg(text));
+    writeText(stderr,
+              tr("brantel-cli: %1 See brantel-cli --help.\n").arg(withControlsEscaped(text)));
     return kUsageError;
 }
 
