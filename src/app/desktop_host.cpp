@@ -1,6 +1,7 @@
 #include "desktop_host.h"
 
 #include "conversion/frmConvert.h"
+#include "engine/shown_text.h"
 #include "main_window/frmMain.h"
 #include "palette_tools/frmPalSelect.h"
 #include "palette_tools/frmPalToolbar.h"
@@ -58,6 +59,16 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
     }
 }
 
+// The message's own line breaks stay; the names in it cannot break it, overwrite it or
+// reorder it.
+QString shownMessage(const QString& text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line = withControlsEscaped(line);
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 // Over the window the user is working in: a running conversion's dialog, for instance.
@@ -69,7 +80,8 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
         owner = QApplication::activeWindow(); // the About window, for instance
     if (!owner)
         owner = m_main;
-    return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
+    return answerOf(
+        showMessageBox(owner, shownMessage(text), title, qtButtons(buttons), qtIcon(icon)));
 }
 
 void DesktopHost::setBusy(bool busy)
