@@ -1,6 +1,7 @@
 #include "edited_picture.h"
 
 #include "decoder_messages.h"
+#include "libpng_errors.h"
 #include "messages.h"
 #include "picture_format.h"
 #include "picture_import.h"
@@ -11,11 +12,8 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstring>
 #include <mutex>
 #include <vector>
-
-#include <png.h>
 
 namespace brantel {
 
@@ -40,15 +38,15 @@ struct BeyondTally {
 
 // Reads every row of a PNG, as the image reader would, for what the reader does not say:
 // the indices a palette PNG stores, and the decoder's own words when the file is broken
-// (the reader leaves them to libpng, which prints them on stderr). libpng reports an error
-// by a long jump back into the call that failed: the calls are made by methods that hold
-// nothing needing destruction between the jump and its target.
+// (the reader leaves them to libpng, which prints them on stderr). The calls that can fail
+// are made by methods that hold nothing needing destruction between the long jump of an
+// error and its target.
 class PngScan {
 public:
     PngScan(QIODevice& file, QSize expected) : m_file(file), m_expected(expected)
     {
-        m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngScan::onError,
-                                       &PngScan::onWarning);
+        m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, m_errors.errorPointer(),
+                                       &LibpngErrors::onError, &LibpngErrors::onWarning);
         if (m_png)
             m_info = png_create_info_struct(m_png);
         if (m_info)
@@ -63,7 +61,7 @@ public:
     bool run()
     {
         if (!m_info)
-            return fail("out of memory");
+            return m_errors.fail("out of memory");
         if (setjmp(png_jmpbuf(m_png)))
             return false;
         png_read_info(m_png, m_info);
@@ -100,7 +98,7 @@ public:
         return true;
     }
 
-    QString error() const { return QString::fromLatin1(m_error); }
+    QString error() const { return m_errors.text(); }
     QSize size() const { return m_size; }
     std::optional<IndicesBeyondPalette> beyondPalette() const
     {
@@ -109,18 +107,6 @@ public:
 
 private:
     uchar* rowOf(int y) { return m_pixels.data() + size_t(y) * m_rowBytes; }
-    bool fail(const char* text)
-    {
-        std::strncpy(m_error, text, sizeof m_error - 1);
-        return false;
-    }
-
-    static void onError(png_structp png, png_const_charp text)
-    {
-        static_cast<PngScan*>(png_get_error_ptr(png))->fail(text);
-        png_longjmp(png, 1);
-    }
-    static void onWarning(png_structp, png_const_charp) {}
     static void onRead(png_structp png, png_bytep data, size_t length)
     {
         auto* scan = static_cast<PngScan*>(png_get_io_ptr(png));
@@ -139,7 +125,7 @@ private:
     size_t m_rowBytes = 0;
     std::vector<uchar> m_pixels;
     BeyondTally m_tally;
-    char m_error[128] = {};
+    LibpngErrors m_errors;
 };
 
 QString beyondPaletteText(const QString& path, const IndicesBeyondPalette& beyond)

@@ -1,26 +1,25 @@
 #include "png_encoder.h"
 
 #include "bitmap_encoder.h"
+#include "libpng_errors.h"
 #include "messages.h"
 #include "picture_format.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstring>
 
-#include <png.h>
-
 namespace brantel {
 
-// libpng reports an error by a long jump back into the call that failed: every call goes
-// through one of these methods, which hold nothing that needs destroying between the jump
-// and its target.
+// Every libpng call goes through one of these methods, which hold nothing that needs
+// destroying between the long jump of an error and its target.
 class PngStream {
 public:
     PngStream()
     {
-        m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &PngStream::onError,
-                                        &PngStream::onWarning);
+        m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, m_errors.errorPointer(),
+                                        &LibpngErrors::onError, &LibpngErrors::onWarning);
         if (m_png)
             m_info = png_create_info_struct(m_png);
         if (m_png && m_info)
@@ -33,7 +32,7 @@ public:
     bool begin(int width, int rows, const png_color* palette)
     {
         if (!m_info)
-            return fail("out of memory");
+            return m_errors.fail("out of memory");
         if (setjmp(png_jmpbuf(m_png)))
             return false;
         png_set_IHDR(m_png, m_info, png_uint_32(width), png_uint_32(rows), 8,
@@ -60,21 +59,9 @@ public:
 
     // What the calls wrote since the output was last taken.
     QByteArray& output() { return m_output; }
-    QString error() const { return QString::fromLatin1(m_error); }
+    QString error() const { return m_errors.text(); }
 
 private:
-    bool fail(const char* text)
-    {
-        std::strncpy(m_error, text, sizeof m_error - 1);
-        return false;
-    }
-    static void onError(png_structp png, png_const_charp text)
-    {
-        static_cast<PngStream*>(png_get_error_ptr(png))->fail(text);
-        png_longjmp(png, 1);
-    }
-    // Nothing the writer warns about concerns a file it was given valid values for.
-    static void onWarning(png_structp, png_const_charp) {}
     static void onWrite(png_structp png, png_bytep data, size_t length)
     {
         static_cast<PngStream*>(png_get_io_ptr(png))
@@ -84,7 +71,7 @@ private:
     png_structp m_png = nullptr;
     png_infop m_info = nullptr;
     QByteArray m_output;
-    char m_error[128] = {};
+    LibpngErrors m_errors;
 };
 
 namespace {
