@@ -285,8 +285,8 @@ private slots:
         QTest::addColumn<QStringList>("errorLines");
         QTest::addColumn<QStringList>("written");
         const QStringList onlyA{"a.bmp"};
-        QTest::newRow("the same name twice") << QStringList{"in/a.bmp", "in/a.bmp"} << QStringList()
-                                             << onlyA;
+        QTest::newRow("the same name twice")
+            << QStringList{"in/a.bmp", "in/a.bmp"} << QStringList() << onlyA;
         QTest::newRow("other spellings of the path")
             << QStringList{"in/a.bmp", "./in/a.bmp", "in//a.bmp", "in/../in/a.bmp"} << QStringList()
             << onlyA;

@@ -127,9 +127,9 @@ private slots:
         f.write("ed/huge.png", palettePng(100000, 100000, {}, 4));
         f.write("ed/good.png", palettePng(2, 2, bytesOf({0, 1, 3, 2}), 4));
 
-        const CliResult r = f.run({"import", "--originals", "orig", "-o", "out", "--palette",
-                                   "p.pal", "ed/noplte.png", "ed/beyond.png", "ed/short.png",
-                                   "ed/huge.png", "ed/good.png"});
+        const CliResult r =
+            f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
+                   "ed/noplte.png", "ed/beyond.png", "ed/short.png", "ed/huge.png", "ed/good.png"});
 
         const QStringList expected{
             "ed/noplte.png: The edited file ed/noplte.png cannot be read as a picture: IDAT: "
