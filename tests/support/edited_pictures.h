@@ -17,7 +17,8 @@ bool saveEdited(const QString& path, int width, int height, const QList<int>& in
 
 // An 8-bit palette PNG byte for byte, as no image writer would make it: `indices` row by
 // row from the top, and the first `paletteEntries` entries of gradientPalette() (none: no
-// palette chunk at all).
-QByteArray palettePng(int width, int height, const QByteArray& indices, int paletteEntries);
+// palette chunk at all); interlaced, its pixels are stored in the seven passes of Adam7.
+QByteArray palettePng(int width, int height, const QByteArray& indices, int paletteEntries,
+                      bool interlaced = false);
 
 } // namespace brantel::testing
