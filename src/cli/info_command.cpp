@@ -71,7 +71,8 @@ int runInfo(const InfoOptions& o)
     qsizetype failed = 0;
     for (const QString& file : o.files) {
         host.setSubject(file);
-        if (!OpenPicture(s, host, file)) {
+        // The facts are in the header: a large picture's pixels stay in its file.
+        if (!OpenPicture(s, host, file, {.reading = PixelReading::AsWritten})) {
             ++failed;
             continue;
         }

@@ -95,6 +95,17 @@ private slots:
             QCOMPARE(pngSize(f.path(QStringLiteral("out/big%1.png").arg(i))), QSize(side, side));
     }
 
+    // The facts of a picture are in its header, whatever its size.
+    void infoReadsNoPixels()
+    {
+        CliFixture f;
+        writeSparsePicture(f.path("big.bmp"), 32767, 32767);
+        const CliResult r = f.runWithMemoryLimit({"info", "--json", "big.bmp"}, 200 * kMiB);
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains("\"width\": 32767"), r.out.constData());
+    }
+
     // A Windows bitmap is read into memory whole: one of 400 MB cannot be, under 200 MiB.
     // It fails alone, said on its own line, on whichever worker it was.
     void aFileThatNeedsMoreMemoryThanThereIsFailsAlone_data()
