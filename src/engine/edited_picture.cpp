@@ -36,25 +36,24 @@ struct BeyondTally {
     }
 };
 
-// Reads every row of a PNG, as the image reader would, for what the reader does not say:
-// the indices a palette PNG stores, and the decoder's own words when the file is broken
-// (the reader leaves them to libpng, which prints them on stderr). The calls that can fail
-// are made by methods that hold nothing needing destruction between the long jump of an
-// error and its target.
-class PngScan {
+// The program's own PNG decoder: the image reader passes a palette PNG's indices beyond
+// its palette as 0, and leaves libpng to print its errors on stderr. The calls that can
+// fail are made by methods that hold nothing needing destruction between the long jump of
+// an error and its target.
+class PngDecoder {
 public:
-    PngScan(QIODevice& file, QSize expected) : m_file(file), m_expected(expected)
+    PngDecoder(QIODevice& file, QSize expected) : m_file(file), m_expected(expected)
     {
         m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, m_errors.errorPointer(),
                                        &LibpngErrors::onError, &LibpngErrors::onWarning);
         if (m_png)
             m_info = png_create_info_struct(m_png);
         if (m_info)
-            png_set_read_fn(m_png, this, &PngScan::onRead);
+            png_set_read_fn(m_png, this, &PngDecoder::onRead);
     }
-    ~PngScan() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
-    PngScan(const PngScan&) = delete;
-    PngScan& operator=(const PngScan&) = delete;
+    ~PngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
 
     // Whether the file was read, to its end unless its size is not the one expected;
     // when not, `error` says why.
@@ -65,66 +64,78 @@ public:
         if (setjmp(png_jmpbuf(m_png)))
             return false;
         png_read_info(m_png, m_info);
-        m_size = QSize(int(png_get_image_width(m_png, m_info)),
-                       int(png_get_image_height(m_png, m_info)));
-        if (m_size != m_expected)
+        m_decoded.size = QSize(int(png_get_image_width(m_png, m_info)),
+                               int(png_get_image_height(m_png, m_info)));
+        if (m_decoded.size != m_expected)
             return true;
-        png_colorp palette = nullptr;
-        int entries = 0;
-        m_indexed = png_get_color_type(m_png, m_info) == PNG_COLOR_TYPE_PALETTE &&
-                    png_get_PLTE(m_png, m_info, &palette, &entries);
-        m_tally.found.paletteSize = entries;
-        png_set_packing(m_png); // a palette picture's index in a byte, whatever the bit depth
+        const bool indexed = png_get_color_type(m_png, m_info) == PNG_COLOR_TYPE_PALETTE;
+        if (indexed)
+            png_set_packing(m_png); // an index a byte, whatever the bit depth
+        else
+            askForArgb32();
         const int passes = png_set_interlace_handling(m_png);
         png_read_update_info(m_png, m_info);
-        m_width = m_size.width();
-        m_height = m_size.height();
-        m_rowBytes = png_get_rowbytes(m_png, m_info);
-        // Rows of an interlaced picture are complete only after the last pass.
-        const bool wholePicture = passes > 1 && m_indexed;
-        m_pixels.resize(m_rowBytes * size_t(wholePicture ? m_height : 1));
+        if (!makeImage(indexed))
+            return m_errors.fail("out of memory");
+        // Each pass adds its pixels to the rows the passes before it left.
         for (int pass = 0; pass < passes; ++pass) {
-            for (int y = 0; y < m_height; ++y) {
-                png_read_row(m_png, rowOf(wholePicture ? y : 0), nullptr);
-                if (m_indexed && passes == 1)
-                    m_tally.scanRow(rowOf(0), m_width, y);
-            }
+            for (int y = 0; y < m_decoded.size.height(); ++y)
+                png_read_row(m_png, m_decoded.image.scanLine(y), nullptr);
         }
         png_read_end(m_png, nullptr);
-        if (wholePicture) {
-            for (int y = 0; y < m_height; ++y)
-                m_tally.scanRow(rowOf(y), m_width, y);
-        }
         return true;
     }
 
     QString error() const { return m_errors.text(); }
-    QSize size() const { return m_size; }
-    std::optional<IndicesBeyondPalette> beyondPalette() const
-    {
-        return m_indexed ? m_tally.result() : std::nullopt;
-    }
+    const DecodedPng& decoded() const { return m_decoded; }
 
 private:
-    uchar* rowOf(int y) { return m_pixels.data() + size_t(y) * m_rowBytes; }
+    // Red, green, blue and alpha of 8 bits, in the byte order of a 32-bit 0xAARRGGBB.
+    void askForArgb32()
+    {
+        png_set_expand(m_png); // a palette, grey below 8 bits, a transparent colour
+        png_set_scale_16(m_png);
+        png_set_gray_to_rgb(m_png);
+        png_set_add_alpha(m_png, 0xff, PNG_FILLER_AFTER);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_bgr(m_png);
+#else
+        png_set_swap_alpha(m_png);
+#endif
+    }
+
+    bool makeImage(bool indexed)
+    {
+        QImage& image = m_decoded.image;
+        image = QImage(m_decoded.size, indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32);
+        if (image.isNull() || !indexed)
+            return !image.isNull();
+        png_colorp palette = nullptr;
+        int entries = 0;
+        png_get_PLTE(m_png, m_info, &palette, &entries);
+        png_bytep alpha = nullptr;
+        int alphas = 0;
+        png_get_tRNS(m_png, m_info, &alpha, &alphas, nullptr);
+        QList<QRgb> table(entries);
+        for (int i = 0; i < entries; ++i)
+            table[i] = qRgba(palette[i].red, palette[i].green, palette[i].blue,
+                             i < alphas ? alpha[i] : 255);
+        image.setColorTable(table);
+        return true;
+    }
+
     static void onRead(png_structp png, png_bytep data, size_t length)
     {
-        auto* scan = static_cast<PngScan*>(png_get_io_ptr(png));
-        if (scan->m_file.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        auto* decoder = static_cast<PngDecoder*>(png_get_io_ptr(png));
+        if (decoder->m_file.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
             png_error(png, "the file ends early");
     }
 
     QIODevice& m_file;
     QSize m_expected;
-    QSize m_size;
     png_structp m_png = nullptr;
     png_infop m_info = nullptr;
-    bool m_indexed = false;
-    int m_width = 0;
-    int m_height = 0;
-    size_t m_rowBytes = 0;
-    std::vector<uchar> m_pixels;
-    BeyondTally m_tally;
+    DecodedPng m_decoded;
     LibpngErrors m_errors;
 };
 
@@ -157,12 +168,12 @@ QString sizeDiffersText(QSize edited, QSize original, const QString& originalPat
 
 } // namespace
 
-std::variant<PngScanResult, QString> scanPng(QIODevice& file, QSize expected)
+std::variant<DecodedPng, QString> decodePng(QIODevice& file, QSize expected)
 {
-    PngScan scan(file, expected);
-    if (!scan.run())
-        return scan.error();
-    return PngScanResult{scan.size(), scan.beyondPalette()};
+    PngDecoder decoder(file, expected);
+    if (!decoder.run())
+        return decoder.error();
+    return decoder.decoded();
 }
 
 std::optional<IndicesBeyondPalette> indicesBeyondColourTable(const QImage& image)
@@ -178,22 +189,26 @@ std::optional<IndicesBeyondPalette> indicesBeyondColourTable(const QImage& image
 
 namespace {
 
-// What reading a PNG to its end shows: a size other than the original's, a decoder
-// error or an index beyond its palette. Empty when the image reader can take it.
-QString pngProblem(const QString& path, QSize originalSize, const QString& originalPath)
+// The PNG at `path` decoded, or why it cannot stand for the original's pixels.
+QImage readEditedPng(const QString& path, QSize originalSize, const QString& originalPath,
+                     QString& reason)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadableText(path, file.errorString(), {});
-    const auto scanned = scanPng(file, originalSize);
-    if (const auto* error = std::get_if<QString>(&scanned))
-        return unreadableText(path, *error, {});
-    const PngScanResult& png = std::get<PngScanResult>(scanned);
-    if (png.size != originalSize)
-        return sizeDiffersText(png.size, originalSize, originalPath);
-    if (png.beyondPalette)
-        return beyondPaletteText(path, *png.beyondPalette);
-    return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = unreadableText(path, file.errorString(), {});
+        return {};
+    }
+    auto decoded = decodePng(file, originalSize);
+    if (const auto* error = std::get_if<QString>(&decoded)) {
+        reason = unreadableText(path, *error, {});
+        return {};
+    }
+    DecodedPng& png = std::get<DecodedPng>(decoded);
+    if (png.size != originalSize) {
+        reason = sizeDiffersText(png.size, originalSize, originalPath);
+        return {};
+    }
+    return std::move(png.image);
 }
 
 // The reader refuses a picture of more memory than this, by default a few hundred megabytes.
@@ -207,6 +222,23 @@ void allowTheLargestOriginal()
         QImageReader::setAllocationLimit(
             std::max(QImageReader::allocationLimit(), int(largest / (1024 * 1024)) + 1));
     });
+}
+
+// Any other picture the image reader takes, what it prints kept for the reason.
+QImage readEditedImage(const QString& path, QSize originalSize, const QString& originalPath,
+                       QString& reason)
+{
+    allowTheLargestOriginal();
+    const DecoderMessages printed;
+    QImageReader reader(path);
+    if (const QSize declared = reader.size(); declared.isValid() && declared != originalSize) {
+        reason = sizeDiffersText(declared, originalSize, originalPath);
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = unreadableText(path, reader.errorString(), printed.messages());
+    return image;
 }
 
 bool isPng(const QString& path)
@@ -225,24 +257,10 @@ QImage readEditedPicture(const QString& path, QSize originalSize, const QString&
         reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
         return {};
     }
-    // A PNG is read first by the program's own decoder, whose errors go nowhere but here.
-    if (isPng(path)) {
-        reason = pngProblem(path, originalSize, originalPath);
-        if (!reason.isEmpty())
-            return {};
-    }
-    allowTheLargestOriginal();
-    const DecoderMessages printed;
-    QImageReader reader(path);
-    if (const QSize declared = reader.size(); declared.isValid() && declared != originalSize) {
-        reason = sizeDiffersText(declared, originalSize, originalPath);
+    QImage image = isPng(path) ? readEditedPng(path, originalSize, originalPath, reason)
+                               : readEditedImage(path, originalSize, originalPath, reason);
+    if (image.isNull())
         return {};
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        reason = unreadableText(path, reader.errorString(), printed.messages());
-        return {};
-    }
     if (const auto beyond = indicesBeyondColourTable(image)) {
         reason = beyondPaletteText(path, *beyond);
         return {};
