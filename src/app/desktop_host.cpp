@@ -24,6 +24,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesToAllNoToAllCancel:
+        return QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -54,24 +56,31 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
+    case QMessageBox::YesToAll:
+        return MessageAnswer::YesToAll;
+    case QMessageBox::NoToAll:
+        return MessageAnswer::NoToAll;
     default:
         return MessageAnswer::Ok;
     }
 }
 
-// The message's own line breaks stay; the names in it cannot break it, overwrite it or
+// The message's own line breaks stay as they are; the names in it cannot break it, overwrite it or
 // reorder it.
 QString shownMessage(const QString& text)
 {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QString lineBreak = QStringLiteral("\r\n");
+    QStringList lines = text.split(lineBreak);
     for (QString& line : lines)
         line = withControlsEscaped(line);
-    return lines.join(u'\n');
+    return lines.join(lineBreak);
 }
 
 } // namespace
 
-// Over the window the user is working in: a running conversion's dialog, for instance.
+// Over the window the user is working in: a running conversion's dialog, for instance. A
+// message of a conversion run (a question excepted) can be left unshown for the rest of the
+// run; the run's list then says it.
 MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
                                       MessageButtons buttons, MessageIcon icon)
 {
@@ -80,8 +89,28 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
         owner = QApplication::activeWindow(); // the About window, for instance
     if (!owner)
         owner = m_main;
-    return answerOf(
-        showMessageBox(owner, shownMessage(text), title, qtButtons(buttons), qtIcon(icon)));
+    const QString shown = shownMessage(text);
+    frmConvert* run = runningConversion();
+    if (!run || buttons != MessageButtons::Ok)
+        return answerOf(showMessageBox(owner, shown, title, qtButtons(buttons), qtIcon(icon)));
+    if (!run->showsMessages()) {
+        run->holdMessage(text);
+        return MessageAnswer::Ok;
+    }
+    bool stop = false;
+    const QMessageBox::StandardButton answer = showMessageBox(
+        owner, shown, title, qtButtons(buttons), qtIcon(icon),
+        QCoreApplication::translate("DesktopHost", "Do not show again in this run"), stop);
+    if (stop)
+        run->stopShowingMessages();
+    return answerOf(answer);
+}
+
+frmConvert* DesktopHost::runningConversion() const
+{
+    if (!m_main || !m_main->convertWindow().isConverting())
+        return nullptr;
+    return &m_main->convertWindow();
 }
 
 void DesktopHost::setBusy(bool busy)
@@ -119,10 +148,14 @@ void DesktopHost::setPaletteLabel(const QString& path)
         m_main->setPaletteLabel(path);
 }
 
-void DesktopHost::choosePalette(const QStringList& matches)
+// A conversion run keeps the answers given for every picture of an index.
+bool DesktopHost::choosePalette(const QStringList& matches)
 {
-    if (m_main)
-        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches);
+    if (!m_main)
+        return false;
+    frmConvert* run = runningConversion();
+    return frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches,
+                                run ? &run->paletteChoices() : nullptr);
 }
 
 } // namespace brantel
