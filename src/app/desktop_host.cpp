@@ -65,8 +65,8 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
     }
 }
 
-// The message's own line breaks stay as they are; the names in it cannot break it, overwrite it or
-// reorder it.
+// The message's own line breaks stay as they are; the names in it cannot break it,
+// overwrite it or reorder it.
 QString shownMessage(const QString& text)
 {
     const QString lineBreak = QStringLiteral("\r\n");
