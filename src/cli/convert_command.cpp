@@ -89,7 +89,8 @@ public:
         try {
             outcome.written = convertFile(file);
         } catch (const std::bad_alloc&) {
-            m_console.problem(file.source, tr("Not converted: there is not enough memory for it."));
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(messages::notEnoughMemory()));
         } catch (const std::exception& e) {
             m_console.problem(file.source,
                               tr("Not converted: %1.").arg(QString::fromLocal8Bit(e.what())));

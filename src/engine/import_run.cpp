@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace brantel {
@@ -105,7 +106,13 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
         return outcome;
     }
 
-    std::optional<QByteArray> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
+    // A picture too large for the memory there is fails alone.
+    std::optional<QByteArray> rebuilt;
+    try {
+        rebuilt = rebuild(originalPath, editedFile, outcome.reason);
+    } catch (const std::bad_alloc&) {
+        outcome.reason = messages::tr("Not imported: %1.").arg(messages::notEnoughMemory());
+    }
     if (!rebuilt)
         return outcome;
     const FileWriteResult result = writeWholeFile(target, *rebuilt);

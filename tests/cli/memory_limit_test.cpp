@@ -3,6 +3,7 @@
 // than there is fails alone.
 
 #include "cli_fixture.h"
+#include "support/edited_pictures.h"
 #include "support/picture_bytes.h"
 
 #include <QFile>
@@ -140,6 +141,31 @@ private slots:
                  QStringList{"big.bmp: Not converted: there is not enough memory for it."});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(allEntries(f.path("out")), (QStringList{"a.bmp", "c.bmp"}));
+    }
+
+    // Putting an edited picture back takes its original whole: one of 256 MiB cannot be,
+    // under 200 MiB. It fails alone, and the pictures after it are put back.
+    void anImportThatNeedsMoreMemoryThanThereIsFailsAlone()
+    {
+        CliFixture f;
+        f.write("p.pal", paletteFileBytes());
+        f.folder("out");
+        f.folder("orig");
+        writeSparsePicture(f.path("orig/big.bmp"), 16384, 16384);
+        f.write("ed/big.png", palettePng(16384, 16384, QByteArray(16384 * 16384, '\0'), 4));
+        f.write("orig/small.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("ed/small.png", palettePng(2, 2, bytesOf({0, 1, 3, 2}), 4));
+
+        const CliResult r =
+            f.runWithMemoryLimit({"import", "--originals", "orig", "-o", "out", "--palette",
+                                  "p.pal", "ed/big.png", "ed/small.png"},
+                                 200 * kMiB);
+
+        QCOMPARE(r.crashed, false);
+        QCOMPARE(r.errorLines,
+                 QStringList{"ed/big.png: Not imported: there is not enough memory for it."});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(allEntries(f.path("out")), QStringList{"small.bmp"});
     }
 
     // A palette list is checked against the count it declares before it is read, and then
