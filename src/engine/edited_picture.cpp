@@ -41,6 +41,8 @@ struct BeyondTally {
 // fail are made by methods that hold nothing needing destruction between the long jump of
 // an error and its target.
 class PngDecoder {
+    static constexpr png_alloc_size_t kLargestChunk = 8 << 20;
+
 public:
     PngDecoder(QIODevice& file, QSize expected) : m_file(file), m_expected(expected)
     {
@@ -48,8 +50,12 @@ public:
                                        &LibpngErrors::onError, &LibpngErrors::onWarning);
         if (m_png)
             m_info = png_create_info_struct(m_png);
-        if (m_info)
-            png_set_read_fn(m_png, this, &PngDecoder::onRead);
+        if (!m_info)
+            return;
+        png_set_read_fn(m_png, this, &PngDecoder::onRead);
+        // A chunk is read whole before it is looked at, and its length is the file's word: no
+        // chunk of a picture needs more than this (the pixels come in chunks of their own).
+        png_set_chunk_malloc_max(m_png, kLargestChunk);
     }
     ~PngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
     PngDecoder(const PngDecoder&) = delete;
