@@ -2,7 +2,6 @@
 
 #include "little_endian.h"
 #include "messages.h"
-#include "platform/file_lookup.h"
 #include "platform/whole_file.h"
 
 namespace brantel {

@@ -3,7 +3,6 @@
 #include "little_endian.h"
 #include "messages.h"
 #include "palette_file.h"
-#include "platform/file_lookup.h"
 #include "platform/make_folder.h"
 
 #include <QFileInfo>
@@ -79,15 +78,16 @@ std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArra
     return palettes;
 }
 
+// A hidden file is read like any other: it is there, and was named on purpose.
 std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile)
 {
-    if (!isOrdinaryFile(listFile))
-        return messages::tr("The palette list file %1 does not exist.").arg(listFile);
     const auto unreadable = [&listFile](const QString& reason) {
         return messages::tr("The palette list file %1 could not be read: %2.")
             .arg(listFile, reason);
     };
     const FileReadResult header = readFileStart(listFile, kPaletteListHeaderSize);
+    if (header.notAFile)
+        return messages::tr("The palette list file %1 does not exist.").arg(listFile);
     if (!header.ok)
         return unreadable(header.reason);
     const std::optional<qint64> declared = declaredListSize(header.bytes);

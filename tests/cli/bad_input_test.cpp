@@ -214,6 +214,45 @@ private slots:
         QCOMPARE(allEntries(f.path("in")), QStringList{name}); // nothing else was made
     }
 
+    // A palette or a palette list whose name makes it hidden is there all the same: named
+    // on purpose, it is read.
+    void hiddenFilesNamedOnPurposeAreRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("convert --palette")
+            << QStringList{"convert", "-o", "out", "--palette", ".p.pal", "in/a.bmp"}
+            << "out/a.bmp";
+        QTest::newRow("extract") << QStringList{"extract", "-o", "out", ".list.vpl"} << "out/7.pal";
+        QTest::newRow("extract --palette")
+            << QStringList{"extract", "-o", "out", "--palette", ".p.pal", "list.vpl"}
+            << "out/7.pal";
+        QTest::newRow("palette convert")
+            << QStringList{"palette", "convert", ".p.pal", "-o", "out/p.gpl", "--to", "gpl"}
+            << "out/p.gpl";
+        QTest::newRow("palette info") << QStringList{"palette", "info", ".p.pal"} << QString();
+    }
+    void hiddenFilesNamedOnPurposeAreRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        CliFixture f;
+        f.write("in/a.bmp", kPicture);
+        f.write(".p.pal", kPalette);
+        f.write(".list.vpl", oneList());
+        f.write("list.vpl", oneList());
+        f.folder("out");
+
+        const CliResult r = f.run(arguments);
+
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo(f.path(written)).size() > 0);
+        else
+            QVERIFY(r.out.startsWith("File: .p.pal\n"));
+    }
+
     // A name cannot break the line it is shown on, nor overwrite it, nor command the
     // terminal: its control characters are shown as escapes, on stderr and in the facts.
     void controlCharactersInNamesAreShownEscaped_data()
