@@ -13,28 +13,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <mutex>
-#include <vector>
 
 namespace brantel {
 
 namespace {
-
-// Counts the pixels beyond the palette and keeps the first.
-struct BeyondTally {
-    IndicesBeyondPalette found;
-
-    void scanRow(const uchar* indices, int width, int y)
-    {
-        for (int x = 0; x < width; ++x) {
-            if (indices[x] >= found.paletteSize && found.count++ == 0)
-                found.first = {x, y};
-        }
-    }
-    std::optional<IndicesBeyondPalette> result() const
-    {
-        return found.count > 0 ? std::optional(found) : std::nullopt;
-    }
-};
 
 // The program's own PNG decoder: the image reader passes a palette PNG's indices beyond
 // its palette as 0, and leaves libpng to print its errors on stderr. The calls that can
@@ -186,11 +168,15 @@ std::optional<IndicesBeyondPalette> indicesBeyondColourTable(const QImage& image
 {
     if (image.format() != QImage::Format_Indexed8 || image.colorCount() >= 256)
         return std::nullopt;
-    BeyondTally tally;
-    tally.found.paletteSize = image.colorCount();
-    for (int y = 0; y < image.height(); ++y)
-        tally.scanRow(image.constScanLine(y), image.width(), y);
-    return tally.result();
+    IndicesBeyondPalette found{image.colorCount(), 0, {}};
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* indices = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (indices[x] >= found.paletteSize && found.count++ == 0)
+                found.first = {x, y};
+        }
+    }
+    return found.count > 0 ? std::optional(found) : std::nullopt;
 }
 
 namespace {
@@ -217,9 +203,9 @@ QImage readEditedPng(const QString& path, QSize originalSize, const QString& ori
     return std::move(png.image);
 }
 
-// The reader refuses a picture of more memory than this, by default a few hundred megabytes.
-// An edited picture is read only when it is the size of its original, and the largest
-// original takes 4 GiB in true colour.
+// The image reader refuses a picture that needs more memory than its allocation limit (128
+// MB by default). An edited picture is read only when it is the size of its original, and
+// the largest original takes 4 GiB in true colour.
 void allowTheLargestOriginal()
 {
     static std::once_flag allowed;
