@@ -87,8 +87,6 @@ std::array<png_color, 256> pngPalette(const Palette& colours)
     return palette;
 }
 
-} // namespace
-
 PngRowLayout pngRowLayout(const PictureRecord& picture, bool isWindowsBitmap)
 {
     PngRowLayout layout;
@@ -105,6 +103,8 @@ PngRowLayout pngRowLayout(const PictureRecord& picture, bool isWindowsBitmap)
     }
     return layout;
 }
+
+} // namespace
 
 StreamedPng::StreamedPng(const PictureRecord& picture, bool isWindowsBitmap, const Palette& colours,
                          std::function<void(std::int64_t)> encoded)

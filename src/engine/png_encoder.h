@@ -28,7 +28,6 @@ struct PngRowLayout {
     std::int64_t storedRowLength = 0;
     bool bottomRowFirst = false;
 };
-PngRowLayout pngRowLayout(const PictureRecord& picture, bool isWindowsBitmap);
 
 // The PNG file, handed over a group of rows at a time. The stored pixels are read from the
 // picture's file when they were left there (`PixelFile`), otherwise from memory; positions
