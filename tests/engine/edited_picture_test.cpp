@@ -2,6 +2,7 @@
 // original's is refused in one sentence naming the file, before its pixels are decoded
 // where its size already tells, and nothing the decoders print reaches the output.
 
+#include "engine/decoder_messages.h"
 #include "engine/edited_picture.h"
 #include "support/edited_pictures.h"
 #include "support/picture_bytes.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -97,6 +100,26 @@ private slots:
         const QImage image = readEditedPicture(path, originalSize, "orig.bmp", said);
         QVERIFY(image.isNull());
         QCOMPARE(said, reason.replace("%1", path));
+    }
+
+    // What a decoder prints while a picture is read is kept for the picture's line, from
+    // this thread only, and nothing reaches the output (any warning fails this test).
+    void whatDecodersPrintIsKept()
+    {
+        QStringList kept;
+        QStringList keptElsewhere;
+        {
+            const DecoderMessages printed;
+            qWarning("libpng warning: iCCP: known incorrect sRGB profile");
+            std::thread([&] {
+                const DecoderMessages other;
+                qWarning("QImageIOHandler: Rejecting image");
+                keptElsewhere = other.messages();
+            }).join();
+            kept = printed.messages();
+        }
+        QCOMPARE(kept, QStringList{"libpng warning: iCCP: known incorrect sRGB profile"});
+        QCOMPARE(keptElsewhere, QStringList{"QImageIOHandler: Rejecting image"});
     }
 
     void aPictureWithinItsPaletteIsRead_data()
