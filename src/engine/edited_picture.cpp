@@ -3,8 +3,10 @@
 #include "decoder_messages.h"
 #include "libpng_errors.h"
 #include "messages.h"
+#include "palette_bitmap_decoder.h"
 #include "picture_format.h"
 #include "picture_import.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace brantel {
@@ -151,7 +155,7 @@ QString sizeDiffersText(QSize edited, QSize original, const QString& originalPat
     refusal.reason = ImportRefusal::Reason::SizeDiffers;
     refusal.editedSize = edited;
     refusal.originalSize = original;
-    return importRefusalText(refusal, originalPath, {});
+    return importRefusalText(refusal, originalPath, {}, {});
 }
 
 } // namespace
@@ -180,6 +184,11 @@ std::optional<IndicesBeyondPalette> indicesBeyondColourTable(const QImage& image
 }
 
 namespace {
+
+// Nor is an edited bitmap of at most 32,767 x 32,767 pixels larger than twice its rows at
+// 8 bits a pixel (run-length codes can make a file a little larger than its rows).
+constexpr qint64 kLargestEditedBitmap =
+    2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
 // The PNG at `path` decoded, or why it cannot stand for the original's pixels.
 QImage readEditedPng(const QString& path, QSize originalSize, const QString& originalPath,
@@ -216,7 +225,40 @@ void allowTheLargestOriginal()
     });
 }
 
-// Any other picture the image reader takes, what it prints kept for the reason.
+// The picture's pixels as a conversion of it shows them: rows of the 4-byte length, bottom
+// row first unless its height is negative.
+QImage bitmapImage(const PictureRecord& picture)
+{
+    const int width = picture.biWidth;
+    const int rows = std::abs(picture.biHeight);
+    QImage image(width, rows, QImage::Format_Indexed8);
+    if (image.isNull())
+        return image;
+    QList<QRgb> table;
+    for (const PaletteEntry& e : picture.ColourTable)
+        table.append(qRgb(e.Red, e.Green, e.Blue));
+    image.setColorTable(table);
+    const std::int64_t rowLength = bitmapRowLength(width);
+    for (int y = 0; y < rows; ++y) {
+        const std::int64_t stored = picture.biHeight < 0 ? y : rows - 1 - y;
+        std::memcpy(image.scanLine(y), picture.PixelData.constData() + rowLength * stored,
+                    size_t(width));
+    }
+    return image;
+}
+
+// The size a bitmap's headers give, when they can be read.
+std::optional<QSize> declaredBitmapSize(const QString& path)
+{
+    constexpr qint64 kLargestHeaders = 14 + 124;
+    const FileReadResult head = readFileStart(path, kLargestHeaders);
+    PictureRecord headers;
+    if (!head.ok || readBitmapHeaders(head.bytes, headers))
+        return std::nullopt;
+    return QSize(headers.biWidth, std::abs(headers.biHeight));
+}
+
+// Any picture the image reader takes, what it prints kept for the reason.
 QImage readEditedImage(const QString& path, QSize originalSize, const QString& originalPath,
                        QString& reason)
 {
@@ -233,10 +275,57 @@ QImage readEditedImage(const QString& path, QSize originalSize, const QString& o
     return image;
 }
 
-bool isPng(const QString& path)
+// A palette bitmap is read by the program's own bitmap reader, the one every other input
+// goes through, so that the import sees the indices and colours a conversion of it would.
+// A true-colour one holds colours only, which the image reader gives as well.
+QImage readEditedBitmap(const QString& path, QSize originalSize, const QString& originalPath,
+                        QString& reason)
+{
+    if (const auto declared = declaredBitmapSize(path); declared && *declared != originalSize) {
+        reason = sizeDiffersText(*declared, originalSize, originalPath);
+        return {};
+    }
+    const FileReadResult file = readWholeFile(path, kLargestEditedBitmap);
+    if (!file.ok) {
+        reason = messages::pictureUnreadable(path, file.reason);
+        return {};
+    }
+    const auto decoded = decodePaletteBitmap(file.bytes);
+    if (const auto* problem = std::get_if<PictureProblem>(&decoded)) {
+        if (*problem == PictureProblem::TrueColourBitmap)
+            return readEditedImage(path, originalSize, originalPath, reason);
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2")
+                     .arg(path, messages::pictureProblem(*problem));
+        return {};
+    }
+    return bitmapImage(std::get<PictureRecord>(decoded));
+}
+
+// Which reader takes the edited file, by its first bytes.
+enum class EditedKind { Png, Bitmap, Other };
+EditedKind editedKind(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(8) == "\x89PNG\r\n\x1a\n";
+    if (!file.open(QIODevice::ReadOnly))
+        return EditedKind::Other;
+    const QByteArray start = file.read(8);
+    if (start == "\x89PNG\r\n\x1a\n")
+        return EditedKind::Png;
+    return sniffKind(start) == PictureKind::WindowsBitmap ? EditedKind::Bitmap : EditedKind::Other;
+}
+
+QImage readEdited(const QString& path, QSize originalSize, const QString& originalPath,
+                  QString& reason)
+{
+    switch (editedKind(path)) {
+    case EditedKind::Png:
+        return readEditedPng(path, originalSize, originalPath, reason);
+    case EditedKind::Bitmap:
+        return readEditedBitmap(path, originalSize, originalPath, reason);
+    case EditedKind::Other:
+        break;
+    }
+    return readEditedImage(path, originalSize, originalPath, reason);
 }
 
 } // namespace
@@ -249,8 +338,7 @@ QImage readEditedPicture(const QString& path, QSize originalSize, const QString&
         reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
         return {};
     }
-    QImage image = isPng(path) ? readEditedPng(path, originalSize, originalPath, reason)
-                               : readEditedImage(path, originalSize, originalPath, reason);
+    QImage image = readEdited(path, originalSize, originalPath, reason);
     if (image.isNull())
         return {};
     if (const auto beyond = indicesBeyondColourTable(image)) {

@@ -58,6 +58,13 @@ private:
     QString& m_reason;
 };
 
+QString severalCandidatesNote(qsizetype pixels)
+{
+    return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
+                        "which took the first of them: %1.")
+        .arg(pixels);
+}
+
 } // namespace
 
 QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
@@ -88,45 +95,57 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
     m_state.DefaultPalette = m_request.palette;
 }
 
-ImportOutcome ImportRun::importFile(const QString& editedFile)
+PreparedImport ImportRun::prepare(const QString& editedFile)
 {
-    ImportOutcome outcome{editedFile, {}, {}};
+    PreparedImport prepared{editedFile, {}, std::nullopt, {}};
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
     const QString originalName = m_originals.find(wanted);
     if (originalName.isEmpty()) {
-        outcome.reason =
+        prepared.reason =
             messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
-        return outcome;
+        return prepared;
     }
-    const QString originalPath = m_request.originalsDir + u'/' + originalName;
-    const QString target = m_request.outDir + u'/' + originalName;
+    prepared.target = m_request.outDir + u'/' + originalName;
+    // A picture too large for the memory there is fails alone.
+    try {
+        prepared.rebuilt =
+            rebuild(m_request.originalsDir + u'/' + originalName, editedFile, prepared.reason);
+    } catch (const std::bad_alloc&) {
+        prepared.reason = messages::tr("Not imported: %1.").arg(messages::notEnoughMemory());
+    }
+    return prepared;
+}
+
+ImportOutcome ImportRun::importFile(const QString& editedFile)
+{
+    return m_writes.write(prepare(editedFile));
+}
+
+ImportOutcome ImportWrites::write(PreparedImport&& prepared)
+{
+    ImportOutcome outcome{prepared.edited, {}, std::move(prepared.reason), {}};
+    const QString& target = prepared.target;
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
         return outcome;
     }
-
-    // A picture too large for the memory there is fails alone.
-    std::optional<QByteArray> rebuilt;
-    try {
-        rebuilt = rebuild(originalPath, editedFile, outcome.reason);
-    } catch (const std::bad_alloc&) {
-        outcome.reason = messages::tr("Not imported: %1.").arg(messages::notEnoughMemory());
-    }
-    if (!rebuilt)
+    if (!prepared.rebuilt)
         return outcome;
-    const FileWriteResult result = writeWholeFile(target, *rebuilt);
+    const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
-    m_written.insert(target, editedFile);
+    m_written.insert(target, prepared.edited);
     outcome.written = target;
+    if (prepared.rebuilt->severalCandidates > 0)
+        outcome.note = severalCandidatesNote(prepared.rebuilt->severalCandidates);
     return outcome;
 }
 
-std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
-                                             QString& reason)
+std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
+                                                 const QString& editedFile, QString& reason)
 {
     const FileReadResult original = readWholeFile(originalPath, kLargestOriginal);
     if (!original.ok) {
@@ -135,7 +154,7 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     }
     const auto layout = gamePictureLayout(original.bytes);
     if (const auto* refused = std::get_if<ImportRefusal>(&layout)) {
-        reason = importRefusalText(*refused, originalPath, {});
+        reason = importRefusalText(*refused, originalPath, {}, {});
         return std::nullopt;
     }
     const GamePictureLayout& game = std::get<GamePictureLayout>(layout);
@@ -145,10 +164,11 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
-        reason = importRefusalText(*refused, originalPath, m_state.PalettePath);
+        reason =
+            importRefusalText(*refused, originalPath, m_state.PalettePath, m_request.paletteChoice);
         return std::nullopt;
     }
-    return std::get<QByteArray>(std::move(result));
+    return std::get<RebuiltPicture>(std::move(result));
 }
 
 // The palette a conversion of the original would use, loaded into the run's state, which

@@ -32,19 +32,6 @@ QByteArray nineByNine(std::initializer_list<QPoint> beyond = {})
     return indices;
 }
 
-QByteArray bitmapOfSixteenColours(const QByteArray& rowsBottomFirst)
-{
-    BitmapFields fields;
-    fields.width = 2;
-    fields.height = 2;
-    fields.clrUsed = 16;
-    fields.offBits = 14 + 40 + 16 * 4;
-    Palette sixteen{};
-    std::copy_n(gradientPalette().begin(), 16, sixteen.begin());
-    QByteArray file = windowsBitmapFile(fields, rowsBottomFirst, sixteen);
-    return file.left(14 + 40 + 16 * 4) + file.right(rowsBottomFirst.size());
-}
-
 } // namespace
 
 class EditedPictureTest : public QObject {
@@ -76,10 +63,9 @@ private slots:
             << "e.png" << palettePng(100000, 100000, {}, 4)
             << "The edited picture is 100000 x 100000 pixels; the original orig.bmp is 2 x 2."
             << kOriginalSize;
-        QTest::newRow("bitmap indices beyond its 16 colours")
-            << "e.bmp" << bitmapOfSixteenColours(bytesOf({0, 200, 0, 0, 15, 16, 0, 0}))
-            << "The edited file %1 has pixels whose palette index is not one of its 16 colours: "
-               "2, the first at x 1, y 0 from the top left."
+        QTest::newRow("bitmap of another size")
+            << "e.bmp" << windowsBitmapFile(BitmapFields{.width = 3}, QByteArray(8, '\0'))
+            << "The edited picture is 3 x 2 pixels; the original orig.bmp is 2 x 2."
             << kOriginalSize;
         QTest::newRow("interlaced PNG indices beyond its palette")
             << "e.png" << palettePng(9, 9, nineByNine({{5, 3}, {8, 8}, {0, 7}}), 16, true)
