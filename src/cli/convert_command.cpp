@@ -10,6 +10,7 @@
 #include "engine/palette_cache.h"
 #include "engine/palette_file.h"
 #include "engine/palette_finder.h"
+#include "engine/palette_policy.h"
 #include "engine/picture_reader.h"
 #include "engine/png_writer.h"
 #include "exit_code.h"
@@ -32,28 +33,12 @@ QString tr(const char* text)
     return QCoreApplication::translate("Convert", text);
 }
 
-// The palette of a run without automatic selection. A Windows bitmap brings its own
-// colours into the palette table; the pictures after it get this palette again.
-struct RunPalette {
-    QString path;
-    QByteArray header;
-    Palette table{};
-
-    void restore(State& s) const
-    {
-        s.PalettePath = path;
-        s.PaletteHeader = header;
-        s.PaletteTable = table;
-    }
-};
-
-// What every worker of a run shares: the options, the run's palette or the palette
-// look-up, the run's private folder.
+// What every worker of a run shares: the options, where the palettes come from and the
+// look-up of them, the run's private folder.
 struct RunSetup {
     const ConvertOptions& options;
-    QString defaultPalette;
+    PaletteSource palettes;
     QString tempFolder;
-    std::optional<RunPalette> runPalette; // without automatic selection
     PaletteCache paletteCache;
 };
 
@@ -69,13 +54,8 @@ public:
     Converter(RunSetup& setup, const QString& tempFolder)
         : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
     {
-        const ConvertOptions& o = setup.options;
         m_state.TempFolder = tempFolder;
-        m_state.DefaultPalette = setup.defaultPalette;
-        m_state.PaletteDir = o.paletteDir;
-        m_state.Search = o.searchSubfolders;
-        if (setup.runPalette)
-            setup.runPalette->restore(m_state);
+        m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
     }
 
     FileOutcome convert(const PlannedFile& file)
@@ -103,24 +83,34 @@ private:
         return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
     }
 
-    // A game picture of palette index 0 takes its colours from the temporary palette of the
-    // last Windows bitmap the desktop program opened. A run keeps no such palette from one
-    // picture to the next (which one came before depends on the workers), so the picture
-    // takes the default palette, as one whose palette no file matches.
-    bool findPalette()
+    // Palette messages that follow name the palette the look-up took; a Windows bitmap keeps
+    // the colours it brought.
+    bool colourPicture()
     {
-        if (m_state.BitmapHeader.PaletteIndex != 0 || m_state.IsWindowsBitmap)
-            return FindPalette(m_state, m_host, &m_setup.paletteCache);
-        m_state.PalettePath = m_state.DefaultPalette;
-        m_host.setPaletteLabel(m_state.PalettePath);
-        return applyPalette(m_state, m_host, m_setup.paletteCache.read(m_state.PalettePath));
+        const auto chosen = choosePalette(
+            m_setup.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
+            [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
+            &m_setup.paletteCache);
+        if (const auto* problem = std::get_if<QString>(&chosen)) {
+            m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
+            return false;
+        }
+        const PaletteChoice& choice = std::get<PaletteChoice>(chosen);
+        if (choice.reason == PaletteChoice::Reason::OwnColours) {
+            m_state.PaletteTable = m_state.BitmapHeader.ColourTable;
+            return true;
+        }
+        m_state.PalettePath = choice.path;
+        if (!m_setup.palettes.folder.isEmpty())
+            m_host.setPaletteLabel(choice.path);
+        return applyPalette(m_state, m_host, m_setup.paletteCache.read(choice.path));
     }
 
     bool writePicture(const PlannedFile& file)
     {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
-        if (!m_setup.runPalette && !findPalette())
+        if (!colourPicture())
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png
@@ -131,14 +121,11 @@ private:
         return written.ok;
     }
 
-    // Its memory serves the next picture, its file is closed, and the colours a Windows
-    // bitmap brought give way to the run's palette again.
+    // Its memory serves the next picture, and its file is closed.
     void forgetPicture()
     {
         m_state.BitmapHeader.PixelData.clear();
         m_state.BitmapHeader.PixelFile.reset();
-        if (m_setup.runPalette && m_state.IsWindowsBitmap)
-            m_setup.runPalette->restore(m_state);
     }
 
     RunSetup& m_setup;
@@ -148,16 +135,14 @@ private:
     ConsoleHost m_host;
 };
 
-// Loads the palette that colours every picture of a run without automatic selection.
-std::optional<RunPalette> loadRunPalette(RunSetup& setup, Console& console)
+// Whether the palette that colours every picture of a run without automatic selection
+// loads; when it does not, that is said once, about the palette.
+bool runPaletteLoads(RunSetup& setup, Console& console)
 {
     State s;
-    s.PalettePath = setup.defaultPalette;
     ConsoleHost host(s, console, {});
-    host.setSubject(setup.defaultPalette);
-    if (!applyPalette(s, host, setup.paletteCache.read(s.PalettePath)))
-        return std::nullopt;
-    return RunPalette{s.PalettePath, s.PaletteHeader, s.PaletteTable};
+    host.setSubject(setup.palettes.file);
+    return applyPalette(s, host, setup.paletteCache.read(setup.palettes.file));
 }
 
 // What makes the run impossible before any file is touched; nothing when it cannot run.
@@ -267,12 +252,9 @@ int runConvert(const ConvertOptions& o)
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
-    RunSetup setup{o, defaultPalette, temp.path(), std::nullopt, {}};
-    if (o.paletteDir.isEmpty()) {
-        setup.runPalette = loadRunPalette(setup, console);
-        if (!setup.runPalette)
-            return kSomeFilesFailed;
-    }
+    RunSetup setup{o, {defaultPalette, o.paletteDir, o.searchSubfolders, {}}, temp.path(), {}};
+    if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
+        return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);
     const qsizetype failed = convertAll(*plan, setup, o.jobs, console);
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
+#include "palette_policy.h"
 #include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
@@ -94,8 +95,7 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
     : m_state(s), m_host(host), m_request(std::move(request)),
       m_originals(m_request.originalsDir + u'/')
 {
-    m_state.PaletteDir = m_request.paletteDir;
-    m_state.Search = m_request.searchSubfolders;
+    // What the answer "the default palette" among several files takes.
     m_state.DefaultPalette = m_request.palette;
 }
 
@@ -158,12 +158,20 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
 bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
 {
     PaletteMessages host(m_host, reason);
-    if (m_request.paletteDir.isEmpty()) {
-        m_state.PalettePath = m_request.palette;
-        return applyPalette(m_state, host, m_palettes.read(m_request.palette));
+    const PaletteSource source{
+        m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
+    const auto chosen = choosePalette(
+        source, paletteIndex, false,
+        [&](const QStringList& matches) { return askHostAmong(m_state, host, matches); },
+        &m_palettes);
+    if (const auto* problem = std::get_if<QString>(&chosen)) {
+        reason = *problem;
+        return false;
     }
-    m_state.BitmapHeader.PaletteIndex = paletteIndex;
-    return FindPalette(m_state, host, &m_palettes);
+    const PaletteChoice& choice = std::get<PaletteChoice>(chosen);
+    m_state.PalettePath = choice.path;
+    m_state.PaletteReason = paletteReasonText(choice);
+    return applyPalette(m_state, host, m_palettes.read(choice.path));
 }
 
 } // namespace brantel

@@ -66,6 +66,7 @@ struct State {
     QString PaletteDir;
     QString DefaultPalette;
     QString PalettePath;
+    QString PaletteReason; // why the palette look-up took PalettePath, as the user reads it
     QString PictureFile;
     QString PictureFolder; // where PictureFile was read from: "already in memory" needs both
     bool IsWindowsBitmap = false;
