@@ -48,7 +48,8 @@ struct Command {
     std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
 };
 
-// --palette, --palette-dir, --search-subfolders and --on-several, as convert and import have them.
+// --palette, --palette-dir, --search-subfolders and --on-several, as convert, import and info
+// have them.
 void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
                              const QString& paletteDir)
 {
@@ -217,6 +218,10 @@ void declareInfo(QCommandLineParser& p)
                                    "its format, dimensions, file name, size and palette index."));
     p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
                                             "picture.")});
+    addPaletteChoiceOptions(
+        p, tr("Also tells the palette convert would colour each picture with, and why"),
+        tr("Also tells the palette convert would choose for each picture's index: the file "
+           "<index>.pal in DIR."));
     p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to describe."),
                             QStringLiteral("FILE..."));
 }
@@ -226,10 +231,12 @@ std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error)
     InfoOptions o;
     o.json = p.isSet(QStringLiteral("json"));
     o.files = p.positionalArguments();
-    if (o.files.isEmpty()) {
+    if (o.files.isEmpty())
         error = tr("info needs at least one FILE.");
+    else
+        readPaletteChoice(p, o, error);
+    if (!error.isEmpty())
         return std::nullopt;
-    }
     return runInfo(o);
 }
 

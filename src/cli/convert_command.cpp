@@ -241,8 +241,8 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
-    const std::optional<ConvertPlan> plan = planRun(o, defaultPalette, console);
+    const PaletteSource palettes = paletteSourceOf(o);
+    const std::optional<ConvertPlan> plan = planRun(o, palettes.file, console);
     if (!plan)
         return kUsageError;
 
@@ -252,7 +252,7 @@ int runConvert(const ConvertOptions& o)
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
-    RunSetup setup{o, {defaultPalette, o.paletteDir, o.searchSubfolders, {}}, temp.path(), {}};
+    RunSetup setup{o, palettes, temp.path(), {}};
     if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);

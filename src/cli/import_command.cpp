@@ -16,7 +16,7 @@ ImportRequest requestOf(const ImportOptions& o)
     ImportRequest request;
     request.originalsDir = o.originalsDir;
     request.outDir = o.outDir;
-    request.palette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
+    request.palette = paletteSourceOf(o).file;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
     return request;

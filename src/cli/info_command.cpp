@@ -2,6 +2,9 @@
 
 #include "console.h"
 #include "console_host.h"
+#include "default_palette.h"
+#include "engine/palette_finder.h"
+#include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
 #include "engine/picture_reader.h"
 #include "exit_code.h"
@@ -15,6 +18,7 @@
 #include <QJsonValue>
 
 #include <cstdio>
+#include <optional>
 
 namespace brantel::cli {
 
@@ -49,6 +53,35 @@ QJsonObject factsObject(const State& s, const QString& path)
     };
 }
 
+// The palette convert would colour the picture in memory with, and why.
+struct PaletteTold {
+    QString path; // empty for a Windows bitmap's own colours
+    QString reason;
+};
+
+std::optional<PaletteTold> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
+{
+    const auto chosen =
+        choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
+                      [&](const QStringList& matches) { return askHostAmong(s, host, matches); });
+    if (const auto* choice = std::get_if<PaletteChoice>(&chosen))
+        return PaletteTold{choice->path, paletteReasonText(*choice)};
+    return std::nullopt;
+}
+
+QString paletteLine(const PaletteTold& palette)
+{
+    return palette.path.isEmpty() ? tr("Palette: %1\n").arg(palette.reason)
+                                  : tr("Palette: %1 (%2)\n").arg(palette.path, palette.reason);
+}
+
+void addPalette(QJsonObject& facts, const PaletteTold& palette)
+{
+    facts.insert(QStringLiteral("palette"),
+                 palette.path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(palette.path));
+    facts.insert(QStringLiteral("paletteReason"), palette.reason);
+}
+
 } // namespace
 
 int runInfo(const InfoOptions& o)
@@ -60,9 +93,12 @@ int runInfo(const InfoOptions& o)
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
+    const bool tellsPalette = !o.palette.isEmpty() || !o.paletteDir.isEmpty();
+    const PaletteSource palettes = paletteSourceOf(o);
     State s;
     s.TempFolder = temp.path();
-    ConsoleHost host(s, console, {.openWindowsBitmaps = true});
+    s.DefaultPalette = palettes.file; // the answer "default" among several
+    ConsoleHost host(s, console, {true, o.onSeveral});
 
     QJsonArray pictures;
     bool anyShown = false;
@@ -73,11 +109,18 @@ int runInfo(const InfoOptions& o)
             ++failed;
             continue;
         }
-        if (o.json)
-            pictures.append(factsObject(s, file));
-        else
-            writeText(stdout,
-                      (anyShown ? QStringLiteral("\n") : QString()) + factsBlock(pictureFacts(s)));
+        const std::optional<PaletteTold> palette =
+            tellsPalette ? paletteOf(s, host, palettes) : std::nullopt;
+        if (o.json) {
+            QJsonObject facts = factsObject(s, file);
+            if (palette)
+                addPalette(facts, *palette);
+            pictures.append(facts);
+        } else {
+            writeText(stdout, (anyShown ? QStringLiteral("\n") : QString()) +
+                                  factsBlock(pictureFacts(s)) +
+                                  (palette ? paletteLine(*palette) : QString()));
+        }
         anyShown = true;
     }
     if (o.json)

@@ -85,6 +85,23 @@ private slots:
         QCOMPARE(win["format"].toString(), "Windows Bitmap");
         QVERIFY(win["paletteIndex"].isNull());
     }
+
+    // The palette convert would take, after the facts; a Windows bitmap keeps its own colours.
+    void withPaletteOptionsEachBlockTellsThePalette()
+    {
+        CliFixture f;
+        writePictures(f);
+        f.write("pals/night/0.pal", paletteFileBytes());
+        f.write("base.pal", paletteFileBytes());
+        const CliResult r = f.run({"info", "--palette-dir", "pals", "--palette", "base.pal",
+                                   "--search-subfolders", "in/wide.bmp", "in/win.bmp"});
+        QCOMPARE(r.errorLines, QStringList());
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\n');
+        QCOMPARE(lines.filter("Palette"),
+                 (QStringList{"Palette Index: 0",
+                              "Palette: base.pal (palette index 0, so the default palette)",
+                              "Palette Index: N/A", "Palette: a Windows bitmap's own colours"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(InfoTest)
