@@ -15,7 +15,6 @@
 #include "engine/png_writer.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
-#include "platform/temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,11 +33,10 @@ QString tr(const char* text)
 }
 
 // What every worker of a run shares: the options, where the palettes come from and the
-// look-up of them, the run's private folder.
+// look-up of them.
 struct RunSetup {
     const ConvertOptions& options;
     PaletteSource palettes;
-    QString tempFolder;
     PaletteCache paletteCache;
 };
 
@@ -47,14 +45,13 @@ struct FileOutcome {
     QStringList lines; // what is said about the file, in order
 };
 
-// One worker: a picture in memory, its palette and temporary files of its own, and the
-// lines said about the file it converts.
+// One worker: a picture in memory and its palette, and the lines said about the file it
+// converts. Its state has no temporary folder: a read writes nothing.
 class Converter {
 public:
-    Converter(RunSetup& setup, const QString& tempFolder)
+    explicit Converter(RunSetup& setup)
         : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
     {
-        m_state.TempFolder = tempFolder;
         m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
     }
 
@@ -212,11 +209,8 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
     const int workers =
         int(std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(plan.files.size(), 1)));
     std::vector<std::unique_ptr<Converter>> converters;
-    for (int worker = 0; worker < workers; ++worker) {
-        const QString folder = setup.tempFolder + u'/' + QString::number(worker);
-        QDir().mkpath(folder);
-        converters.push_back(std::make_unique<Converter>(setup, folder));
-    }
+    for (int worker = 0; worker < workers; ++worker)
+        converters.push_back(std::make_unique<Converter>(setup));
     std::optional<BatchProgress> progress;
     if (console.showsStatus())
         progress.emplace(console, plan.files.size(), totalSize(plan));
@@ -246,13 +240,7 @@ int runConvert(const ConvertOptions& o)
     if (!plan)
         return kUsageError;
 
-    // A Windows bitmap's colours are kept in a temporary palette file of each worker.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
-        return kSomeFilesFailed;
-    }
-    RunSetup setup{o, palettes, temp.path(), {}};
+    RunSetup setup{o, palettes, {}};
     if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);

@@ -5,7 +5,6 @@
 #include "default_palette.h"
 #include "engine/import_run.h"
 #include "exit_code.h"
-#include "platform/temp_folder.h"
 
 namespace brantel::cli {
 
@@ -37,14 +36,7 @@ int runImport(const ImportOptions& o)
         console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return kUsageError;
     }
-    // Palette index 0 names the temporary palette file, which this run never writes.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
-        return kSomeFilesFailed;
-    }
     State s;
-    s.TempFolder = temp.path();
     ConsoleHost host(s, console, {false, o.onSeveral});
     ImportRun run(s, host, request);
     qsizetype refused = 0;

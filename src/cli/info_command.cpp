@@ -8,7 +8,6 @@
 #include "engine/picture_facts.h"
 #include "engine/picture_reader.h"
 #include "exit_code.h"
-#include "platform/temp_folder.h"
 #include "stream_output.h"
 
 #include <QCoreApplication>
@@ -87,16 +86,9 @@ void addPalette(QJsonObject& facts, const PaletteTold& palette)
 int runInfo(const InfoOptions& o)
 {
     Console console;
-    // Opening a Windows bitmap keeps its colours in the temporary palette file.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
-        return kSomeFilesFailed;
-    }
     const bool tellsPalette = !o.palette.isEmpty() || !o.paletteDir.isEmpty();
     const PaletteSource palettes = paletteSourceOf(o);
-    State s;
-    s.TempFolder = temp.path();
+    State s;                          // with no temporary folder: a read writes nothing
     s.DefaultPalette = palettes.file; // the answer "default" among several
     ConsoleHost host(s, console, {true, o.onSeveral});
 

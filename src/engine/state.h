@@ -93,7 +93,7 @@ struct State {
     friend bool operator==(const State&, const State&) = default;
 };
 
-// The two temporary files live in the run's private folder.
+// The two temporary files live in the run's private folder; a state without one has none.
 QString tempBitmapPath(const State& s);
 QString tempPalettePath(const State& s);
 
