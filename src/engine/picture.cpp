@@ -12,8 +12,8 @@ PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap)
 {
     const std::int64_t width = std::clamp<std::int64_t>(record.biWidth, 0, kLargestDimension);
     if (isWindowsBitmap)
-        return {width, std::min<std::int64_t>(std::abs(std::int64_t(record.biHeight)),
-                                              kLargestDimension),
+        return {width,
+                std::min<std::int64_t>(std::abs(std::int64_t(record.biHeight)), kLargestDimension),
                 bitmapRowLength(width), record.biHeight > 0};
     const std::int64_t rows = std::clamp<std::int64_t>(record.biHeight, 0, kLargestDimension);
     std::int64_t padding =

@@ -83,8 +83,9 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
     if (kind == PictureKind::WindowsBitmap) {
         if (file.rest && !readRest(file))
             return refusal(messages::pictureUnreadable(path, file.reason));
-        return made(decodeWindowsBitmap(file.head, std::move(file.bytes)),
-                    [](PictureRecord&& r) { return Picture{std::move(r), true}; });
+        return made(decodeWindowsBitmap(file.head, std::move(file.bytes)), [](PictureRecord&& r) {
+            return Picture{std::move(r), true};
+        });
     }
     const auto game = [&](VantorPicture&& p) { return gamePicture(std::move(p), file.rest); };
     if (!file.rest)

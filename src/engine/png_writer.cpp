@@ -1,8 +1,7 @@
 #include "png_writer.h"
 
-#include "bitmap_encoder.h"
 #include "messages.h"
-#include "picture_format.h"
+#include "picture.h"
 #include "picture_reader.h"
 #include "progress_reporting.h"
 
@@ -52,28 +51,14 @@ QList<QRgb> colourTable(const Palette& colours)
 
 QImage indexedImage(const PictureRecord& picture, bool isWindowsBitmap, const Palette& colours)
 {
-    const int width = std::clamp(picture.biWidth, 0, kLargestDimension);
-    const std::int32_t height =
-        isWindowsBitmap && picture.biHeight < 0 ? -picture.biHeight : picture.biHeight;
-    const int rows = std::clamp(height, 0, kLargestDimension);
-    QImage image(width, rows, QImage::Format_Indexed8);
+    const PixelLayout layout = pixelLayout(picture, isWindowsBitmap);
+    QImage image(int(layout.width), int(layout.rows), QImage::Format_Indexed8);
     if (image.isNull())
         return image;
     image.setColorTable(colourTable(colours));
     image.fill(0);
-    if (isWindowsBitmap) {
-        // Rows of the 4-byte length, bottom row first unless the height says otherwise.
-        const std::int64_t rowLength = bitmapRowLength(width);
-        for (int y = 0; y < rows; ++y) {
-            const int stored = picture.biHeight < 0 ? y : rows - 1 - y;
-            copyStored(image.scanLine(y), picture.PixelData, rowLength * stored, width);
-        }
-    } else {
-        // The stored rows, top row first, as the bitmap writer takes them.
-        const RowLayout layout = vantorRowLayout(picture);
-        for (int y = 0; y < rows; ++y)
-            copyStored(image.scanLine(y), picture.PixelData, layout.storedRowLength * y, width);
-    }
+    for (int y = 0; y < image.height(); ++y)
+        copyStored(image.scanLine(y), picture.PixelData, layout.offsetOf(0, y), layout.width);
     return image;
 }
 
