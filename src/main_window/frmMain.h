@@ -4,6 +4,7 @@
 // conversion dialog and the two tool windows at start-up and closes every other window
 // when it closes.
 
+#include "command_states.h"
 #include "dialogs/browse_dialogs.h"
 #include "engine/host.h"
 #include "engine/state.h"
@@ -72,7 +73,6 @@ private:
     void browseDefaultPalette();
     void fileListClicked();
     void fileListDoubleClicked();
-    void setCommandsForOnePicture();
     bool currentIsOpenPicture() const;
     void preview();
 
@@ -84,7 +84,6 @@ private:
     // Commands, menus and check boxes (frmMain_commands.cpp).
     void connectCommands();
     void convert();
-    void batch();
     void showInfo();
     void showPaletteEditor();
     void showOptions();
@@ -96,10 +95,8 @@ private:
     void resizeToFitClicked(bool checked);
     void showToolWindow(QWidget& window, bool shown);
     void showAgain();
-    void enablePreviewCommands(bool enabled);
-    void enableConvertCommands(bool enabled);
-    void enableBatchCommands(bool enabled);
-    void enableInfoCommands(bool enabled);
+    // Every command's button and menu item, as `states` has them.
+    void setCommandStates(const CommandStates& states);
 
     std::unique_ptr<Ui::frmMain> m_ui;
     State& m_state;
@@ -111,6 +108,7 @@ private:
     DocumentLauncher& m_launcher;
     BrowseDialogs m_browseDialogs;
     QPointer<frmAbout> m_about; // while it is open
+    CommandStates m_commands;   // as the window shows them
     bool m_toolWindowsPlaced = false;
     QString m_unreadableFolder; // canonical path of the one last reported
 };

@@ -106,37 +106,11 @@ void frmMain::fileListClicked()
 {
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
     m_state.SelectedCount = m_state.SelectedFiles.size();
-    if (m_state.SelectedCount == 0) {
-        enablePreviewCommands(false);
-        enableConvertCommands(false);
-        enableBatchCommands(false);
-        enableInfoCommands(false);
-    } else if (m_state.SelectedCount > 1) {
-        enableBatchCommands(true);
-        enablePreviewCommands(false);
-        enableConvertCommands(false);
-        enableInfoCommands(false);
-    } else {
-        setCommandsForOnePicture();
-    }
-}
-
-void frmMain::setCommandsForOnePicture()
-{
-    if (!currentIsOpenPicture()) {
-        enablePreviewCommands(true);
-        enableConvertCommands(true);
-        enableInfoCommands(false);
-        if (m_state.AutoPrev)
-            preview();
-    } else {
-        enablePreviewCommands(false);
-        enableInfoCommands(true);
-        enableConvertCommands(!m_state.IsWindowsBitmap);
-    }
-    enableBatchCommands(false);
-    if (!m_state.ShowPrev)
-        enablePreviewCommands(false);
+    const bool open = currentIsOpenPicture();
+    setCommandStates(
+        afterClick({m_state.SelectedCount, open, m_state.IsWindowsBitmap, m_state.ShowPrev}));
+    if (m_state.SelectedCount == 1 && !open && m_state.AutoPrev)
+        preview();
 }
 
 void frmMain::fileListDoubleClicked()
@@ -172,10 +146,7 @@ void frmMain::preview()
         messages::reportWriteFailure(m_host, written);
     else if (!m_state.PictureFile.isEmpty())
         ShowPreview(m_state, m_host, *m_preview);
-    enablePreviewCommands(false);
-    enableInfoCommands(true);
-    if (m_state.IsWindowsBitmap)
-        enableConvertCommands(false);
+    setCommandStates(afterPreview(m_commands, m_state.IsWindowsBitmap));
 }
 
 } // namespace brantel
