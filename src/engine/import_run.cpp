@@ -170,7 +170,6 @@ bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
     }
     const PaletteChoice& choice = std::get<PaletteChoice>(chosen);
     m_state.PalettePath = choice.path;
-    m_state.PaletteReason = paletteReasonText(choice);
     return applyPalette(m_state, host, m_palettes.read(choice.path));
 }
 

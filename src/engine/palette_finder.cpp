@@ -44,6 +44,7 @@ bool FindPalette(State& s, Host& host, PaletteCache* cache)
     if (const auto* choice = std::get_if<PaletteChoice>(&chosen)) {
         s.PalettePath = choice->path;
         s.PaletteReason = paletteReasonText(*choice);
+        s.PaletteReasonFile = choice->path;
     }
     host.setPaletteLabel(s.PalettePath);
     return loadChosen(s, host, cache);

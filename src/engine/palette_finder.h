@@ -11,7 +11,7 @@
 
 namespace brantel {
 
-// Sets PalettePath (the label shows it) and PaletteReason, and loads the palette; returns
+// Sets PalettePath and why it was chosen (the label shows them), and loads the palette; returns
 // whether it loaded. A batch passes its cache, so that each palette index is looked up and
 // each file read once (the temporary palette excepted). The choice among several matches is
 // asked every time; when it is closed, PalettePath stays as it was.

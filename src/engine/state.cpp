@@ -12,6 +12,11 @@ QString inTempFolder(const State& s, const QString& name)
 
 } // namespace
 
+QString paletteReasonOf(const State& s)
+{
+    return s.PaletteReasonFile == s.PalettePath ? s.PaletteReason : QString();
+}
+
 QString tempBitmapPath(const State& s)
 {
     return inTempFolder(s, QStringLiteral("temp.bmp"));

@@ -119,7 +119,10 @@ void frmMain::load()
 void frmMain::setPaletteLabel(const QString& path)
 {
     m_ui->lblPalFile->setText(path);
-    m_ui->lblPalFile->setToolTip(path);
+    const QString reason = paletteReasonOf(m_state);
+    m_ui->lblPalFile->setToolTip(reason.isEmpty() || path != m_state.PalettePath
+                                     ? path
+                                     : tr("%1\nChosen: %2").arg(path, reason));
 }
 
 void frmMain::checkSourceFolder()

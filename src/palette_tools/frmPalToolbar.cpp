@@ -59,6 +59,8 @@ void frmPalToolbar::repaintCells()
 {
     m_grid->setColours(m_state.PaletteTable);
     setWindowTitle(tr("Palette (%1)").arg(fileNameOf(m_state.PalettePath)));
+    const QString reason = paletteReasonOf(m_state);
+    setToolTip(reason.isEmpty() ? QString() : tr("%1: %2").arg(m_state.PalettePath, reason));
 }
 
 void frmPalToolbar::outlineEntry(std::optional<int> index)

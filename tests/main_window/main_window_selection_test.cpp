@@ -3,6 +3,7 @@
 
 #include "conversion/frmConvert.h"
 #include "main_window_fixture.h"
+#include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "support/without_access_override.h"
 
@@ -118,6 +119,26 @@ private slots:
         QVERIFY(f.host.recorder.messages.isEmpty());
         QCOMPARE(f.host.recorder.busyDepth, 0);
         compareCommands(f, {false, true, false, true});
+    }
+
+    // Where the window names the palette in use, it says why the look-up took it; a palette
+    // taken another way (dropped, here) has no such sentence.
+    void thePaletteInUseSaysWhyItWasChosen()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+        const QString chosen = f.dataFolder() + "/7.pal";
+        const QString why = "matched palette index 7 in the palette folder";
+        QCOMPARE(f.find<QLabel>("lblPalFile")->toolTip(), chosen + "\nChosen: " + why);
+        QCOMPARE(f.window().paletteWindow().toolTip(), chosen + ": " + why);
+
+        const QString other = f.path("other.pal");
+        writeFile(other, otherPalette());
+        f.s().PalettePath = other;
+        f.window().setPaletteLabel(other);
+        QCOMPARE(f.find<QLabel>("lblPalFile")->toolTip(), other);
     }
 
     // With Ctrl the focus can rest on an entry that is not selected: the preview takes
