@@ -14,13 +14,16 @@ struct FileResult {
     QString name;
     FileOutcome outcome = FileOutcome::NotReached;
     QString reason; // for a failed file only
+    // For a converted file: the palette it was coloured with, and why that one.
+    QString palette;
+    QString paletteReason;
 };
 
 class ConversionResults {
 public:
     // Every file starts as not reached.
     void start(const QStringList& names);
-    void converted(qsizetype index);
+    void converted(qsizetype index, const QString& palette, const QString& paletteReason);
     void failed(qsizetype index, const QString& reason);
 
     const QList<FileResult>& files() const { return m_files; }

@@ -10,6 +10,7 @@
 #include "ui_frmConvert.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -151,7 +152,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
                 convertFile(source, destination, names[i], palettes))
             m_results.failed(i, *failure);
         else
-            m_results.converted(i);
+            m_results.converted(i, paletteInUse(), paletteReasonOf(m_state));
     }
     holdBarPainting(false);
     m_ui->cmdCancel->setEnabled(false);
@@ -200,6 +201,13 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!written.ok)
         return messages::fileNotWritten(written);
     return std::nullopt;
+}
+
+// A Windows bitmap is written in the colours it brought.
+QString frmConvert::paletteInUse() const
+{
+    return m_state.IsWindowsBitmap ? tr("its own colours")
+                                   : QDir::toNativeSeparators(m_state.PalettePath);
 }
 
 // A file of the same name in another folder is another picture.

@@ -64,6 +64,7 @@ private:
                                        const QString& name, PaletteCache& palettes);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
                                         const QString& name, PaletteCache& palettes);
+    QString paletteInUse() const;
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);

@@ -62,15 +62,17 @@ QTreeWidget* newResultList(const ConversionResults& results, QWidget* parent)
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHeaderLabels({frmConvertResults::tr("File"), frmConvertResults::tr("Result"),
-                           frmConvertResults::tr("Reason")});
+                           frmConvertResults::tr("Reason"), frmConvertResults::tr("Palette")});
     // The rows go in at once, all of one height: a list of thousands of files comes up
     // without the view laying itself out again for each row.
     list->setUniformRowHeights(true);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(results.files().size());
     for (const FileResult& file : results.files()) {
-        auto* row = new QTreeWidgetItem({file.name, outcomeText(file.outcome), file.reason});
+        auto* row =
+            new QTreeWidgetItem({file.name, outcomeText(file.outcome), file.reason, file.palette});
         row->setToolTip(2, file.reason); // a long reason is cut off in the column
+        row->setToolTip(3, file.paletteReason);
         rows.append(row);
     }
     list->addTopLevelItems(rows);
