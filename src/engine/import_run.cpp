@@ -29,32 +29,6 @@ QString resolved(const QString& folder)
     return QFileInfo(folder).canonicalFilePath();
 }
 
-// The palette look-up's messages become the picture's reason for refusal; its question
-// (several matches) still goes to the user, and nothing of the windows around changes.
-class PaletteMessages : public Host {
-public:
-    PaletteMessages(Host& host, QString& reason) : m_host(host), m_reason(reason) {}
-
-    MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
-                             MessageIcon icon) override
-    {
-        if (buttons != MessageButtons::Ok)
-            return m_host.messageBox(text, title, buttons, icon);
-        m_reason = text;
-        return MessageAnswer::Ok;
-    }
-    void setBusy(bool busy) override { m_host.setBusy(busy); }
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
-    void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override { m_host.choosePalette(matches); }
-
-private:
-    Host& m_host;
-    QString& m_reason;
-};
-
 QImage readEdited(const QString& path, QString& reason)
 {
     // A named pipe or a device would be read without end, or hang the open itself.
@@ -154,23 +128,28 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     return std::get<QByteArray>(std::move(result));
 }
 
-// The palette a conversion of the original would use, loaded into the run's state.
+// The palette a conversion of the original would use, loaded into the run's state; what
+// keeps it from loading is the picture's reason for refusal.
 bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
 {
-    PaletteMessages host(m_host, reason);
     const PaletteSource source{
         m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
     const auto chosen = choosePalette(
         source, paletteIndex, false,
-        [&](const QStringList& matches) { return askHostAmong(m_state, host, matches); },
+        [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
         &m_palettes);
     if (const auto* problem = std::get_if<QString>(&chosen)) {
         reason = *problem;
         return false;
     }
-    const PaletteChoice& choice = std::get<PaletteChoice>(chosen);
-    m_state.PalettePath = choice.path;
-    return applyPalette(m_state, host, m_palettes.read(choice.path));
+    m_state.PalettePath = std::get<PaletteChoice>(chosen).path;
+    const PaletteRead read = m_palettes.read(m_state.PalettePath);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        reason = *problem;
+        return false;
+    }
+    m_state.PaletteTable = std::get<PaletteFileContents>(read).entries;
+    return true;
 }
 
 } // namespace brantel
