@@ -52,33 +52,30 @@ QJsonObject factsObject(const State& s, const QString& path)
     };
 }
 
-// The palette convert would colour the picture in memory with, and why.
-struct PaletteTold {
-    QString path; // empty for a Windows bitmap's own colours
-    QString reason;
-};
-
-std::optional<PaletteTold> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
+// The palette convert would colour the picture in memory with; several matches are answered
+// as convert answers them.
+std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
 {
     const auto chosen =
         choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
                       [&](const QStringList& matches) { return askHostAmong(s, host, matches); });
     if (const auto* choice = std::get_if<PaletteChoice>(&chosen))
-        return PaletteTold{choice->path, paletteReasonText(*choice)};
+        return *choice;
     return std::nullopt;
 }
 
-QString paletteLine(const PaletteTold& palette)
+QString paletteLine(const PaletteChoice& palette)
 {
-    return palette.path.isEmpty() ? tr("Palette: %1\n").arg(palette.reason)
-                                  : tr("Palette: %1 (%2)\n").arg(palette.path, palette.reason);
+    const QString reason = paletteReasonText(palette);
+    return palette.path.isEmpty() ? tr("Palette: %1\n").arg(reason)
+                                  : tr("Palette: %1 (%2)\n").arg(palette.path, reason);
 }
 
-void addPalette(QJsonObject& facts, const PaletteTold& palette)
+void addPalette(QJsonObject& facts, const PaletteChoice& palette)
 {
     facts.insert(QStringLiteral("palette"),
                  palette.path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(palette.path));
-    facts.insert(QStringLiteral("paletteReason"), palette.reason);
+    facts.insert(QStringLiteral("paletteReason"), paletteReasonText(palette));
 }
 
 } // namespace
@@ -101,7 +98,7 @@ int runInfo(const InfoOptions& o)
             ++failed;
             continue;
         }
-        const std::optional<PaletteTold> palette =
+        const std::optional<PaletteChoice> palette =
             tellsPalette ? paletteOf(s, host, palettes) : std::nullopt;
         if (o.json) {
             QJsonObject facts = factsObject(s, file);

@@ -34,7 +34,6 @@ struct Picture {
     PictureRecord record;
     bool isWindowsBitmap = false;
 
-    PixelLayout layout() const { return pixelLayout(record, isWindowsBitmap); }
     // The colours a Windows bitmap brings; a game picture brings none.
     std::optional<Palette> ownColours() const;
 };
