@@ -215,7 +215,9 @@ std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
 void declareInfo(QCommandLineParser& p)
 {
     p.setApplicationDescription(tr("Shows what the information window shows about each picture: "
-                                   "its format, dimensions, file name, size and palette index."));
+                                   "its format, dimensions, file name, size and palette index; "
+                                   "with palette options, also the palette convert would colour "
+                                   "it with, and why."));
     p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
                                             "picture.")});
     addPaletteChoiceOptions(
