@@ -24,11 +24,11 @@ void ConversionResults::start(const QStringList& names)
 }
 
 void ConversionResults::converted(qsizetype index, const QString& palette,
-                                  const QString& paletteReason)
+                                  const QString& paletteReason, const QString& note)
 {
     FileResult& file = m_files[index];
     file.outcome = FileOutcome::Converted;
-    file.reason.clear();
+    file.reason = note;
     file.palette = palette;
     file.paletteReason = paletteReason;
 }
@@ -50,18 +50,6 @@ bool ConversionResults::needsList() const
     if (m_files.isEmpty())
         return false;
     return m_files.size() > 1 || m_files.front().outcome != FileOutcome::Converted;
-}
-
-QString ConversionResults::asText() const
-{
-    QString text;
-    for (const FileResult& file : m_files) {
-        text += file.name + u'\t' + outcomeText(file.outcome);
-        if (file.outcome == FileOutcome::Failed)
-            text += u'\t' + file.reason;
-        text += u'\n';
-    }
-    return text;
 }
 
 QString outcomeText(FileOutcome outcome)

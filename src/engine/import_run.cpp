@@ -118,7 +118,8 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    if (edited.isNull() ||
+        !loadPalette(originalPath, std::get<GamePictureLayout>(layout).paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
@@ -129,9 +130,14 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
 }
 
 // The palette a conversion of the original would use, loaded into the run's state; what
-// keeps it from loading is the picture's reason for refusal.
-bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
+// keeps it from loading is the picture's reason for refusal. The state names the original
+// as its picture for a choice among several palettes to show.
+bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason)
 {
+    m_state.BitmapHeader.PaletteIndex = paletteIndex;
+    const QFileInfo original(originalPath);
+    m_state.PictureFolder = original.path();
+    m_state.PictureFile = original.fileName();
     const PaletteSource source{
         m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
     const auto chosen = choosePalette(

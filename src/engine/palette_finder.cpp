@@ -1,9 +1,8 @@
 #include "palette_finder.h"
 
+#include "messages.h"
 #include "palette_file.h"
 #include "palette_policy.h"
-
-#include <utility>
 
 namespace brantel {
 
@@ -16,38 +15,42 @@ PaletteSource desktopSource(const State& s)
 
 // Every Windows bitmap a batch opens rewrites the temporary palette, so the cache never
 // answers for that file.
-bool loadChosen(State& s, Host& host, PaletteCache* cache)
+PaletteRead readChosen(const State& s, PaletteCache* cache)
 {
     if (!cache || s.PalettePath == tempPalettePath(s))
-        return LoadPalette(s, host);
-    return applyPalette(s, host, cache->read(s.PalettePath));
+        return readPaletteFile(s.PalettePath);
+    return cache->read(s.PalettePath);
 }
 
 } // namespace
 
 std::optional<QString> askHostAmong(State& s, Host& host, const QStringList& matches)
 {
-    const QString before = std::exchange(s.PalettePath, QString());
-    host.choosePalette(matches);
-    if (s.PalettePath.isEmpty()) {
-        s.PalettePath = before;
+    if (!host.choosePalette(matches))
         return std::nullopt;
-    }
     return s.PalettePath;
 }
 
-bool FindPalette(State& s, Host& host, PaletteCache* cache)
+// A closed choice still loads the palette before, which a preview in the choice may have
+// replaced in the palette table.
+PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache)
 {
     const auto chosen = choosePalette(
         desktopSource(s), s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
         [&](const QStringList& matches) { return askHostAmong(s, host, matches); }, cache);
-    if (const auto* choice = std::get_if<PaletteChoice>(&chosen)) {
+    const auto* choice = std::get_if<PaletteChoice>(&chosen);
+    if (choice) {
         s.PalettePath = choice->path;
         s.PaletteReason = paletteReasonText(*choice);
         s.PaletteReasonFile = choice->path;
     }
     host.setPaletteLabel(s.PalettePath);
-    return loadChosen(s, host, cache);
+    const PaletteRead read = readChosen(s, cache);
+    if (!applyPalette(s, host, read))
+        return {false, messages::paletteNotRead(s.PalettePath, std::get<QString>(read))};
+    if (!choice)
+        return {false, messages::noPaletteChosen()};
+    return {true, {}};
 }
 
 } // namespace brantel

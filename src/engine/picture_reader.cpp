@@ -59,7 +59,7 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const O
         if (!refused->declined)
             host.messageBox(refused->text, messages::warningTitle(), MessageButtons::Ok,
                             MessageIcon::Critical);
-        return {false, refused->text};
+        return {false, refused->text, {}};
     }
     Picture& picture = std::get<Picture>(opened);
     ProgressSink* progress = host.conversionProgress();
@@ -73,8 +73,8 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const O
     if (s.IsWindowsBitmap)
         keepColoursInTemporaryPalette(s, host);
     if (s.AutoPal)
-        FindPalette(s, host, options.palettes);
-    return {true, {}};
+        return {true, {}, FindPalette(s, host, options.palettes).problem};
+    return {true, {}, {}};
 }
 
 } // namespace brantel
