@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -55,14 +57,21 @@ public:
         m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
     }
 
+    // Whatever goes wrong with one file, an allocation that fails included, is that file's
+    // failure: the run goes on with the next.
     FileOutcome convert(const PlannedFile& file)
     {
         m_host.setSubject(file.source);
         FileOutcome outcome;
-        if (file.output.isEmpty())
-            m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source, {.reading = pixelReading()}))
-            outcome.written = writePicture(file);
+        try {
+            outcome.written = convertFile(file);
+        } catch (const std::bad_alloc&) {
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(messages::notEnoughMemory()));
+        } catch (const std::exception& e) {
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(QString::fromLocal8Bit(e.what())));
+        }
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
         return outcome;
@@ -74,10 +83,14 @@ private:
         return {o.allowWindowsBitmaps, o.onSeveral};
     }
 
-    // A bitmap is written straight from a large picture's file; a PNG needs the pixels.
-    PixelReading pixelReading() const
+    bool convertFile(const PlannedFile& file)
     {
-        return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
+        if (file.output.isEmpty()) {
+            m_console.problem(file.source, file.problem);
+            return false;
+        }
+        return OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) &&
+               writePicture(file);
     }
 
     // Palette messages that follow name the palette the look-up took; a Windows bitmap keeps
@@ -111,7 +124,7 @@ private:
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png
-                                            ? WritePng(m_state, m_host, file.output)
+                                            ? WritePng(m_state, m_host, file.output, known)
                                             : WriteBitmap(m_state, m_host, file.output, known);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);

@@ -7,6 +7,7 @@
 #include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
 #include "engine/picture_reader.h"
+#include "engine/shown_text.h"
 #include "exit_code.h"
 #include "stream_output.h"
 
@@ -31,9 +32,10 @@ QString tr(const char* text)
 // The rows of the information window, under its captions.
 QString factsBlock(const PictureFacts& facts)
 {
-    return tr("File Name:") + u' ' + facts.name + u'\n' + tr("File Size:") + u' ' + facts.size +
-           u'\n' + tr("Dimensions:") + u' ' + facts.dimensions + u'\n' + tr("Picture Format:") +
-           u' ' + facts.format + u'\n' + tr("Palette Index:") + u' ' + facts.index + u'\n';
+    return tr("File Name:") + u' ' + withControlsEscaped(facts.name) + u'\n' + tr("File Size:") +
+           u' ' + facts.size + u'\n' + tr("Dimensions:") + u' ' + facts.dimensions + u'\n' +
+           tr("Picture Format:") + u' ' + facts.format + u'\n' + tr("Palette Index:") + u' ' +
+           facts.index + u'\n';
 }
 
 // The same facts as numbers; a Windows bitmap carries no palette index.
@@ -67,8 +69,9 @@ std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const Palett
 QString paletteLine(const PaletteChoice& palette)
 {
     const QString reason = paletteReasonText(palette);
-    return palette.path.isEmpty() ? tr("Palette: %1\n").arg(reason)
-                                  : tr("Palette: %1 (%2)\n").arg(palette.path, reason);
+    return palette.path.isEmpty()
+               ? tr("Palette: %1\n").arg(reason)
+               : tr("Palette: %1 (%2)\n").arg(withControlsEscaped(palette.path), reason);
 }
 
 void addPalette(QJsonObject& facts, const PaletteChoice& palette)
@@ -94,7 +97,8 @@ int runInfo(const InfoOptions& o)
     qsizetype failed = 0;
     for (const QString& file : o.files) {
         host.setSubject(file);
-        if (!OpenPicture(s, host, file)) {
+        // The facts are in the header: a large picture's pixels stay in its file.
+        if (!OpenPicture(s, host, file, {.reading = PixelReading::AsWritten})) {
             ++failed;
             continue;
         }
