@@ -30,7 +30,6 @@ QString resolved(const QString& folder)
     return QFileInfo(folder).canonicalFilePath();
 }
 
-
 QString severalCandidatesNote(qsizetype pixels)
 {
     return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
