@@ -156,8 +156,8 @@ private slots:
         f.write("orig/broken.bmp", kOriginal);
         f.write("p.pal", paletteFileBytes());
         f.folder("out");
-        const QList<PaletteEntry> colours =
-            QList<PaletteEntry>(gradientPalette().begin(), gradientPalette().begin() + 16);
+        const Palette gradient = gradientPalette();
+        const QList<PaletteEntry> colours(gradient.begin(), gradient.begin() + 16);
         const PaletteBitmapFields rle4{.infoSize = 124,
                                        .width = 2,
                                        .height = 2,
