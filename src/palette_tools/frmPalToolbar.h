@@ -32,10 +32,13 @@ public:
 signals:
     void cellClicked(int index);
     void escapePressed();
+    // The user closed the window with its close box.
+    void closedByUser();
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOut();

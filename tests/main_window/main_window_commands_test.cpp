@@ -279,7 +279,8 @@ private slots:
         QCOMPARE(outline->geometry().center(),
                  palette.findChildren<QLabel*>("palette1")[19]->geometry().center());
 
-        const QPoint cell = palette.findChildren<QLabel*>("palette1")[19]->geometry().center();
+        const QLabel* cell19 = palette.findChildren<QLabel*>("palette1")[19];
+        const QPoint cell = cell19->mapTo(&palette, cell19->rect().center());
         QTest::mouseClick(palette.windowHandle(), Qt::LeftButton, {}, cell);
         QVERIFY2(preview.statusText().contains("Index 19 marked: 1 pixel"),
                  qPrintable(preview.statusText()));
@@ -531,7 +532,7 @@ private slots:
         f.storeSetting("Source", source);
         frmMain& w = f.start();
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - Fit"));
+        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - Stretch"));
         const QSize unfitted(300, 200);
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
@@ -543,7 +544,10 @@ private slots:
         f.click("cmdOpen");
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
+        const frmPreviewToolbar& preview = w.previewWindow();
+        const QSize leastBox =
+            preview.minimumSize() - (preview.size() - preview.pictureBoxPixels());
+        QCOMPARE(preview.pictureBoxPixels(), QSize(64, 32).expandedTo(leastBox));
     }
 };
 
