@@ -70,11 +70,10 @@ QSize frmPreviewToolbar::minimumInside(QSize picture) const
     if (!picture.isEmpty()) {
         const QPoint last(picture.width() - 1, picture.height() - 1);
         const QFontMetrics metrics = m_status->fontMetrics();
-        statusWidth =
-            std::max(metrics.horizontalAdvance(pixelText(last, 255, {255, 255, 255, 0})),
-                     metrics.horizontalAdvance(
-                         markText(255, qint64(picture.width()) * picture.height()))) +
-            2 * m_status->margin();
+        statusWidth = std::max(metrics.horizontalAdvance(pixelText(last, 255, {255, 255, 255, 0})),
+                               metrics.horizontalAdvance(
+                                   markText(255, qint64(picture.width()) * picture.height()))) +
+                      2 * m_status->margin();
     }
     const QString widestCaption = tr("Preview") + QStringLiteral(" - ") + zoomText(Zoom::stretch());
     const int captionWidth = captionRoom(*this, widestCaption);

@@ -65,8 +65,8 @@ void frmPreviewToolbar::setZoom(Zoom chosen)
 void frmPreviewToolbar::zoomBy(int steps, QPoint viewPoint)
 {
     const QSize picture = pictureSize(m_state.BitmapHeader);
-    const QPointF kept = picturePointAt(m_picture->drawingPoint(viewPoint), picture,
-                                        m_picture->drawnRect());
+    const QPointF kept =
+        picturePointAt(m_picture->drawingPoint(viewPoint), picture, m_picture->drawnRect());
     Zoom next = zoom();
     for (; steps > 0; --steps)
         next = zoomedIn(next, fitScale());

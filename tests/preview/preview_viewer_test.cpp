@@ -8,8 +8,8 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace brantel;

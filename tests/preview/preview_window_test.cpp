@@ -169,10 +169,9 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 const QPoint in = QPoint(x, y) - corner;
                 const bool inside = QRect(QPoint(0, 0), drawn).contains(in);
-                QCOMPARE(image.pixel(x, y),
-                         inside ? colourOf(indexAt(in.x() * 4 / drawn.width(),
-                                                   in.y() * 2 / drawn.height()))
-                                : f.background());
+                QCOMPARE(image.pixel(x, y), inside ? colourOf(indexAt(in.x() * 4 / drawn.width(),
+                                                                      in.y() * 2 / drawn.height()))
+                                                   : f.background());
             }
         }
         QCOMPARE(f.window.windowTitle(), QString("Preview - Fit"));
