@@ -99,11 +99,16 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     connect(m_preview, &frmPreviewToolbar::pointedIndex, m_palette, &frmPalToolbar::outlineEntry);
     connect(m_palette, &frmPalToolbar::cellClicked, m_preview, &frmPreviewToolbar::toggleMark);
     connect(m_palette, &frmPalToolbar::escapePressed, m_preview, &frmPreviewToolbar::endMark);
-    // A tool window closed by its close box is switched off, as its check box would.
-    connect(m_palette, &frmPalToolbar::closedByUser, m_ui->chkPal,
-            [this] { m_ui->chkPal->setChecked(false); });
-    connect(m_preview, &frmPreviewToolbar::closedByUser, m_ui->chkPrev,
-            [this] { m_ui->chkPrev->setChecked(false); });
+    // A tool window closed by its close box is switched off, as its check box would be;
+    // one closed as the program ends keeps its option for the next start.
+    connect(m_palette, &frmPalToolbar::closed, m_ui->chkPal, [this] {
+        if (!m_closing)
+            m_ui->chkPal->setChecked(false);
+    });
+    connect(m_preview, &frmPreviewToolbar::closed, m_ui->chkPrev, [this] {
+        if (!m_closing)
+            m_ui->chkPrev->setChecked(false);
+    });
 }
 
 // The About window has no owner to take it along.
@@ -164,6 +169,7 @@ void frmMain::setCheckBoxes()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    m_closing = true;
     closeOtherWindows();
     writeSettings(m_state);
     event->accept();

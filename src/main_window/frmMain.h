@@ -70,6 +70,10 @@ private:
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
+    void whenTyped(QComboBox* box, void (frmMain::*take)());
+    void takeTypedPaletteFolder();
+    void takeTypedDefaultPalette();
+    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
     void setCommandsForOnePicture();
@@ -112,6 +116,7 @@ private:
     BrowseDialogs m_browseDialogs;
     QPointer<frmAbout> m_about; // while it is open
     bool m_toolWindowsPlaced = false;
+    bool m_closing = false;     // the shut-down sequence has begun
     QString m_unreadableFolder; // canonical path of the one last reported
 };
 

@@ -85,12 +85,11 @@ void frmPalToolbar::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-// Closed by the program (at shut-down) the window keeps its option; by the user, not.
 void frmPalToolbar::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->spontaneous() && event->isAccepted())
-        emit closedByUser();
+    if (event->isAccepted())
+        emit closed();
 }
 
 void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)

@@ -32,8 +32,8 @@ public:
 signals:
     void cellClicked(int index);
     void escapePressed();
-    // The user closed the window with its close box.
-    void closedByUser();
+    // The window was closed: by its close box, or by the program as it ends.
+    void closed();
 
 protected:
     bool event(QEvent* event) override;

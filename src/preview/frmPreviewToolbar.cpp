@@ -147,12 +147,11 @@ void frmPreviewToolbar::resizeEvent(QResizeEvent*)
         ShowPreview(m_state, m_host, *this);
 }
 
-// Closed by the program (at shut-down) the window keeps its option; by the user, not.
 void frmPreviewToolbar::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->spontaneous() && event->isAccepted())
-        emit closedByUser();
+    if (event->isAccepted())
+        emit closed();
 }
 
 } // namespace brantel

@@ -61,8 +61,8 @@ public:
 signals:
     // The palette index of the pixel under the pointer, or none.
     void pointedIndex(std::optional<int> index);
-    // The user closed the window with its close box.
-    void closedByUser();
+    // The window was closed: by its close box, or by the program as it ends.
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

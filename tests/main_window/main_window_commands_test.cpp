@@ -484,6 +484,41 @@ private slots:
         QVERIFY(f.check("chkResize")->isEnabled());
     }
 
+    // The close box of a tool window switches its option off, as unchecking it would; the
+    // windows the program closes as it ends keep their options for the next start.
+    void closingAToolWindowUnticksItsOption_data()
+    {
+        QTest::addColumn<QString>("closed"); // the window's option
+        QTest::newRow("preview") << "chkPrev";
+        QTest::newRow("palette") << "chkPal";
+    }
+    void closingAToolWindowUnticksItsOption()
+    {
+        QFETCH(QString, closed);
+        MainWindowFixture f;
+        f.storeSetting("ShowPrev", "True");
+        f.storeSetting("ShowPal", "True");
+        frmMain& w = f.start();
+        QWidget& window = closed == "chkPrev" ? static_cast<QWidget&>(w.previewWindow())
+                                              : static_cast<QWidget&>(w.paletteWindow());
+        QVERIFY(window.isVisible());
+
+        window.close(); // as its close box does
+
+        QVERIFY(!window.isVisible());
+        QVERIFY(!f.check(closed)->isChecked());
+        if (closed == "chkPrev") {
+            QVERIFY(!f.s().ShowPrev);
+            QVERIFY(!f.find("cmdOpen")->isEnabled());
+            QVERIFY(!f.check("chkAutoPrev")->isEnabled());
+        } else {
+            QVERIFY(!f.s().ShowPal);
+        }
+        w.close();
+        QCOMPARE(f.storedSetting("ShowPrev"), QString(closed == "chkPrev" ? "False" : "True"));
+        QCOMPARE(f.storedSetting("ShowPal"), QString(closed == "chkPal" ? "False" : "True"));
+    }
+
     void autoPaletteBox()
     {
         MainWindowFixture f;
