@@ -69,6 +69,12 @@ QImage readEdited(const QString& path, QString& reason)
     return image;
 }
 
+// NAME.bmp for an edited NAME.png or NAME.bmp.
+QString originalName(const QString& editedFile)
+{
+    return QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
+}
+
 } // namespace
 
 QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
@@ -102,15 +108,13 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
 ImportOutcome ImportRun::importFile(const QString& editedFile)
 {
     ImportOutcome outcome{editedFile, {}, {}};
-    const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
-    const QString originalName = m_originals.find(wanted);
-    if (originalName.isEmpty()) {
-        outcome.reason =
-            messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
+    const QString originalPath = originalOf(editedFile);
+    if (originalPath.isEmpty()) {
+        outcome.reason = messages::tr("There is no original %1.")
+                             .arg(m_request.originalsDir + u'/' + originalName(editedFile));
         return outcome;
     }
-    const QString originalPath = m_request.originalsDir + u'/' + originalName;
-    const QString target = m_request.outDir + u'/' + originalName;
+    const QString target = m_request.outDir + u'/' + QFileInfo(originalPath).fileName();
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
@@ -128,6 +132,12 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     m_written.insert(target, editedFile);
     outcome.written = target;
     return outcome;
+}
+
+QString ImportRun::originalOf(const QString& editedFile)
+{
+    const QString found = m_originals.find(originalName(editedFile));
+    return found.isEmpty() ? QString() : m_request.originalsDir + u'/' + found;
 }
 
 std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,

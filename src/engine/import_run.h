@@ -43,6 +43,8 @@ public:
     ImportRun(State& s, Host& host, ImportRequest request);
 
     ImportOutcome importFile(const QString& editedFile);
+    // The original game picture the edited file goes back into; empty when there is none.
+    QString originalOf(const QString& editedFile);
 
 private:
     std::optional<QByteArray> rebuild(const QString& originalPath, const QString& editedFile,
