@@ -124,7 +124,8 @@ private slots:
         f.start();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
 
-        dropOn(f.fileList()->viewport(), {f.path(folder + "/p290.bmp"), f.path(folder + "/p291.bmp")});
+        dropOn(f.fileList()->viewport(),
+               {f.path(folder + "/p290.bmp"), f.path(folder + "/p291.bmp")});
 
         QCOMPARE(f.s().SelectedFiles, QStringList({"p290.bmp", "p291.bmp"}));
         const QModelIndex first = f.fileList()->model()->index(290, 0);
