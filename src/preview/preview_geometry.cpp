@@ -63,17 +63,18 @@ QRect freeAreaBeside(const QRect& area, const QRect& occupied, QPoint at)
         QRect(QPoint(area.left(), occupied.bottom() + 1), area.bottomRight()),
         QRect(area.topLeft(), QPoint(area.right(), occupied.top() - 1)),
     };
-    QRect best = area;
-    qint64 bestSize = -1;
-    for (const QRect& side : sides) {
-        const QRect free = side.intersected(area);
-        const qint64 size = qint64(free.width()) * free.height();
-        if (free.contains(at) && size > bestSize) {
-            best = free;
-            bestSize = size;
+    const auto largest = [&](bool holdingAt) {
+        std::optional<QRect> best;
+        for (const QRect& side : sides) {
+            const QRect free = side.intersected(area);
+            const qint64 size = qint64(free.width()) * free.height();
+            if (!free.isEmpty() && (!holdingAt || free.contains(at)) &&
+                (!best || size > qint64(best->width()) * best->height()))
+                best = free;
         }
-    }
-    return best;
+        return best;
+    };
+    return largest(true).value_or(largest(false).value_or(area));
 }
 
 } // namespace brantel

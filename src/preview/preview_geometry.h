@@ -33,7 +33,8 @@ QPointF picturePointAt(QPointF point, QSize picture, const QRect& drawn);
 QPoint scrollToKeep(QPointF picturePoint, QPointF viewPoint, QSize picture, const QRect& drawn);
 
 // The part of `area` beside `occupied` (to its right, left, below or above) that holds
-// `at`, the largest where several do; all of `area` where none does.
+// `at`, the largest where several do; where none does, the largest part; all of `area`
+// where `occupied` leaves nothing free.
 QRect freeAreaBeside(const QRect& area, const QRect& occupied, QPoint at);
 
 } // namespace brantel
