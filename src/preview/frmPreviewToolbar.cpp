@@ -119,8 +119,14 @@ void frmPreviewToolbar::sizeToPicture(qint64 widthPixels, qint64 heightPixels)
         inside = inside.boundedTo(largest);
     resize(width(), inside.height());
     resize(inside.width(), height());
+    moveFrameInsideFreeArea(frameRectOf(*this, parentWidget()).topLeft());
+}
+
+// As near `topLeft` as the free area lets the whole frame be.
+void frmPreviewToolbar::moveFrameInsideFreeArea(QPoint topLeft)
+{
     const QRect frame = frameRectOf(*this, parentWidget());
-    const QRect inFree = movedInside(frame, free);
+    const QRect inFree = movedInside(frame.translated(topLeft - frame.topLeft()), freeArea());
     if (inFree.topLeft() != frame.topLeft())
         moveFrameTo(*this, inFree.topLeft());
 }

@@ -77,10 +77,12 @@ private:
     QSize minimumInside(QSize picture) const;
     QRect freeArea() const;
     void sizeToPicture(qint64 widthPixels, qint64 heightPixels);
+    void moveFrameInsideFreeArea(QPoint topLeft);
 
     // The zoom, the inspector and the mark (frmPreviewToolbar_viewer.cpp).
     void connectViewer();
-    void zoomBy(int steps, QPoint viewPoint);
+    enum class KeptBy { Scrolling, Window };
+    void zoomBy(int steps, QPoint viewPoint, KeptBy keptBy);
     void zoomByKey(int steps);
     double fitScale() const;
     bool showsPicture() const;

@@ -6,6 +6,7 @@
 #include "frmPreviewToolbar.h"
 #include "picture_box.h"
 #include "pixel_inspector.h"
+#include "platform/window_frames.h"
 #include "preview_geometry.h"
 #include "show_preview.h"
 
@@ -35,7 +36,8 @@ void frmPreviewToolbar::connectViewer()
     m_status->setMargin(2);
     setFocusPolicy(Qt::StrongFocus);
     connect(m_picture, &PictureBox::pointerMoved, this, &frmPreviewToolbar::pointerMoved);
-    connect(m_picture, &PictureBox::zoomWheel, this, &frmPreviewToolbar::zoomBy);
+    connect(m_picture, &PictureBox::zoomWheel, this,
+            [this](int steps, QPoint viewPoint) { zoomBy(steps, viewPoint, KeptBy::Window); });
     showCaption();
 }
 
@@ -61,8 +63,10 @@ void frmPreviewToolbar::setZoom(Zoom chosen)
     ShowPreview(m_state, m_host, *this);
 }
 
-// The picture's point under `viewPoint` stays under it.
-void frmPreviewToolbar::zoomBy(int steps, QPoint viewPoint)
+// The picture's point under `viewPoint` stays under it as far as scrolling can keep it
+// there, and for the wheel by moving the window for the rest: with "Resize Window to Fit"
+// the window grows to show what scrolling would.
+void frmPreviewToolbar::zoomBy(int steps, QPoint viewPoint, KeptBy keptBy)
 {
     const QSize picture = pictureSize(m_state.BitmapHeader);
     const QPointF kept =
@@ -73,14 +77,19 @@ void frmPreviewToolbar::zoomBy(int steps, QPoint viewPoint)
     for (; steps < 0; ++steps)
         next = zoomedOut(next, fitScale());
     setZoom(next);
-    if (next.isFactor() && showsPicture())
-        m_picture->scrollTo(scrollToKeep(kept, viewPoint, picture, m_picture->drawnRect()));
+    if (!next.isFactor() || !showsPicture())
+        return;
+    const QPoint wanted = scrollToKeep(kept, viewPoint, picture, m_picture->drawnRect());
+    m_picture->scrollTo(wanted);
+    const QPoint left = wanted - m_picture->drawingPoint({0, 0});
+    if (keptBy == KeptBy::Window && !left.isNull())
+        moveFrameInsideFreeArea(frameRectOf(*this, parentWidget()).topLeft() - left);
 }
 
-// Keys zoom around the middle of what is shown.
+// Keys zoom around the middle of what is shown, the window staying where it is.
 void frmPreviewToolbar::zoomByKey(int steps)
 {
-    zoomBy(steps, m_picture->viewport()->rect().center());
+    zoomBy(steps, m_picture->viewport()->rect().center(), KeptBy::Scrolling);
 }
 
 // How large fit draws the picture's pixels: the smaller of the two stretches.

@@ -214,6 +214,27 @@ private slots:
         QCOMPARE(f.inspected(), before);
     }
 
+    // With "Resize Window to Fit" the window grows with the zoom; it moves so that the
+    // pixel under the pointer stays under it on the screen.
+    void ctrlWheelWithResizeToFitMovesTheWindow()
+    {
+        ViewerFixture f;
+        f.window.move(300, 200);
+        f.openFitted(60, 40);
+        const QPoint pointer(50, 30);
+        f.pointAt(pointer);
+        const std::optional<QPoint> before = f.inspected();
+        QCOMPARE(before, std::optional<QPoint>(pointer));
+        const QPoint onScreen = f.view()->mapToGlobal(pointer);
+
+        f.wheel(120, Qt::ControlModifier, pointer);
+
+        QCOMPARE(f.caption(), QString("Preview - 2x"));
+        QTRY_VERIFY(f.view()->mapFromGlobal(onScreen) != pointer);
+        f.pointAt(f.view()->mapFromGlobal(onScreen));
+        QCOMPARE(f.inspected(), before);
+    }
+
     // Each picture pixel becomes a square of 4 x 4 screen pixels, nothing smoothed; with
     // "Resize Window to Fit" the window takes the zoomed size, or its least size.
     void fourTimesDrawsSquaresOfFour()
