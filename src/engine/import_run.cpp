@@ -47,7 +47,10 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override { m_host.choosePalette(matches); }
+    bool choosePalette(const QStringList& matches) override
+    {
+        return m_host.choosePalette(matches);
+    }
 
 private:
     Host& m_host;
@@ -67,12 +70,6 @@ QImage readEdited(const QString& path, QString& reason)
         reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
                      .arg(path, reader.errorString());
     return image;
-}
-
-// NAME.bmp for an edited NAME.png or NAME.bmp.
-QString originalName(const QString& editedFile)
-{
-    return QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
 }
 
 } // namespace
@@ -108,13 +105,15 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
 ImportOutcome ImportRun::importFile(const QString& editedFile)
 {
     ImportOutcome outcome{editedFile, {}, {}};
-    const QString originalPath = originalOf(editedFile);
-    if (originalPath.isEmpty()) {
-        outcome.reason = messages::tr("There is no original %1.")
-                             .arg(m_request.originalsDir + u'/' + originalName(editedFile));
+    const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
+    const QString originalName = m_originals.find(wanted);
+    if (originalName.isEmpty()) {
+        outcome.reason =
+            messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
         return outcome;
     }
-    const QString target = m_request.outDir + u'/' + QFileInfo(originalPath).fileName();
+    const QString originalPath = m_request.originalsDir + u'/' + originalName;
+    const QString target = m_request.outDir + u'/' + originalName;
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
@@ -134,12 +133,6 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     return outcome;
 }
 
-QString ImportRun::originalOf(const QString& editedFile)
-{
-    const QString found = m_originals.find(originalName(editedFile));
-    return found.isEmpty() ? QString() : m_request.originalsDir + u'/' + found;
-}
-
 std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
                                              QString& reason)
 {
@@ -154,7 +147,8 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    if (edited.isNull() ||
+        !loadPalette(originalPath, std::get<GamePictureLayout>(layout).paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
@@ -164,8 +158,9 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     return std::get<QByteArray>(std::move(result));
 }
 
-// The palette a conversion of the original would use, loaded into the run's state.
-bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
+// The palette a conversion of the original would use, loaded into the run's state, which
+// names the original as its picture for a choice among several palettes to show.
+bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason)
 {
     PaletteMessages host(m_host, reason);
     if (m_request.paletteDir.isEmpty()) {
@@ -173,7 +168,10 @@ bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
         return applyPalette(m_state, host, m_palettes.read(m_request.palette));
     }
     m_state.BitmapHeader.PaletteIndex = paletteIndex;
-    return FindPalette(m_state, host, &m_palettes);
+    const QFileInfo original(originalPath);
+    m_state.PictureFolder = original.path();
+    m_state.PictureFile = original.fileName();
+    return FindPalette(m_state, host, &m_palettes).ok;
 }
 
 } // namespace brantel

@@ -43,13 +43,11 @@ public:
     ImportRun(State& s, Host& host, ImportRequest request);
 
     ImportOutcome importFile(const QString& editedFile);
-    // The original game picture the edited file goes back into; empty when there is none.
-    QString originalOf(const QString& editedFile);
 
 private:
     std::optional<QByteArray> rebuild(const QString& originalPath, const QString& editedFile,
                                       QString& reason);
-    bool loadPalette(std::int32_t paletteIndex, QString& reason);
+    bool loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason);
 
     State& m_state;
     Host& m_host;

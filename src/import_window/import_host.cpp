@@ -14,26 +14,29 @@ ImportHost::ImportHost(State& runState, Host& program, QWidget& dialog)
 
 ImportHost::~ImportHost() = default;
 
-// The choice is made for the run: only the palette chosen goes back into its state.
-void ImportHost::choosePalette(const QStringList& matches)
+// The choice is made for the run: only the palette chosen goes back into its state. An
+// answer given for every picture of the index asks nothing and shows nothing.
+bool ImportHost::choosePalette(const QStringList& matches)
 {
     if (!m_preview)
         m_preview = std::make_unique<frmPreviewToolbar>(m_shown, *this, &m_dialog);
-    if (openOriginal())
+    m_shown = m_state;
+    if (!m_choices.answerFor(m_state.BitmapHeader.PaletteIndex) && openOriginal())
         showInColoursOf(matches.constFirst());
-    frmPalSelect::choose(m_shown, *this, *m_preview, matches);
+    const bool chosen = frmPalSelect::choose(m_shown, *this, *m_preview, matches, &m_choices);
     m_preview->hide();
     m_state.PalettePath = m_shown.PalettePath;
+    return chosen;
 }
 
-// Into a temporary bitmap of its own: the main window's preview draws its own again on
-// every resize.
+// The run names the original as its picture. Into a temporary bitmap of its own: the main
+// window's preview draws its own again on every resize.
 bool ImportHost::openOriginal()
 {
-    m_shown = m_state;
+    const QString original = m_state.PictureFolder + u'/' + m_state.PictureFile;
     m_shown.AutoPal = false;
     m_shown.PictureFile.clear();
-    if (m_original.isEmpty() || !OpenPicture(m_shown, *this, m_original))
+    if (m_state.PictureFile.isEmpty() || !OpenPicture(m_shown, *this, original))
         return false;
     m_shown.TempBitmapPath = m_shown.TempFolder + QStringLiteral("/palette-choice.bmp");
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/host.h"
 #include "engine/state.h"
+#include "palette_tools/run_palette_choices.h"
 
 #include <memory>
 
@@ -33,10 +34,7 @@ public:
     // Only while the original is opened for the choice's preview.
     void fitPreviewWindow(int widthPixels, int heightPixels) override;
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override;
-
-    // The original game picture whose palette a choice would be about.
-    void setOriginal(const QString& path) { m_original = path; }
+    bool choosePalette(const QStringList& matches) override;
 
 private:
     bool openOriginal();
@@ -45,9 +43,9 @@ private:
     State& m_state;
     Host& m_program;
     QWidget& m_dialog;
-    QString m_original;
     State m_shown; // the original, in the colours the choice tries
     std::unique_ptr<frmPreviewToolbar> m_preview;
+    RunPaletteChoices m_choices; // a host serves one import run
 };
 
 } // namespace brantel
