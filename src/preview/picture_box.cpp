@@ -43,6 +43,21 @@ void PictureBox::show(const QImage& image, QSize copied, const QRect& drawn)
     rebuildMarked();
     layOutScrollBars();
     viewport()->update();
+    pointAgain();
+}
+
+// A new drawing (another zoom, say) or a scroll puts another pixel under a pointer that
+// stayed where it was.
+void PictureBox::pointAgain()
+{
+    if (m_pointer)
+        emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
+}
+
+void PictureBox::scrollContentsBy(int dx, int dy)
+{
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
+    pointAgain();
 }
 
 void PictureBox::markIndex(std::optional<int> index, QColor colour)
@@ -138,14 +153,17 @@ bool PictureBox::event(QEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(imagePixelAt(drawingPoint(event->position().toPoint()), m_copied, m_drawn));
+    m_pointer = event->position().toPoint();
+    emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 bool PictureBox::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave) {
+        m_pointer.reset();
         emit pointerMoved(std::nullopt);
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 

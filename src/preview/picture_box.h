@@ -45,9 +45,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void layOutScrollBars();
+    void pointAgain();
     void rebuildMarked();
     QPoint scrolled() const;
 
@@ -55,6 +57,7 @@ private:
     QImage m_marked; // m_image with the marked index in the mark colour
     QSize m_copied;
     QRect m_drawn;
+    std::optional<QPoint> m_pointer; // over the viewport, where it last moved
     std::optional<int> m_markIndex;
     QColor m_markColour;
     bool m_blinkOn = false;

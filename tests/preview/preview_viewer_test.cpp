@@ -210,6 +210,7 @@ private slots:
 
         f.wheel(delta, Qt::ControlModifier, pointer);
         QVERIFY(f.caption() != "Preview - " + zoomText(zoomNamed(from)));
+        QCOMPARE(f.inspected(), before); // said again at once for the new drawing
         f.pointAt(pointer);
         QCOMPARE(f.inspected(), before);
     }
