@@ -135,7 +135,7 @@ private slots:
         QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {5, 2, 3, 4}));
         QVERIFY(saveEdited(f.path("ed/b.png"), 2, 2, {9, 9, 9, 9}));
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         childOf<QLineEdit>(&d, "txtPalette")->setText(f.path("twice.pal"));
         f.addEdited(d, {"ed/a.png", "ed/b.png"});
         f.runImport(d, "out");
