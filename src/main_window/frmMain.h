@@ -71,6 +71,10 @@ private:
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
+    void whenTyped(QComboBox* box, void (frmMain::*take)());
+    void takeTypedPaletteFolder();
+    void takeTypedDefaultPalette();
+    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
     bool currentIsOpenPicture() const;
@@ -110,6 +114,7 @@ private:
     QPointer<frmAbout> m_about; // while it is open
     CommandStates m_commands;   // as the window shows them
     bool m_toolWindowsPlaced = false;
+    bool m_closing = false;     // the shut-down sequence has begun
     QString m_unreadableFolder; // canonical path of the one last reported
 };
 

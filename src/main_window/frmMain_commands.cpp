@@ -78,7 +78,8 @@ void frmMain::showAbout()
 
 void frmMain::showImport()
 {
-    frmImport dialog(m_state, m_host, *m_preview, this);
+    frmImport dialog(m_state, m_host, {m_ui->filSource->folder(), m_ui->lstDest->currentText()},
+                     this);
     dialog.exec();
 }
 

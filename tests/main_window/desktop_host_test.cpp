@@ -147,7 +147,10 @@ private slots:
         QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (17.pal)"));
 
         host.fitPreviewWindow(64, 32);
-        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
+        const frmPreviewToolbar& preview = w.previewWindow();
+        const QSize leastBox =
+            preview.minimumSize() - (preview.size() - preview.pictureBoxPixels());
+        QCOMPARE(preview.pictureBoxPixels(), QSize(64, 32).expandedTo(leastBox));
     }
 
     void choosePaletteAsksTheUser()
