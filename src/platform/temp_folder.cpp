@@ -24,8 +24,10 @@ bool lockOwner(QLockFile& lock)
 // an owner file are being made by a run that starts now, and are left alone.
 void removeLeftFolders(const QString& systemTemp, const QString& own, uint owner)
 {
-    const QFileInfoList folders = QDir(systemTemp).entryInfoList(
-        {kPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList folders =
+        QDir(systemTemp)
+            .entryInfoList({kPrefix + u'*'},
+                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& folder : folders) {
         const QString path = folder.filePath();
         if (path == own || folder.ownerId() != owner || !QFileInfo::exists(path + kOwnerFile))

@@ -69,8 +69,11 @@ private:
         if (name.contains(QChar::ReplacementCharacter)) {
             problem(childPath, childRelative, TreeProblem::UnencodableName, {});
         } else if (isFile) {
-            m_out.append({childPath, childRelative, m_walk.sizes ? entry.size() : -1,
-                          TreeProblem::None, {}});
+            m_out.append({childPath,
+                          childRelative,
+                          m_walk.sizes ? entry.size() : -1,
+                          TreeProblem::None,
+                          {}});
         } else if (m_ancestors.contains(idOf(entry))) {
             problem(childPath, childRelative, TreeProblem::LinkLoop, {});
         } else {

@@ -15,9 +15,7 @@ FileWriteResult makeFolder(const QString& path)
         return {true, path, {}};
     // Qt keeps no reason; the common ones can be told apart afterwards.
     const QFileInfo info(path);
-    const int error = info.exists()                     ? EEXIST
-                      : !QFileInfo::exists(info.path()) ? ENOENT
-                                                        : EACCES;
+    const int error = info.exists() ? EEXIST : !QFileInfo::exists(info.path()) ? ENOENT : EACCES;
     return {false, path, systemReason(error)};
 }
 

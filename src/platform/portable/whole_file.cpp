@@ -104,8 +104,7 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, path, file.errorString()};
     if (!writePieces(file, source, progress)) {
-        const QString reason =
-            source.failure().isEmpty() ? file.errorString() : source.failure();
+        const QString reason = source.failure().isEmpty() ? file.errorString() : source.failure();
         file.cancelWriting();
         return {false, path, reason};
     }

@@ -301,8 +301,9 @@ std::optional<FileWriteResult> writeNameless(const WriteTarget& target, PieceSou
 
 // An existing file, or any file where files cannot be nameless (some removable and network
 // file systems): a file beside the target, renamed over it. A crash while writing leaves
-// that hidden file behind (a signal that ends the run does not), and the target as it was. (A nameless file linked in beside the
-// target and renamed costs a third more on a batch that replaces its bitmaps.)
+// that hidden file behind (a signal that ends the run does not), and the target as it was. (A
+// nameless file linked in beside the target and renamed costs a third more on a batch that replaces
+// its bitmaps.)
 FileWriteResult writeBeside(const WriteTarget& target, PieceSource& source,
                             const WriteProgress& progress)
 {
