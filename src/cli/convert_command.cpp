@@ -6,6 +6,7 @@
 #include "convert_plan.h"
 #include "default_palette.h"
 #include "engine/bitmap_writer.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_cache.h"
 #include "engine/palette_file.h"
@@ -55,6 +56,7 @@ struct RunSetup {
     QString tempFolder;
     std::optional<RunPalette> runPalette; // without automatic selection
     PaletteCache paletteCache;
+    InputFiles inputs; // the pictures, which no output may replace
 };
 
 struct FileOutcome {
@@ -122,13 +124,23 @@ private:
         // must not be written in the colours of the picture before.
         if (!m_setup.runPalette && !findPalette())
             return false;
-        const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
-        const FileWriteResult written = m_setup.options.png
-                                            ? WritePng(m_state, m_host, file.output)
-                                            : WriteBitmap(m_state, m_host, file.output, known);
+        const FileWriteResult written = write(file);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);
         return written.ok;
+    }
+
+    FileWriteResult write(const PlannedFile& file)
+    {
+        // An output that nothing had the name of when the run was planned is no picture.
+        if (!file.outputIsNew) {
+            if (std::optional<FileWriteResult> refused =
+                    refusedAsInput(m_setup.inputs, file.output))
+                return *refused;
+        }
+        const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
+        return m_setup.options.png ? WritePng(m_state, m_host, file.output)
+                                   : WriteBitmap(m_state, m_host, file.output, known);
     }
 
     // Its memory serves the next picture, its file is closed, and the colours a Windows
@@ -190,6 +202,15 @@ void makeOutputFolders(const ConvertPlan& plan, const QString& outDir, Console& 
             console.problem(outDir + u'/' + folder,
                             tr("This folder could not be made in the output folder."));
     }
+}
+
+QStringList sources(const ConvertPlan& plan)
+{
+    QStringList paths;
+    paths.reserve(plan.files.size());
+    for (const PlannedFile& file : plan.files)
+        paths.append(file.source);
+    return paths;
 }
 
 qint64 totalSize(const ConvertPlan& plan)
@@ -267,7 +288,7 @@ int runConvert(const ConvertOptions& o)
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
-    RunSetup setup{o, defaultPalette, temp.path(), std::nullopt, {}};
+    RunSetup setup{o, defaultPalette, temp.path(), std::nullopt, {}, InputFiles(sources(*plan))};
     if (o.paletteDir.isEmpty()) {
         setup.runPalette = loadRunPalette(setup, console);
         if (!setup.runPalette)

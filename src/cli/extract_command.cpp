@@ -44,7 +44,7 @@ int runExtract(const ExtractOptions& o)
     host.setSubject(o.listFile);
     qsizetype failed = 0;
     for (const ListPalette& palette : std::get<QList<ListPalette>>(list)) {
-        const FileWriteResult written = saveListPalette(s, palette, folder.path);
+        const FileWriteResult written = saveListPalette(s, palette, folder.path, o.listFile);
         if (!written.ok) {
             brantel::messages::reportWriteFailure(host, written);
             ++failed;

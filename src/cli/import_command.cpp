@@ -46,7 +46,7 @@ int runImport(const ImportOptions& o)
     State s;
     s.TempFolder = temp.path();
     ConsoleHost host(s, console, {false, o.onSeveral});
-    ImportRun run(s, host, request);
+    ImportRun run(s, host, request, o.files);
     qsizetype refused = 0;
     for (const QString& file : o.files) {
         host.setSubject(file);

@@ -1,6 +1,7 @@
 #include "palette_command.h"
 
 #include "console.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_export.h"
 #include "engine/palette_formats.h"
@@ -213,8 +214,10 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         console.problem(file, problem);
         return kSomeFilesFailed;
     }
+    const InputFiles inputs({file});
+    const std::optional<FileWriteResult> refused = refusedAsInput(inputs, out);
     const FileWriteResult written =
-        writeWholeFile(out, target->encode(reading->entries, reading->header));
+        refused ? *refused : writeWholeFile(out, target->encode(reading->entries, reading->header));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;

@@ -1,6 +1,7 @@
 #include "frmConvert.h"
 
 #include "engine/bitmap_writer.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_cache.h"
 #include "engine/picture_reader.h"
@@ -22,6 +23,15 @@ namespace {
 
 // Often enough for the bars to move smoothly, rarely enough to cost nothing.
 constexpr qint64 kPaintIntervalMs = 25;
+
+QStringList pathsIn(const QString& folder, const QStringList& names)
+{
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString& name : names)
+        paths.append(folder + u'/' + name);
+    return paths;
+}
 
 QString tr(const char* text)
 {
@@ -140,6 +150,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
+    const InputFiles inputs(pathsIn(source, names));
     m_converting = true;
     m_cancelled = false;
     m_ui->cmdCancel->setEnabled(true);
@@ -148,7 +159,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
         showFileLine(i);
         if (const std::optional<QString> failure =
-                convertFile(source, destination, names[i], palettes))
+                convertFile(source, destination, names[i], palettes, inputs))
             m_results.failed(i, *failure);
         else
             m_results.converted(i);
@@ -171,18 +182,24 @@ void frmConvert::showResults()
 }
 
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
-                                               const QString& name, PaletteCache& palettes)
+                                               const QString& name, PaletteCache& palettes,
+                                               const InputFiles& inputs)
 {
     showPercent(m_ui->Progress2, 100);
     showPercent(m_ui->Progress1, 0);
-    const std::optional<QString> failure = readAndWrite(source, destination, name, palettes);
+    const std::optional<QString> failure =
+        readAndWrite(source, destination, name, palettes, inputs);
     showPercent(m_ui->Progress2, 0);
     return failure;
 }
 
 std::optional<QString> frmConvert::readAndWrite(const QString& source, const QString& destination,
-                                                const QString& name, PaletteCache& palettes)
+                                                const QString& name, PaletteCache& palettes,
+                                                const InputFiles& inputs)
 {
+    const QString target = destination + u'/' + name;
+    if (const std::optional<FileWriteResult> refused = refusedAsInput(inputs, target))
+        return messages::fileNotWritten(*refused);
     if (!isInMemory(source, name)) {
         ProgressCount = 0;
         const QString path = source + u'/' + name;
@@ -196,7 +213,7 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
         }
     }
     ProgressCount = 0;
-    const FileWriteResult written = WriteBitmap(m_state, m_host, destination + u'/' + name);
+    const FileWriteResult written = WriteBitmap(m_state, m_host, target);
     if (!written.ok)
         return messages::fileNotWritten(written);
     return std::nullopt;

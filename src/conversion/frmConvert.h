@@ -8,6 +8,7 @@
 #include "conversion_results.h"
 #include "engine/host.h"
 #include "engine/state.h"
+#include "platform/file_identity.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -61,9 +62,11 @@ private:
     void showFileLine(qsizetype index);
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
-                                       const QString& name, PaletteCache& palettes);
+                                       const QString& name, PaletteCache& palettes,
+                                       const InputFiles& inputs);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
-                                        const QString& name, PaletteCache& palettes);
+                                        const QString& name, PaletteCache& palettes,
+                                        const InputFiles& inputs);
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);

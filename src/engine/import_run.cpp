@@ -1,5 +1,6 @@
 #include "import_run.h"
 
+#include "input_guard.h"
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
@@ -69,6 +70,15 @@ QImage readEdited(const QString& path, QString& reason)
     return image;
 }
 
+QStringList originalsAnd(const QString& originalsDir, const QStringList& editedFiles)
+{
+    QStringList files = editedFiles;
+    const QDir originals(originalsDir);
+    for (const QString& name : originals.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.append(originals.filePath(name));
+    return files;
+}
+
 } // namespace
 
 QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
@@ -90,9 +100,10 @@ QString importRunProblem(const ImportRequest& request, const QStringList& edited
     return {};
 }
 
-ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
+ImportRun::ImportRun(State& s, Host& host, ImportRequest request, const QStringList& editedFiles)
     : m_state(s), m_host(host), m_request(std::move(request)),
-      m_originals(m_request.originalsDir + u'/')
+      m_originals(m_request.originalsDir + u'/'),
+      m_inputs(originalsAnd(m_request.originalsDir, editedFiles))
 {
     m_state.PaletteDir = m_request.paletteDir;
     m_state.Search = m_request.searchSubfolders;
@@ -114,6 +125,10 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
+        return outcome;
+    }
+    if (const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target)) {
+        outcome.reason = messages::fileNotWritten(*refused);
         return outcome;
     }
 

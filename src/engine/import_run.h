@@ -5,6 +5,7 @@
 
 #include "host.h"
 #include "palette_cache.h"
+#include "platform/file_identity.h"
 #include "platform/folder_listing.h"
 #include "state.h"
 
@@ -40,7 +41,8 @@ struct ImportOutcome {
 class ImportRun {
 public:
     // `s` is the run's own state: the palette of each picture is loaded into it.
-    ImportRun(State& s, Host& host, ImportRequest request);
+    // `editedFiles` are those the run imports, which, like every original, it never writes.
+    ImportRun(State& s, Host& host, ImportRequest request, const QStringList& editedFiles);
 
     ImportOutcome importFile(const QString& editedFile);
 
@@ -55,6 +57,7 @@ private:
     NamesIgnoringCase m_originals;
     QHash<QString, QString> m_written; // output file to the edited file it came from
     PaletteCache m_palettes;           // each palette found and read once for the run
+    InputFiles m_inputs;               // every original and edited file
 };
 
 } // namespace brantel

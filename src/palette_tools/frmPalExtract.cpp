@@ -259,7 +259,7 @@ QString frmPalExtract::saveFolder()
 
 bool frmPalExtract::savePalette(const ListPalette& palette, const QString& folder)
 {
-    const FileWriteResult written = saveListPalette(m_state, palette, folder);
+    const FileWriteResult written = saveListPalette(m_state, palette, folder, ListFile);
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
     return written.ok;

@@ -10,16 +10,17 @@ bool isSameFile(const QString& one, const QString& other)
 
 QString InputFiles::inputAt(const QString& path) const
 {
+    // A path that leads to no file yet is no input, and costs no look-up of the inputs.
+    const std::optional<QByteArray> identity = fileIdentity(path);
+    if (!identity)
+        return {};
     std::call_once(m_lookedUp, [this] {
         for (const QString& input : m_paths) {
             if (const std::optional<QByteArray> identity = fileIdentity(input))
                 m_byIdentity.insert(*identity, input);
         }
     });
-    if (m_byIdentity.isEmpty())
-        return {};
-    const std::optional<QByteArray> identity = fileIdentity(path);
-    return identity ? m_byIdentity.value(*identity) : QString();
+    return m_byIdentity.value(*identity);
 }
 
 } // namespace brantel

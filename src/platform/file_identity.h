@@ -18,8 +18,8 @@ std::optional<QByteArray> fileIdentity(const QString& path);
 // Whether both paths lead to one existing file.
 bool isSameFile(const QString& one, const QString& other);
 
-// The files a run reads. They are looked up at the first question, from whichever worker
-// asks, so that a run whose outputs are all new never looks.
+// The files a run reads. They are looked up at the first question about a file that exists,
+// from whichever worker asks, so that a run whose outputs are all new never looks.
 class InputFiles {
 public:
     InputFiles() = default;
