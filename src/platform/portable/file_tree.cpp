@@ -1,5 +1,6 @@
 #include "platform/file_tree.h"
 
+#include "native_path.h"
 #include "platform/file_lookup.h"
 #include "platform/system_reason.h"
 
@@ -37,11 +38,11 @@ public:
     {
         if (!m_skipped.isEmpty() && m_skipped == id)
             return;
-        const QDir folder(path);
-        if (!folder.isReadable()) {
-            problem(path, relative, TreeProblem::UnreadableFolder, systemReason(EACCES));
+        if (const std::error_code error = listingError(path)) {
+            problem(path, relative, TreeProblem::UnreadableFolder, reasonOf(error));
             return;
         }
+        const QDir folder(path);
         m_ancestors.append(id);
         QFileInfoList entries =
             folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -59,16 +60,15 @@ private:
                    QList<std::pair<QString, QString>>& folders)
     {
         const QString name = entry.fileName();
-        if (isHiddenName(name) || !entry.exists()) // a link to nothing
-            return;
-        const bool isFile = entry.isFile() && name.endsWith(m_walk.suffix, Qt::CaseInsensitive);
-        if (!isFile && !entry.isDir())
-            return;
+        const bool hasSuffix = name.endsWith(m_walk.suffix, Qt::CaseInsensitive);
         const QString childPath = path + u'/' + name;
         const QString childRelative = relative + name;
-        if (name.contains(QChar::ReplacementCharacter)) {
-            problem(childPath, childRelative, TreeProblem::UnencodableName, {});
-        } else if (isFile) {
+        if (isHiddenName(name))
+            return;
+        const bool isFile = entry.isFile() && hasSuffix;
+        if (!isFile && !entry.isDir()) // a link to nothing among them
+            return;
+        if (isFile) {
             m_out.append({childPath,
                           childRelative,
                           m_walk.sizes ? entry.size() : -1,
@@ -95,6 +95,7 @@ private:
 
 } // namespace
 
+// Qt lists no name it cannot decode: no UnencodableName here.
 QList<TreeEntry> filesBelow(const QString& root, const TreeWalk& walk)
 {
     QList<TreeEntry> entries;

@@ -1,22 +1,20 @@
+#include "native_path.h"
 #include "platform/folder_listing.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace brantel {
 
 bool canListFolder(const QString& folder)
 {
-    const QFileInfo info(folder);
-    return info.isDir() && info.isReadable();
+    return !listingError(folder);
 }
 
 std::optional<QSet<QString>> entryNames(const QString& folder)
 {
-    if (!QFileInfo::exists(folder))
-        return QSet<QString>();
-    if (!canListFolder(folder))
-        return std::nullopt;
+    if (const std::error_code error = listingError(folder))
+        return error == std::errc::no_such_file_or_directory ? std::optional(QSet<QString>())
+                                                             : std::nullopt;
     const QStringList names = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     return QSet<QString>(names.cbegin(), names.cend());

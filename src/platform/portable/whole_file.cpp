@@ -100,6 +100,10 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         return {false, path, QCoreApplication::translate("files", "it is not an ordinary file")};
+    // The bits of the file itself: the "user" ones say what this process may do.
+    const QFileDevice::Permissions permissions =
+        existing.permissions() &
+        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, path, file.errorString()};
@@ -114,6 +118,9 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     }
     if (!file.commit())
         return {false, path, file.errorString()};
+    // QSaveFile lets its owner write the new file even where the old one was read-only.
+    if (existing.exists() && QFileInfo(target).permissions() != permissions)
+        QFile::setPermissions(target, permissions);
     return {true, path, {}};
 }
 
