@@ -103,24 +103,22 @@ grep -q '^ShowPal=True$' "$XDG_CONFIG_HOME/Brantel/Brantel.conf" \
   || fail "no settings written on Exit"
 temp_folder_gone "after File > Exit"
 
-"$program" &
-pid=$!
-timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' >/dev/null \
-  || fail "no window named Brantel appeared the second time"
-temp_folder_private
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq $((128 + 15)) ] || fail "ended with status $status after SIGTERM"
-if [ -n "${BRANTEL_PORTABLE:-}" ]; then
-  # The portable build catches no signal: the folder left is removed by the next start.
+# Starts the program again, waits for its window and ends it with SIGTERM.
+end_by_sigterm() {
   "$program" &
   pid=$!
   timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' >/dev/null \
-    || fail "no window named Brantel appeared the third time"
+    || fail "no window named Brantel appeared the $1 time"
   temp_folder_private
   kill -TERM "$pid"
-  wait "$pid" || true
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq $((128 + 15)) ] || fail "ended with status $status after SIGTERM"
+}
+end_by_sigterm second
+if [ -n "${BRANTEL_PORTABLE:-}" ]; then
+  # The portable build catches no signal: the folder left is removed by the next start.
+  end_by_sigterm third
   rm -rf "$TMPDIR"/brantel-*
 fi
 temp_folder_gone "after SIGTERM"
