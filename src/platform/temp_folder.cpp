@@ -1,8 +1,10 @@
 #include "temp_folder.h"
 
 #include "ending_signals.h"
+#include "folder_owner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace brantel {
@@ -10,33 +12,22 @@ namespace brantel {
 namespace {
 
 const QString kPrefix = QStringLiteral("brantel-");
-const QString kOwnerFile = QStringLiteral("/owner.lock");
 
-// Locks a folder's owner file; a stale lock, whose process is gone, is taken over. Never
-// stale by age: a run may last for days.
-bool lockOwner(QLockFile& lock)
-{
-    lock.setStaleLockTime(0);
-    return lock.tryLock(0);
-}
-
-// The folders of this user's earlier runs whose process is gone: folders still without
-// an owner file are being made by a run that starts now, and are left alone.
+// The folders of this user's earlier runs that have ended.
 void removeLeftFolders(const QString& systemTemp, const QString& own, uint owner)
 {
-    const QFileInfoList folders =
-        QDir(systemTemp)
-            .entryInfoList({kPrefix + u'*'},
-                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo& folder : folders) {
-        const QString path = folder.filePath();
-        if (path == own || folder.ownerId() != owner || !QFileInfo::exists(path + kOwnerFile))
+    // Names matched by hand, and only those looked at: a name filter would compile a regular
+    // expression (half a megabyte more for every run), and a type filter look at every entry.
+    QDirIterator entries(systemTemp,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (!entries.fileName().startsWith(kPrefix) || path == own)
             continue;
-        QLockFile left(path + kOwnerFile);
-        if (lockOwner(left)) {
-            left.unlock();
+        const QFileInfo folder(path);
+        if (!folder.isSymLink() && folder.isDir() && folder.ownerId() == owner &&
+            FolderOwner::hasEnded(path))
             QDir(path).removeRecursively();
-        }
     }
 }
 
@@ -47,8 +38,7 @@ PrivateTempFolder::PrivateTempFolder() : m_dir(QDir::tempPath() + u'/' + kPrefix
     if (!m_dir.isValid())
         return;
     removeFolderWhenEnded(m_dir.path());
-    m_owner.emplace(m_dir.path() + kOwnerFile);
-    lockOwner(*m_owner);
+    m_owner.emplace(m_dir.path());
     removeLeftFolders(QDir::tempPath(), m_dir.path(), QFileInfo(m_dir.path()).ownerId());
 }
 

@@ -4,7 +4,8 @@
 // It goes with everything in it when the run ends, normally or by SIGTERM, SIGINT or
 // SIGHUP; one that a run killed outright left behind goes at the next start.
 
-#include <QLockFile>
+#include "folder_owner.h"
+
 #include <QTemporaryDir>
 
 #include <optional>
@@ -24,7 +25,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::optional<QLockFile> m_owner; // held while the run lives: the folder is in use
+    std::optional<FolderOwner> m_owner;
 };
 
 } // namespace brantel

@@ -26,11 +26,12 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 enum SlotState : int { Free, Filling, Named };
 struct Slot {
     std::atomic<int> state{Free};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 constexpr int kWritesInFlight = 256; // far more than a run has workers
-Slot g_writes[kWritesInFlight];
-Slot g_folder;
+// Initialised before the program runs, so that pages no write uses are never touched.
+constinit Slot g_writes[kWritesInFlight];
+constinit Slot g_folder;
 
 // Workers keep their files in folders of their own, one level down.
 constexpr int kDeepestFolder = 2;
