@@ -74,7 +74,8 @@ QStringList originalsAnd(const QString& originalsDir, const QStringList& editedF
 {
     QStringList files = editedFiles;
     const QDir originals(originalsDir);
-    for (const QString& name : originals.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString& name :
+         originals.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
         files.append(originals.filePath(name));
     return files;
 }
