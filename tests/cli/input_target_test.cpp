@@ -11,7 +11,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <unistd.h>
+#include <filesystem>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -123,9 +123,8 @@ private slots:
         writeInputs(f);
         const QByteArray before = readFile(f.path(input));
         if (hardLink)
-            QCOMPARE(::link(QFile::encodeName(f.path(input)).constData(),
-                            QFile::encodeName(f.path(output)).constData()),
-                     0);
+            std::filesystem::create_hard_link(f.path(input).toStdU16String(),
+                                              f.path(output).toStdU16String());
         else
             QVERIFY(QFile::link(f.path(input), f.path(output)));
 
