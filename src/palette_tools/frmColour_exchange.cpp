@@ -136,8 +136,9 @@ void frmColour::exportPalette()
     const PaletteExportFormat& format = paletteExportFormats().at(std::max<qsizetype>(chosen, 0));
     if (QFileInfo(path).suffix().isEmpty())
         path += format.extension;
-    const FileWriteResult written =
-        writeWholeFile(path, format.encode(EditPalette, m_state.PaletteHeader));
+    const FileWriteResult written = writeWholeFile(
+        path, format.encode(
+                  {EditPalette, m_state.PaletteHeader, QFileInfo(path).completeBaseName(), {}}));
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
 }

@@ -1,5 +1,7 @@
 #include "file_identity.h"
 
+#include <QDir>
+
 namespace brantel {
 
 bool isSameFile(const QString& one, const QString& other)
@@ -15,7 +17,14 @@ QString InputFiles::inputAt(const QString& path) const
     if (!identity)
         return {};
     std::call_once(m_lookedUp, [this] {
-        for (const QString& input : m_paths) {
+        QStringList inputs = m_paths;
+        for (const QString& folder : m_folders) {
+            const QDir files(folder);
+            for (const QString& name :
+                 files.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+                inputs.append(files.filePath(name));
+        }
+        for (const QString& input : inputs) {
             if (const std::optional<QByteArray> identity = fileIdentity(input))
                 m_byIdentity.insert(*identity, input);
         }

@@ -22,8 +22,10 @@ bool isSameFile(const QString& one, const QString& other);
 // from whichever worker asks, so that a run whose outputs are all new never looks.
 class InputFiles {
 public:
-    InputFiles() = default;
-    explicit InputFiles(QStringList paths) : m_paths(std::move(paths)) {}
+    // `paths`, and every file in `folders`.
+    explicit InputFiles(QStringList paths, QStringList folders = {})
+        : m_paths(std::move(paths)), m_folders(std::move(folders))
+    {}
     InputFiles(const InputFiles&) = delete;
     InputFiles& operator=(const InputFiles&) = delete;
 
@@ -32,6 +34,7 @@ public:
 
 private:
     QStringList m_paths;
+    QStringList m_folders;
     mutable std::once_flag m_lookedUp;
     mutable QHash<QByteArray, QString> m_byIdentity;
 };
