@@ -52,12 +52,7 @@ struct Run {
 
 ThumbnailColours coloursFor(const QString& paletteDir)
 {
-    ThumbnailColours colours;
-    colours.autoPalette = true;
-    colours.search = true;
-    colours.paletteDir = paletteDir;
-    colours.defaultPalette = paletteDir + "/base.pal";
-    return colours;
+    return {true, {paletteDir + "/base.pal", paletteDir, true, {}}, {}};
 }
 
 bool firstScreenMade(frmGallery& gallery)

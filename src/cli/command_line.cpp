@@ -7,6 +7,7 @@
 #include "import_command.h"
 #include "info_command.h"
 #include "palette_command.h"
+#include "platform/console_facts.h"
 #include "platform/program_version.h"
 #include "stream_output.h"
 
@@ -18,8 +19,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-
-#include <sched.h>
 
 namespace brantel::cli {
 
@@ -49,7 +48,8 @@ struct Command {
     std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
 };
 
-// --palette, --palette-dir, --search-subfolders and --on-several, as convert and import have them.
+// --palette, --palette-dir, --search-subfolders and --on-several, as convert, import and info
+// have them.
 void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
                              const QString& paletteDir)
 {
@@ -99,16 +99,6 @@ void declareConvert(QCommandLineParser& p)
     p.addPositionalArgument(QStringLiteral("FILE"),
                             tr("The pictures to convert (with --recursive, folders of them)."),
                             QStringLiteral("FILE..."));
-}
-
-// The processors this process may run on.
-int usableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return std::max(CPU_COUNT(&set), 1);
 }
 
 std::optional<int> jobCount(const QCommandLineParser& p)
@@ -225,9 +215,15 @@ std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
 void declareInfo(QCommandLineParser& p)
 {
     p.setApplicationDescription(tr("Shows what the information window shows about each picture: "
-                                   "its format, dimensions, file name, size and palette index."));
+                                   "its format, dimensions, file name, size and palette index; "
+                                   "with palette options, also the palette convert would colour "
+                                   "it with, and why."));
     p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
                                             "picture.")});
+    addPaletteChoiceOptions(
+        p, tr("Also tells the palette convert would colour each picture with, and why"),
+        tr("Also tells the palette convert would choose for each picture's index: the file "
+           "<index>.pal in DIR."));
     p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to describe."),
                             QStringLiteral("FILE..."));
 }
@@ -237,10 +233,12 @@ std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error)
     InfoOptions o;
     o.json = p.isSet(QStringLiteral("json"));
     o.files = p.positionalArguments();
-    if (o.files.isEmpty()) {
+    if (o.files.isEmpty())
         error = tr("info needs at least one FILE.");
+    else
+        readPaletteChoice(p, o, error);
+    if (!error.isEmpty())
         return std::nullopt;
-    }
     return runInfo(o);
 }
 

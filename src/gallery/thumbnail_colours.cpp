@@ -1,30 +1,25 @@
 #include "thumbnail_colours.h"
 
-#include "engine/palette_finder.h"
+#include "engine/palette_file.h"
+
+#include <optional>
 
 namespace brantel {
 
 namespace {
 
-// The look-up takes its folder, flag and index from a state of its own.
-QString chosenPath(const ThumbnailColours& c, PaletteCache& cache, std::int32_t index)
+// Asked never, as no one is there to answer for a sheet of thumbnails.
+std::optional<QString> firstOfSeveral(const QStringList& matches)
 {
-    if (index == 0)
-        return c.tempPalette;
-    State lookUp;
-    lookUp.PaletteDir = c.paletteDir;
-    lookUp.Search = c.search;
-    lookUp.BitmapHeader.PaletteIndex = index;
-    const QStringList matches = cache.matches(lookUp, [&] { return paletteMatches(lookUp); });
-    return matches.isEmpty() ? c.defaultPalette : matches.first();
+    return matches.first();
 }
 
 } // namespace
 
 ThumbnailColours thumbnailColours(const State& s)
 {
-    return {s.AutoPal,        s.PaletteDir,       s.Search,
-            s.DefaultPalette, tempPalettePath(s), s.PaletteTable};
+    return {
+        s.AutoPal, {s.DefaultPalette, s.PaletteDir, s.Search, tempPalettePath(s)}, s.PaletteTable};
 }
 
 bool sameColours(const ThumbnailColours& a, const ThumbnailColours& b)
@@ -33,15 +28,21 @@ bool sameColours(const ThumbnailColours& a, const ThumbnailColours& b)
         return false;
     if (!a.autoPalette)
         return a.current == b.current;
-    return a.paletteDir == b.paletteDir && a.search == b.search &&
-           a.defaultPalette == b.defaultPalette && a.tempPalette == b.tempPalette;
+    const PaletteSource& p = a.palettes;
+    const PaletteSource& q = b.palettes;
+    return p.file == q.file && p.folder == q.folder && p.searchSubfolders == q.searchSubfolders &&
+           p.indexZeroFile == q.indexZeroFile;
 }
 
-ChosenColours coloursForIndex(const ThumbnailColours& c, PaletteCache& cache, std::int32_t index)
+ChosenColours coloursFor(const Picture& picture, const ThumbnailColours& c, PaletteCache& cache)
 {
+    if (const std::optional<Palette> own = picture.ownColours())
+        return {*own, {}};
     if (!c.autoPalette)
         return {c.current, {}};
-    const PaletteRead read = cache.read(chosenPath(c, cache, index));
+    const auto chosen =
+        choosePalette(c.palettes, picture.record.PaletteIndex, false, firstOfSeveral, &cache);
+    const PaletteRead read = cache.read(std::get<PaletteChoice>(chosen).path);
     if (const auto* problem = std::get_if<QString>(&read))
         return {c.current, *problem};
     return {std::get<PaletteFileContents>(read).entries, {}};

@@ -2,11 +2,10 @@
 // The colours a thumbnail is drawn in: those a preview of its picture would take.
 
 #include "engine/palette_cache.h"
-#include "engine/state.h"
+#include "engine/palette_policy.h"
+#include "engine/picture.h"
 
 #include <QString>
-
-#include <cstdint>
 
 namespace brantel {
 
@@ -14,10 +13,7 @@ namespace brantel {
 // the workers never read the state while the user changes it.
 struct ThumbnailColours {
     bool autoPalette = false;
-    QString paletteDir;
-    bool search = false;
-    QString defaultPalette;
-    QString tempPalette; // the colours of the Windows bitmap opened last
+    PaletteSource palettes; // as the desktop program's automatic selection has them
     Palette current{};
 };
 
@@ -32,10 +28,10 @@ struct ChosenColours {
     QString problem; // why the current palette stands in for the one chosen
 };
 
-// With automatic selection, the palette the selection takes for this palette index without
-// asking: of several matching files the first, which the choice offers first; the
-// default palette when none matches; the temporary palette for index 0. Without automatic
-// selection, or when the chosen file cannot be read, the current palette.
-ChosenColours coloursForIndex(const ThumbnailColours& c, PaletteCache& cache, std::int32_t index);
+// A Windows bitmap in its own colours. A game picture with automatic selection in the
+// palette the policy chooses for it, without asking: of several matching files the first,
+// which the choice offers first. Without automatic selection, or when the chosen file cannot
+// be read, in the current palette.
+ChosenColours coloursFor(const Picture& picture, const ThumbnailColours& c, PaletteCache& cache);
 
 } // namespace brantel

@@ -4,6 +4,7 @@
 // conversion dialog and the two tool windows at start-up and closes every other window
 // when it closes.
 
+#include "command_states.h"
 #include "dialogs/browse_dialogs.h"
 #include "engine/host.h"
 #include "engine/state.h"
@@ -71,9 +72,12 @@ private:
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
+    void whenTyped(QComboBox* box, void (frmMain::*take)());
+    void takeTypedPaletteFolder();
+    void takeTypedDefaultPalette();
+    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
-    void setCommandsForOnePicture();
     bool currentIsOpenPicture() const;
     void preview();
 
@@ -85,12 +89,19 @@ private:
     // Commands, menus and check boxes (frmMain_commands.cpp).
     void connectCommands();
     void convert();
-    void batch();
     void showInfo();
     void showPaletteEditor();
     void showOptions();
     void showAbout();
     void showImport();
+    void showPaletteClicked(bool checked);
+    void showPreviewClicked(bool checked);
+    void autoPaletteClicked(bool checked);
+    void resizeToFitClicked(bool checked);
+    void showToolWindow(QWidget& window, bool shown);
+    void showAgain();
+    // Every command's button and menu item, as `states` has them.
+    void setCommandStates(const CommandStates& states);
 
     // The gallery of the source folder, and what it hands back (frmMain_gallery.cpp).
     void showGallery();
@@ -98,16 +109,6 @@ private:
     void recolourGallery();
     void chooseFromGallery(const QString& name);
     void convertFromGallery(const QStringList& names);
-    void showPaletteClicked(bool checked);
-    void showPreviewClicked(bool checked);
-    void autoPaletteClicked(bool checked);
-    void resizeToFitClicked(bool checked);
-    void showToolWindow(QWidget& window, bool shown);
-    void showAgain();
-    void enablePreviewCommands(bool enabled);
-    void enableConvertCommands(bool enabled);
-    void enableBatchCommands(bool enabled);
-    void enableInfoCommands(bool enabled);
 
     std::unique_ptr<Ui::frmMain> m_ui;
     State& m_state;
@@ -120,7 +121,9 @@ private:
     BrowseDialogs m_browseDialogs;
     QPointer<frmAbout> m_about;     // while it is open
     QPointer<frmGallery> m_gallery; // while it is open
+    CommandStates m_commands;       // as the window shows them
     bool m_toolWindowsPlaced = false;
+    bool m_closing = false;     // the shut-down sequence has begun
     QString m_unreadableFolder; // canonical path of the one last reported
 };
 

@@ -50,9 +50,7 @@ void frmMain::convertFromGallery(const QStringList& names)
 {
     m_ui->filSource->selectNames(names);
     fileListClicked();
-    if (m_ui->cmdBatch->isEnabled())
-        batch();
-    else if (m_ui->cmdConvert->isEnabled())
+    if (m_commands.convert || m_commands.batch)
         convert();
 }
 

@@ -53,8 +53,9 @@ class GalleryModelTest : public QObject {
 
     ThumbnailColours colours(bool autoPalette, bool search) const
     {
-        return {autoPalette,         path("palettes"),    search,
-                path("default.pal"), path("tmp/bmp.pal"), paletteNamed(Current)};
+        return {autoPalette,
+                {path("default.pal"), path("palettes"), search, path("tmp/bmp.pal")},
+                paletteNamed(Current)};
     }
 
     static void waitUntilFinished(GalleryModel& model, QSignalSpy& finished)

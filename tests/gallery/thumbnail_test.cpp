@@ -74,7 +74,7 @@ class ThumbnailTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    ThumbnailColours m_colours{false, {}, false, {}, {}, paletteOf(77)};
+    ThumbnailColours m_colours{false, {}, paletteOf(77)};
 
     QString written(const QString& name, const QByteArray& bytes)
     {
