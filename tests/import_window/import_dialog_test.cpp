@@ -134,7 +134,7 @@ private slots:
         QVERIFY(saveEdited(f.path("ed/b.png"), 2, 2, {10, 20, 30, 40}));
         QVERIFY(QFile::link(f.path("orig/a.bmp"), f.path("out/a.bmp")));
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         f.addEdited(d, {"ed/a.png", "ed/b.png"});
         f.runImport(d, "out");
 
