@@ -118,6 +118,7 @@ private slots:
         EditorFixture f;
         writeFile(f.path("pal/p.pal"), file);
         f.host.answers = {answer};
+        f.clickCell(1);
         useFileDialog(f, "cmdImport", f.path("pal/p.pal"));
 
         QCOMPARE(firstCells(f, int(cells.size())), cells);
@@ -131,8 +132,13 @@ private slots:
         const RecordedMessage& result = f.host.messages.last();
         QVERIFY2(result.text.contains(told), qPrintable(result.text));
         QCOMPARE(result.icon, MessageIcon::Information);
-        // As with Load Palette, the boxes keep showing the entry as it was.
-        QCOMPARE(f.boxes(), (QStringList{"0", "0", "255", "0"}));
+        // Unlike Load Palette, the boxes and swatches follow: the entry's new colour.
+        const QColor second = cells.at(1);
+        QCOMPARE(f.boxes(), (QStringList{"1", QString::number(second.red()),
+                                         QString::number(second.green()),
+                                         QString::number(second.blue())}));
+        QCOMPARE(shown(f.label("lblOrginal")), second);
+        QCOMPARE(shown(f.label("lblCurrent")), second);
     }
 
     // OK reloads a file from disk, which it can do only for this program's own format.
