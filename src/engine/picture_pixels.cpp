@@ -75,24 +75,24 @@ std::optional<std::uint8_t> pixelIndexAt(const PictureRecord& picture, bool isWi
 std::int64_t pixelsOfIndex(const PictureRecord& picture, bool isWindowsBitmap, std::uint8_t index)
 {
     std::int64_t count = 0;
-    visitRows(picture, isWindowsBitmap, [&](const std::uint8_t* row, std::int64_t present,
-                                            std::int64_t missing) {
-        count += std::count(row, row + present, index);
-        if (index == 0)
-            count += missing;
-    });
+    visitRows(picture, isWindowsBitmap,
+              [&](const std::uint8_t* row, std::int64_t present, std::int64_t missing) {
+                  count += std::count(row, row + present, index);
+                  if (index == 0)
+                      count += missing;
+              });
     return count;
 }
 
 std::array<std::int64_t, 256> pixelCounts(const PictureRecord& picture, bool isWindowsBitmap)
 {
     std::array<std::int64_t, 256> counts{};
-    visitRows(picture, isWindowsBitmap, [&](const std::uint8_t* row, std::int64_t present,
-                                            std::int64_t missing) {
-        for (const std::uint8_t* pixel = row; pixel != row + present; ++pixel)
-            ++counts[*pixel];
-        counts[0] += missing;
-    });
+    visitRows(picture, isWindowsBitmap,
+              [&](const std::uint8_t* row, std::int64_t present, std::int64_t missing) {
+                  for (const std::uint8_t* pixel = row; pixel != row + present; ++pixel)
+                      ++counts[*pixel];
+                  counts[0] += missing;
+              });
     return counts;
 }
 

@@ -50,7 +50,8 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(mark);
-        painter.drawEllipse(QRect(QPoint(), QSize(size, size)) .translated(inside.center() - QPoint(size / 2, size / 2)));
+        painter.drawEllipse(QRect(QPoint(), QSize(size, size))
+                                .translated(inside.center() - QPoint(size / 2, size / 2)));
         painter.restore();
     }
 

@@ -73,8 +73,7 @@ private:
     QString choosePaletteFile(const QString& caption);
     // Of the typed extension's format and the type chosen, the one to write; null when the
     // user cancels.
-    const PaletteExportFormat* exportFormat(const QString& path,
-                                            const PaletteExportFormat& chosen);
+    const PaletteExportFormat* exportFormat(const QString& path, const PaletteExportFormat& chosen);
 
     // The history (frmColour_history.cpp). A change makes `after` the palette as one step
     // Undo takes back. A load or an import may also name the file OK makes current, and an

@@ -16,8 +16,7 @@ class PaletteChange : public QUndoCommand {
 public:
     PaletteChange(const QString& name, std::function<void()> undo, std::function<void()> redo)
         : QUndoCommand(name), m_undo(std::move(undo)), m_redo(std::move(redo))
-    {
-    }
+    {}
     void undo() override { m_undo(); }
     void redo() override { m_redo(); }
 
@@ -49,7 +48,7 @@ void frmColour::change(const Change& change)
         return;
     }
     const auto goTo = [this, showsEntry = change.showsEntry](const Palette& colours,
-                                                              const std::optional<QString>& named) {
+                                                             const std::optional<QString>& named) {
         return [this, colours, named, showsEntry] {
             showPalette(colours);
             if (named)

@@ -25,8 +25,18 @@ QList<PaletteEntry> clipboardColours()
 
 QString unusedText(std::size_t count)
 {
+    if (count == 0)
+        return frmColour::tr("No entry unused");
     return count == 1 ? frmColour::tr("1 entry unused (hatched)")
                       : frmColour::tr("%1 entries unused (hatched)").arg(count);
+}
+
+QString pasteText(qsizetype colours, int start)
+{
+    if (colours == 0)
+        return frmColour::tr("&Paste");
+    return colours == 1 ? frmColour::tr("&Paste 1 Colour at Entry %1").arg(start)
+                        : frmColour::tr("&Paste %1 Colours at Entry %2").arg(colours).arg(start);
 }
 
 } // namespace
@@ -90,10 +100,7 @@ void frmColour::updateRangeCommands()
     m_copy->setText(r.size() == 1 ? tr("&Copy Entry %1").arg(r.first)
                                   : tr("&Copy Entries %1 to %2").arg(r.first).arg(r.last));
     const qsizetype colours = clipboardColours().size();
-    m_paste->setText(colours == 1 ? tr("&Paste 1 Colour at Entry %1").arg(selectedIndex())
-                                  : tr("&Paste %1 Colours at Entry %2")
-                                        .arg(colours)
-                                        .arg(selectedIndex()));
+    m_paste->setText(pasteText(colours, selectedIndex()));
     m_paste->setEnabled(colours > 0);
     m_swap->setText(tr("S&wap Entries %1 and %2").arg(r.first).arg(r.last));
     m_swap->setEnabled(r.size() > 1);

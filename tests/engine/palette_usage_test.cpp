@@ -58,7 +58,7 @@ private slots:
         for (int i = 0; i < 256; ++i)
             palette[std::size_t(i)].Flags = std::uint8_t(i);
         QCOMPARE(entriesOf(sharedColourEntries(palette)), QList<int>{});
-        palette[40] = {3, 252, 1, 0};   // entry 3's colour
+        palette[40] = {3, 252, 1, 0};    // entry 3's colour
         palette[41] = {200, 55, 100, 9}; // entry 200's colour
         palette[42] = {3, 252, 1, 0};
         QCOMPARE(entriesOf(sharedColourEntries(palette)), (QList<int>{3, 40, 41, 42, 200}));
