@@ -1,26 +1,13 @@
 // Which entries a picture leaves unused, and which entries share their colour.
 
 #include "engine/palette_usage.h"
+#include "support/entry_sets.h"
 #include "support/picture_bytes.h"
 
 #include <QtTest>
 
 using namespace brantel;
 using namespace brantel::testing;
-
-namespace {
-
-QList<int> entriesOf(const EntrySet& set)
-{
-    QList<int> entries;
-    for (int i = 0; i < 256; ++i) {
-        if (set[std::size_t(i)])
-            entries.append(i);
-    }
-    return entries;
-}
-
-} // namespace
 
 class PaletteUsageTest : public QObject {
     Q_OBJECT

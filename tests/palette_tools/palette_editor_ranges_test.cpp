@@ -5,6 +5,7 @@
 
 #include "editor_fixture.h"
 #include "engine/picture_reader.h"
+#include "support/entry_sets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,16 +22,6 @@ const QKeySequence kPaste(Qt::CTRL | Qt::Key_V);
 QColor gradientColour(int index)
 {
     return colourOf(gradientPalette()[std::size_t(index)]);
-}
-
-QList<int> entriesOf(const EntrySet& set)
-{
-    QList<int> entries;
-    for (int i = 0; i < 256; ++i) {
-        if (set[std::size_t(i)])
-            entries.append(i);
-    }
-    return entries;
 }
 
 QAction* action(const EditorFixture& f, const char* name)
