@@ -109,7 +109,7 @@ void frmColour::showColour(int Index)
 void frmColour::indexTyped()
 {
     const int index = selectedIndex();
-    outline({index, index});
+    extendTo(index);
     const PaletteEntry& entry = EditPalette[std::size_t(index)];
     paint(m_ui->lblOrginal, entry.Red, entry.Green, entry.Blue);
     paint(m_ui->lblCurrent, entry.Red, entry.Green, entry.Blue);

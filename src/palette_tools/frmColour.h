@@ -48,6 +48,10 @@ public:
     // Paints the Current swatch in the colour of the three boxes; nothing is stored.
     void newColour();
 
+protected:
+    // The arrow keys in the grid select, with Shift they extend the run.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectHandlers();
     void cellClicked(int index, Qt::KeyboardModifiers modifiers);
@@ -91,6 +95,8 @@ private:
     // The range commands (frmColour_ranges.cpp) act on the entries outlined.
     void createRangeCommands();
     void outline(EntryRange range);
+    // The run from the selected entry to this one.
+    void extendTo(int end);
     void updateRangeCommands();
     void showRangeMenu(const QPoint& at);
     void drawGradient();
@@ -116,6 +122,7 @@ private:
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     EntryRange m_range;
+    int m_rangeEnd = 0; // the end of the run away from the selected entry
     QMenu* m_rangeMenu = nullptr;
     QAction* m_gradient = nullptr;
     QAction* m_copy = nullptr;

@@ -1,8 +1,8 @@
-// The palette editor's range commands: Shift+click outlines the entries from the selected
-// one to the one clicked; the grid's context menu (and Ctrl+C, Ctrl+V) draws a gradient
-// over them, copies their colours as #RRGGBB lines, pastes colours from the selected entry
-// on, and swaps the first and the last. The marks of unused and shared entries live here
-// too.
+// The palette editor's range commands: Shift+click (or Shift and the arrow keys in the
+// grid) outlines the entries from the selected one to the one clicked; the grid's context menu (and
+// Ctrl+C, Ctrl+V) draws a gradient over them, copies their colours as #RRGGBB lines, pastes colours
+// from the selected entry on, and swaps the first and the last. The marks of unused and shared
+// entries live here too.
 
 #include "engine/colour_text.h"
 #include "engine/number_reading.h"
@@ -12,7 +12,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace brantel {
 
@@ -29,6 +32,23 @@ QString unusedText(std::size_t count)
         return frmColour::tr("No entry unused");
     return count == 1 ? frmColour::tr("1 entry unused (hatched)")
                       : frmColour::tr("%1 entries unused (hatched)").arg(count);
+}
+
+// How far an arrow key moves in the grid of 16 columns; 0 for any other key.
+int arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -16;
+    case Qt::Key_Down:
+        return 16;
+    default:
+        return 0;
+    }
 }
 
 QString pasteText(qsizetype colours, int start)
@@ -64,7 +84,8 @@ void frmColour::createRangeCommands()
     m_rangeMenu->addActions({m_gradient, m_copy, m_paste, m_swap});
 
     ColourGrid* grid = m_ui->grid;
-    grid->setFocusPolicy(Qt::StrongFocus); // so that the menu key and the shortcuts reach it
+    grid->setFocusPolicy(Qt::StrongFocus); // so that the keys and the shortcuts reach it
+    grid->installEventFilter(this);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, &frmColour::showRangeMenu);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -74,14 +95,38 @@ void frmColour::createRangeCommands()
 void frmColour::cellClicked(int index, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier)
-        outline(EntryRange::between(selectedIndex(), index));
+        extendTo(index);
     else
         showColour(index);
+}
+
+bool frmColour::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const int step = arrowStep(key->key())) {
+            const bool extending = key->modifiers() & Qt::ShiftModifier;
+            const int from = extending ? m_rangeEnd : selectedIndex();
+            const int to = std::clamp(from + step, 0, 255);
+            if (extending)
+                extendTo(to);
+            else
+                showColour(to);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int frmColour::selectedIndex() const
 {
     return readByteValue(m_ui->txtIndex->text());
+}
+
+void frmColour::extendTo(int end)
+{
+    m_rangeEnd = end;
+    outline(EntryRange::between(selectedIndex(), end));
 }
 
 void frmColour::outline(EntryRange range)
@@ -134,7 +179,7 @@ void frmColour::pasteColours()
     Palette after = EditPalette;
     const int pasted = brantel::pasteColours(after, start, colours);
     change({tr("Paste"), after});
-    outline({start, start + pasted - 1});
+    extendTo(start + pasted - 1);
 }
 
 void frmColour::swapEntries()

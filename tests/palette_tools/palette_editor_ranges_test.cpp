@@ -69,6 +69,49 @@ private slots:
         QCOMPARE(f.grid()->outlined(), (EntryRange{3, 3}));
     }
 
+    // In the grid, with `selected` clicked: the arrow keys move by a cell or a row within the
+    // palette, and with Shift they move the run's far end.
+    void theArrowKeysSelectAndExtendInTheGrid_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<int>("shown"); // in the boxes
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        using K = QKeySequence;
+        QTest::newRow("right") << 17 << QList<K>{K(Qt::Key_Right)} << 18 << 18 << 18;
+        QTest::newRow("down a row") << 17 << QList<K>{K(Qt::Key_Down)} << 33 << 33 << 33;
+        QTest::newRow("not before the first entry")
+            << 0 << QList<K>{K(Qt::Key_Left)} << 0 << 0 << 0;
+        QTest::newRow("shift right twice")
+            << 17 << QList<K>{K(Qt::SHIFT | Qt::Key_Right), K(Qt::SHIFT | Qt::Key_Right)} << 17
+            << 17 << 19;
+        QTest::newRow("shift up, then back down and on")
+            << 17
+            << QList<K>{K(Qt::SHIFT | Qt::Key_Up), K(Qt::SHIFT | Qt::Key_Down),
+                        K(Qt::SHIFT | Qt::Key_Right)}
+            << 17 << 17 << 18;
+        QTest::newRow("shift down, not past the last entry")
+            << 250 << QList<K>{K(Qt::SHIFT | Qt::Key_Down)} << 250 << 250 << 255;
+        QTest::newRow("a plain arrow ends the run")
+            << 17 << QList<K>{K(Qt::SHIFT | Qt::Key_Right), K(Qt::Key_Left)} << 16 << 16 << 16;
+    }
+    void theArrowKeysSelectAndExtendInTheGrid()
+    {
+        QFETCH(int, selected);
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(int, shown);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        EditorFixture f;
+        f.clickCell(selected);
+        QCOMPARE(QApplication::focusWidget(), f.grid());
+        for (const QKeySequence& key : keys)
+            f.press(key);
+        QCOMPARE(f.boxes()[0], QString::number(shown));
+        QCOMPARE(f.grid()->outlined(), (EntryRange{first, last}));
+    }
+
     // 255 0 0 to 0 0 255 over four steps: 191.25, 127.5 and 63.75 rounded.
     void theMenuDrawsAGradientOverTheRun()
     {
