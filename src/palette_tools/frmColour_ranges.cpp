@@ -1,8 +1,8 @@
-// The palette editor's range commands: Shift+click (or Shift and the arrow keys in the
-// grid) outlines the entries from the selected one to the one clicked; the grid's context menu (and
-// Ctrl+C, Ctrl+V) draws a gradient over them, copies their colours as #RRGGBB lines, pastes colours
-// from the selected entry on, and swaps the first and the last. The marks of unused and shared
-// entries live here too.
+// The palette editor's range commands. Shift+click, or Shift and the arrow keys in the
+// grid, outlines the entries from the selected one to another; the grid's context menu
+// (and Ctrl+C, Ctrl+V) draws a gradient over them, copies their colours as #RRGGBB lines,
+// pastes colours from the selected entry on, and swaps the first and the last. The marks
+// of unused and shared entries live here too.
 
 #include "engine/colour_text.h"
 #include "engine/number_reading.h"
