@@ -21,6 +21,7 @@
 
 class QAction;
 class QFileDialog;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QUndoStack;
@@ -49,7 +50,9 @@ public:
     void newColour();
 
 protected:
-    // The arrow keys in the grid select, with Shift they extend the run.
+    // The arrow keys in the grid select, with Shift they extend the run. In the four
+    // number boxes the editor's keys (Undo, Redo, Copy, Paste) act on the palette, not on
+    // the box's text; the hex box keeps them for its text.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +107,7 @@ private:
     void pasteColours();
     void swapEntries();
     int selectedIndex() const;
+    bool isPaletteKey(const QKeyEvent& key) const;
     // The marks of unused and shared entries and their counts under the grid.
     void markEntries();
 

@@ -86,6 +86,8 @@ void frmColour::createRangeCommands()
     ColourGrid* grid = m_ui->grid;
     grid->setFocusPolicy(Qt::StrongFocus); // so that the keys and the shortcuts reach it
     grid->installEventFilter(this);
+    for (QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
+        box->installEventFilter(this);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, &frmColour::showRangeMenu);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -102,6 +104,8 @@ void frmColour::cellClicked(int index, Qt::KeyboardModifiers modifiers)
 
 bool frmColour::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && watched != m_ui->grid)
+        return isPaletteKey(*static_cast<QKeyEvent*>(event)); // left unaccepted: the window's
     if (watched == m_ui->grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const int step = arrowStep(key->key())) {
@@ -116,6 +120,16 @@ bool frmColour::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmColour::isPaletteKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* command : {m_undo, m_redo, m_copy, m_paste}) {
+        if (command->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
 }
 
 int frmColour::selectedIndex() const

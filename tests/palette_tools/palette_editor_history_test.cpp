@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
         QCOMPARE(f.s().PaletteTable, gradientPalette(kFlags));
     }
+
+    // A number box leaves the editor's keys to the palette; the hex box takes a colour
+    // pasted as text.
+    void theKeysReachThePaletteFromTheNumberBoxes()
+    {
+        EditorFixture f;
+        const QList<QColor> opened = f.cells();
+        f.setColour(5, "#FF0000");
+        f.box("txtIndex")->setFocus();
+        f.press(kUndo);
+        QCOMPARE(f.cells(), opened);
+        QCOMPARE(f.box("txtIndex")->text(), QString("5"));
+
+        QGuiApplication::clipboard()->setText("#123456\n");
+        f.box("txtRed")->setFocus();
+        f.press(QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(f.cells()[5], QColor(0x12, 0x34, 0x56));
+        QCOMPARE(f.box("txtRed")->text(), QString("255")); // as #FF0000 left it
+
+        f.box("txtHex")->setFocus();
+        f.box("txtHex")->selectAll();
+        QGuiApplication::clipboard()->setText("#ABCDEF");
+        f.press(QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(f.box("txtHex")->text(), QString("#ABCDEF"));
+        QCOMPARE(f.boxes(), (QStringList{"5", "171", "205", "239"}));
+        QCOMPARE(f.cells()[5], QColor(0x12, 0x34, 0x56));
+    }
 };
 
 QTEST_MAIN(PaletteEditorHistoryTest)
