@@ -110,6 +110,11 @@ void frmColour::indexTyped()
 {
     const int index = selectedIndex();
     extendTo(index);
+    showEntry(index);
+}
+
+void frmColour::showEntry(int index)
+{
     const PaletteEntry& entry = EditPalette[std::size_t(index)];
     paint(m_ui->lblOrginal, entry.Red, entry.Green, entry.Blue);
     paint(m_ui->lblCurrent, entry.Red, entry.Green, entry.Blue);

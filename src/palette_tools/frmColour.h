@@ -20,6 +20,7 @@
 #include <optional>
 
 class QAction;
+class QContextMenuEvent;
 class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
@@ -59,6 +60,8 @@ private:
     void connectHandlers();
     void cellClicked(int index, Qt::KeyboardModifiers modifiers);
     void indexTyped();
+    // Both swatches and the three boxes in the entry's colour.
+    void showEntry(int index);
     void showBoxNumber(QLineEdit* box);
     // The hex box: a whole #RRGGBB typed sets the three boxes; leaving it shows theirs.
     void hexTyped(const QString& text);
@@ -83,8 +86,8 @@ private:
     const PaletteExportFormat* exportFormat(const QString& path, const PaletteExportFormat& chosen);
 
     // The history (frmColour_history.cpp). A change makes `after` the palette as one step
-    // Undo takes back. A load or an import may also name the file OK makes current, and an
-    // import shows the selected entry afresh, both ways.
+    // Undo takes back. A load or an import may also name the file OK makes current; an
+    // import and the range commands show the selected entry afresh, both ways.
     struct Change {
         QString name;
         Palette after;
@@ -101,7 +104,7 @@ private:
     // The run from the selected entry to this one.
     void extendTo(int end);
     void updateRangeCommands();
-    void showRangeMenu(const QPoint& at);
+    void showRangeMenu(const QContextMenuEvent& request);
     void drawGradient();
     void copyColours();
     void pasteColours();

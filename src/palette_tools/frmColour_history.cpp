@@ -44,7 +44,7 @@ void frmColour::change(const Change& change)
 {
     if (change.after == EditPalette && (!change.namedFile || *change.namedFile == m_namedFile)) {
         if (change.showsEntry)
-            showColour(selectedIndex());
+            showEntry(selectedIndex());
         return;
     }
     const auto goTo = [this, showsEntry = change.showsEntry](const Palette& colours,
@@ -54,7 +54,7 @@ void frmColour::change(const Change& change)
             if (named)
                 m_namedFile = *named;
             if (showsEntry)
-                showColour(selectedIndex());
+                showEntry(selectedIndex());
         };
     };
     const std::optional<QString> namedBefore =

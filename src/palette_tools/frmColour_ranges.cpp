@@ -11,6 +11,7 @@
 #include "ui_frmColour.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -88,8 +89,6 @@ void frmColour::createRangeCommands()
     grid->installEventFilter(this);
     for (QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
         box->installEventFilter(this);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, &frmColour::showRangeMenu);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &frmColour::updateRangeCommands);
 }
@@ -106,6 +105,10 @@ bool frmColour::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && watched != m_ui->grid)
         return isPaletteKey(*static_cast<QKeyEvent*>(event)); // left unaccepted: the window's
+    if (watched == m_ui->grid && event->type() == QEvent::ContextMenu) {
+        showRangeMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     if (watched == m_ui->grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const int step = arrowStep(key->key())) {
@@ -165,9 +168,13 @@ void frmColour::updateRangeCommands()
     m_swap->setEnabled(r.size() > 1);
 }
 
-void frmColour::showRangeMenu(const QPoint& at)
+// Where the pointer is, or at the run's first entry when the menu key asks for it.
+void frmColour::showRangeMenu(const QContextMenuEvent& request)
 {
     updateRangeCommands();
+    const QPoint at = request.reason() == QContextMenuEvent::Mouse
+                          ? request.pos()
+                          : m_ui->grid->cellGeometry(m_range.first).center();
     m_rangeMenu->popup(m_ui->grid->mapToGlobal(at));
 }
 
@@ -175,7 +182,7 @@ void frmColour::drawGradient()
 {
     Palette after = EditPalette;
     brantel::drawGradient(after, m_range);
-    change({tr("Gradient"), after});
+    change({tr("Gradient"), after, std::nullopt, true});
 }
 
 void frmColour::copyColours()
@@ -192,7 +199,7 @@ void frmColour::pasteColours()
     const int start = selectedIndex();
     Palette after = EditPalette;
     const int pasted = brantel::pasteColours(after, start, colours);
-    change({tr("Paste"), after});
+    change({tr("Paste"), after, std::nullopt, true});
     extendTo(start + pasted - 1);
 }
 
@@ -200,7 +207,7 @@ void frmColour::swapEntries()
 {
     Palette after = EditPalette;
     swapColours(after, m_range.first, m_range.last);
-    change({tr("Swap Entries"), after});
+    change({tr("Swap Entries"), after, std::nullopt, true});
 }
 
 void frmColour::markEntries()

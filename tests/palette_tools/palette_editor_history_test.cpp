@@ -176,7 +176,7 @@ private slots:
         f.box("txtRed")->setFocus();
         f.press(QKeySequence(Qt::CTRL | Qt::Key_V));
         QCOMPARE(f.cells()[5], QColor(0x12, 0x34, 0x56));
-        QCOMPARE(f.box("txtRed")->text(), QString("255")); // as #FF0000 left it
+        QCOMPARE(f.box("txtRed")->text(), QString("18")); // the entry's new red, not the text
 
         f.box("txtHex")->setFocus();
         f.box("txtHex")->selectAll();

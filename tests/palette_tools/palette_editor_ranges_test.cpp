@@ -139,6 +139,8 @@ private slots:
         f.selectRange(7, 2);
         QCOMPARE(action(f, "mnuSwap")->text(), QString("S&wap Entries 2 and 7"));
         f.chooseFromRangeMenu('w');
+        QCOMPARE(shown(f.label("lblOrginal")), gradientColour(2)); // entry 7 now
+        QCOMPARE(f.grid()->outlined(), (EntryRange{2, 7}));
         QList<QColor> expected;
         for (int i = 0; i < 256; ++i)
             expected.append(gradientColour(i == 2 ? 7 : i == 7 ? 2 : i));
@@ -172,6 +174,7 @@ private slots:
             expected.append(gradientColour(i >= at && i < at + pasted ? 3 + i - at : i));
         QCOMPARE(f.cells(), expected);
         QCOMPARE(f.grid()->outlined(), (EntryRange{at, at + pasted - 1}));
+        QCOMPARE(f.boxes(), (QStringList{QString::number(at), "3", "252", "1"}));
     }
 
     // Colours copied elsewhere paste too; text that is not colours pastes nothing.
