@@ -29,6 +29,20 @@ QAction* action(const EditorFixture& f, const char* name)
     return f.editor->findChild<QAction*>(QLatin1String(name));
 }
 
+// The pixels inside a cell's border, as the grid draws them, that are not the cell's colour.
+int markedPixels(ColourGrid* grid, int index)
+{
+    const QImage drawn = grid->grab().toImage();
+    const QRect inside = grid->cellGeometry(index).adjusted(2, 2, -2, -2);
+    const QColor colour = grid->cellColour(index);
+    int marked = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            marked += drawn.pixelColor(x, y) != colour;
+    }
+    return marked;
+}
+
 // The letter after the "&" of a caption, in lower case; none for a caption without one.
 QString accessKey(const QString& caption)
 {
@@ -241,9 +255,12 @@ private slots:
         QCOMPARE(entriesOf(~f.grid()->hatched()), (QList<int>{0, 1, 9}));
         QCOMPARE(f.label("lblUsage")->text(),
                  QString("253 entries unused (hatched)\nNo two entries share a colour"));
+        QCOMPARE(markedPixels(f.grid(), 9), 0);
+        QVERIFY(markedPixels(f.grid(), 50) > 0);
 
         f.setColour(5, "#09F604"); // entry 9's colour
         QCOMPARE(entriesOf(f.grid()->dotted()), (QList<int>{5, 9}));
+        QVERIFY(markedPixels(f.grid(), 9) > 0);
         QCOMPARE(f.label("lblUsage")->text(),
                  QString("253 entries unused (hatched)\n2 entries share a colour (dotted)"));
         f.press(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -256,6 +273,18 @@ private slots:
         QVERIFY(f.grid()->hatched().none());
         QCOMPARE(f.label("lblUsage")->text(),
                  QString("No picture in memory\nNo two entries share a colour"));
+        QCOMPARE(markedPixels(f.grid(), 50), 0);
+    }
+
+    // The palette window's grid, which marks nothing, draws the plain cells.
+    void aGridWithoutMarksDrawsThePlainCells()
+    {
+        ColourGrid grid(120, nullptr);
+        Palette palette = gradientPalette();
+        palette[1] = palette[0]; // shared, but not marked here
+        grid.setColours(palette);
+        for (int i : {0, 1, 17, 255})
+            QCOMPARE(markedPixels(&grid, i), 0);
     }
 
     // The window's captions and the grid's menu share no access key.
