@@ -20,7 +20,7 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList&) override {}
+    bool choosePalette(const QStringList&) override { return true; }
 };
 
 } // namespace brantel

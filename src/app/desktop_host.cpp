@@ -25,6 +25,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesToAllNoToAllCancel:
+        return QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -55,6 +57,10 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
+    case QMessageBox::YesToAll:
+        return MessageAnswer::YesToAll;
+    case QMessageBox::NoToAll:
+        return MessageAnswer::NoToAll;
     default:
         return MessageAnswer::Ok;
     }
@@ -62,7 +68,9 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
 
 } // namespace
 
-// Over the window the user is working in: a running conversion's dialog, for instance.
+// Over the window the user is working in: a running conversion's dialog, for instance. A
+// message of a conversion run (a question excepted) can be left unshown for the rest of the
+// run; the run's list then says it.
 MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
                                       MessageButtons buttons, MessageIcon icon)
 {
@@ -71,7 +79,27 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
         owner = QApplication::activeWindow(); // the About window, for instance
     if (!owner)
         owner = m_main;
-    return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
+    frmConvert* run = runningConversion();
+    if (!run || buttons != MessageButtons::Ok)
+        return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
+    if (!run->showsMessages()) {
+        run->holdMessage(text);
+        return MessageAnswer::Ok;
+    }
+    bool stop = false;
+    const QMessageBox::StandardButton answer = showMessageBox(
+        owner, text, title, qtButtons(buttons), qtIcon(icon),
+        QCoreApplication::translate("DesktopHost", "Do not show again in this run"), stop);
+    if (stop)
+        run->stopShowingMessages();
+    return answerOf(answer);
+}
+
+frmConvert* DesktopHost::runningConversion() const
+{
+    if (!m_main || !m_main->convertWindow().isConverting())
+        return nullptr;
+    return &m_main->convertWindow();
 }
 
 void DesktopHost::setBusy(bool busy)
@@ -109,10 +137,14 @@ void DesktopHost::setPaletteLabel(const QString& path)
         m_main->setPaletteLabel(path);
 }
 
-void DesktopHost::choosePalette(const QStringList& matches)
+// A conversion run keeps the answers given for every picture of an index.
+bool DesktopHost::choosePalette(const QStringList& matches)
 {
-    if (m_main)
-        frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches);
+    if (!m_main)
+        return false;
+    frmConvert* run = runningConversion();
+    return frmPalSelect::choose(m_state, *this, m_main->previewWindow(), matches,
+                                run ? &run->paletteChoices() : nullptr);
 }
 
 } // namespace brantel

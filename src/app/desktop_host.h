@@ -6,6 +6,7 @@
 
 namespace brantel {
 
+class frmConvert;
 class frmMain;
 
 class DesktopHost : public Host {
@@ -22,9 +23,11 @@ public:
     void updatePaletteWindow() override;
     void fitPreviewWindow(int widthPixels, int heightPixels) override;
     void setPaletteLabel(const QString& path) override;
-    void choosePalette(const QStringList& matches) override;
+    bool choosePalette(const QStringList& matches) override;
 
 private:
+    frmConvert* runningConversion() const;
+
     State& m_state;
     frmMain* m_main = nullptr;
 };

@@ -51,11 +51,11 @@ void ConsoleHost::setPaletteLabel(const QString& path)
                     : tr("%1 (palette %2)").arg(m_file, path);
 }
 
-void ConsoleHost::choosePalette(const QStringList& matches)
+bool ConsoleHost::choosePalette(const QStringList& matches)
 {
     if (m_answers.onSeveral == OnSeveral::Default) {
         m_state.PalettePath = m_state.DefaultPalette;
-        return;
+        return true;
     }
     m_state.PalettePath = matches.first();
     if (m_answers.onSeveral == OnSeveral::NotGiven)
@@ -63,6 +63,7 @@ void ConsoleHost::choosePalette(const QStringList& matches)
                                      "(--on-several first|default chooses).")
                                       .arg(matches.size())
                                       .arg(matches.first()));
+    return true;
 }
 
 } // namespace brantel::cli

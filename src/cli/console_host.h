@@ -37,7 +37,7 @@ public:
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString& path) override;
     bool confirmOpenWindowsBitmap() override;
-    void choosePalette(const QStringList& matches) override;
+    bool choosePalette(const QStringList& matches) override;
 
 private:
     State& m_state;

@@ -110,7 +110,7 @@ private:
     bool findPalette()
     {
         if (m_state.BitmapHeader.PaletteIndex != 0 || m_state.IsWindowsBitmap)
-            return FindPalette(m_state, m_host, &m_setup.paletteCache);
+            return FindPalette(m_state, m_host, &m_setup.paletteCache).ok;
         m_state.PalettePath = m_state.DefaultPalette;
         m_host.setPaletteLabel(m_state.PalettePath);
         return applyPalette(m_state, m_host, m_setup.paletteCache.read(m_state.PalettePath));

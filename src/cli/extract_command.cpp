@@ -3,8 +3,8 @@
 #include "console.h"
 #include "console_host.h"
 #include "engine/messages.h"
+#include "engine/palette_extraction.h"
 #include "engine/palette_file.h"
-#include "engine/palette_list.h"
 #include "exit_code.h"
 
 #include <QFileInfo>
@@ -42,15 +42,11 @@ int runExtract(const ExtractOptions& o)
         return kSomeFilesFailed;
     }
     host.setSubject(o.listFile);
-    qsizetype failed = 0;
-    for (const ListPalette& palette : std::get<QList<ListPalette>>(list)) {
-        const FileWriteResult written = saveListPalette(s, palette, folder.path);
-        if (!written.ok) {
-            brantel::messages::reportWriteFailure(host, written);
-            ++failed;
-        }
-    }
-    return failed == 0 ? kEverythingDone : kSomeFilesFailed;
+    const PaletteExtraction done = extractPalettes(s, std::get<QList<ListPalette>>(list),
+                                                   folder.path, ExistingPaletteFiles::Replace);
+    for (const FileWriteResult& failure : done.failures)
+        brantel::messages::reportWriteFailure(host, failure);
+    return done.failures.isEmpty() ? kEverythingDone : kSomeFilesFailed;
 }
 
 } // namespace brantel::cli

@@ -23,10 +23,10 @@ void ConversionResults::start(const QStringList& names)
         m_files.append({name, FileOutcome::NotReached, {}});
 }
 
-void ConversionResults::converted(qsizetype index)
+void ConversionResults::converted(qsizetype index, const QString& note)
 {
     m_files[index].outcome = FileOutcome::Converted;
-    m_files[index].reason.clear();
+    m_files[index].reason = note;
 }
 
 void ConversionResults::failed(qsizetype index, const QString& reason)
@@ -46,18 +46,6 @@ bool ConversionResults::needsList() const
     if (m_files.isEmpty())
         return false;
     return m_files.size() > 1 || m_files.front().outcome != FileOutcome::Converted;
-}
-
-QString ConversionResults::asText() const
-{
-    QString text;
-    for (const FileResult& file : m_files) {
-        text += file.name + u'\t' + outcomeText(file.outcome);
-        if (file.outcome == FileOutcome::Failed)
-            text += u'\t' + file.reason;
-        text += u'\n';
-    }
-    return text;
 }
 
 QString outcomeText(FileOutcome outcome)

@@ -1,6 +1,7 @@
 #pragma once
 // What became of each file of a conversion run: converted, failed (and why, in the words
-// the user was told), or not reached because the run was stopped before it.
+// the user was told), or not reached because the run was stopped before it. A converted
+// file may come with what the user was told about it too.
 
 #include <QList>
 #include <QString>
@@ -13,23 +14,20 @@ enum class FileOutcome { NotReached, Converted, Failed };
 struct FileResult {
     QString name;
     FileOutcome outcome = FileOutcome::NotReached;
-    QString reason; // for a failed file only
+    QString reason; // why a file failed; for a converted one, what else was said
 };
 
 class ConversionResults {
 public:
     // Every file starts as not reached.
     void start(const QStringList& names);
-    void converted(qsizetype index);
+    void converted(qsizetype index, const QString& note = {});
     void failed(qsizetype index, const QString& reason);
 
     const QList<FileResult>& files() const { return m_files; }
     qsizetype count(FileOutcome outcome) const;
     // A run of one file that converted needs no list; any other run does.
     bool needsList() const;
-
-    // One line a file: name, outcome and reason separated by tabs, for pasting anywhere.
-    QString asText() const;
 
 private:
     QList<FileResult> m_files;

@@ -140,6 +140,8 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
+    m_paletteChoices.forget();
+    m_showsMessages = true;
     m_converting = true;
     m_cancelled = false;
     m_ui->cmdCancel->setEnabled(true);
@@ -147,11 +149,12 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     holdBarPainting(true);
     for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
         showFileLine(i);
+        m_heldMessages.clear();
         if (const std::optional<QString> failure =
                 convertFile(source, destination, names[i], palettes))
-            m_results.failed(i, *failure);
+            m_results.failed(i, withHeldMessages(*failure));
         else
-            m_results.converted(i);
+            m_results.converted(i, withHeldMessages({}));
     }
     holdBarPainting(false);
     m_ui->cmdCancel->setEnabled(false);
@@ -162,6 +165,19 @@ void frmConvert::showFileLine(qsizetype index)
 {
     const QList<FileResult>& files = m_results.files();
     m_ui->lblFile->setText(fileLine(index + 1, files.size(), files[index].name));
+}
+
+// The reason, and after it what the boxes not shown would have said that it does not say.
+QString frmConvert::withHeldMessages(const QString& reason) const
+{
+    QStringList said;
+    if (!reason.isEmpty())
+        said.append(reason);
+    for (const QString& text : m_heldMessages) {
+        if (!reason.contains(text))
+            said.append(text);
+    }
+    return said.join(u' ');
 }
 
 void frmConvert::showResults()
@@ -184,15 +200,11 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
                                                 const QString& name, PaletteCache& palettes)
 {
     if (!isInMemory(source, name)) {
-        ProgressCount = 0;
-        const QString path = source + u'/' + name;
-        if (const PictureOpenResult opened =
-                OpenPicture(m_state, m_host, path, {.palettes = &palettes});
-            !opened) {
+        if (std::optional<QString> failure = read(source + u'/' + name, palettes)) {
             // Never written under this name; the picture left in memory is read again
             // when it is next wanted.
             forgetPicture();
-            return opened.problem; // in the words the reader told the user, as a preview does
+            return failure;
         }
     }
     ProgressCount = 0;
@@ -200,6 +212,23 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
     if (!written.ok)
         return messages::fileNotWritten(written);
     return std::nullopt;
+}
+
+// Why the picture cannot be written, in the words the reader told the user, as a preview
+// does. A picture without the palette chosen for it would come out in the colours of the
+// picture before: it is not written, and the palette in use stays the current one.
+std::optional<QString> frmConvert::read(const QString& path, PaletteCache& palettes)
+{
+    ProgressCount = 0;
+    const QString paletteInUse = m_state.PalettePath;
+    const PictureOpenResult opened = OpenPicture(m_state, m_host, path, {.palettes = &palettes});
+    if (!opened)
+        return opened.problem;
+    if (opened.paletteProblem.isEmpty())
+        return std::nullopt;
+    m_state.PalettePath = paletteInUse;
+    m_host.setPaletteLabel(paletteInUse);
+    return opened.paletteProblem;
 }
 
 // A file of the same name in another folder is another picture.

@@ -8,6 +8,7 @@
 #include "conversion_results.h"
 #include "engine/host.h"
 #include "engine/state.h"
+#include "palette_tools/run_palette_choices.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -49,6 +50,13 @@ public:
 
     // What became of each file of the last run.
     const ConversionResults& results() const { return m_results; }
+    // The palettes chosen for every picture of an index during the run in hand.
+    RunPaletteChoices& paletteChoices() { return m_paletteChoices; }
+    // Whether the run in hand still shows its messages in boxes: the user can stop them
+    // for the rest of the run. A message not shown goes into the list, with the file in hand.
+    bool showsMessages() const { return m_showsMessages; }
+    void stopShowingMessages() { m_showsMessages = false; }
+    void holdMessage(const QString& text) { m_heldMessages.append(text); }
 
     std::int32_t ProgressTotal = 0; // bytes that stand for 100 percent
     std::int32_t ProgressCount = 0; // bytes reported so far for the current file
@@ -59,11 +67,13 @@ private:
     void convertAll(const QString& source, const QString& destination);
     void cancelAfterThisFile();
     void showFileLine(qsizetype index);
+    QString withHeldMessages(const QString& reason) const;
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
                                        const QString& name, PaletteCache& palettes);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
                                         const QString& name, PaletteCache& palettes);
+    std::optional<QString> read(const QString& path, PaletteCache& palettes);
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);
@@ -82,6 +92,9 @@ private:
     bool m_converting = false;
     bool m_cancelled = false;
     ConversionResults m_results;
+    RunPaletteChoices m_paletteChoices;
+    bool m_showsMessages = true;
+    QStringList m_heldMessages; // of the file in hand
     QElapsedTimer m_sincePaint;
 };
 

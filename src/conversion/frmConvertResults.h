@@ -3,6 +3,7 @@
 // not reached, and a button that copies the list as text.
 
 #include "conversion_results.h"
+#include "result_list/result_list.h"
 
 #include <QDialog>
 
@@ -15,9 +16,7 @@ public:
     explicit frmConvertResults(const ConversionResults& results, QWidget* parent = nullptr);
 
 private:
-    void copyList();
-
-    const ConversionResults& m_results;
+    ResultList m_list;
 };
 
 } // namespace brantel

@@ -1,6 +1,6 @@
 #pragma once
 // What the browse dialogs share: they are hidden, never unloaded, between uses, and
-// closing one from its title bar hands back nothing, leaving the values the caller set.
+// closing one from its title bar is a Cancel: a choice the user walked away from is no choice.
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -24,11 +24,12 @@ public:
     }
 
 protected:
-    // reject() is the Cancel button, which empties the hand-over; the title bar is not.
+    // reject() is the Cancel button, which empties the hand-over. Left to QDialog, the
+    // title bar would hand back the caller's own values, which the caller takes as a choice.
     void closeEvent(QCloseEvent* event) override
     {
         if (isVisible())
-            QDialog::done(Rejected);
+            reject();
         event->accept();
     }
 };

@@ -28,7 +28,7 @@ public:
     // Opens at the folder part of `start` and lists the files matching `pattern`.
     void browseFile(QWidget* owner, const QString& caption, const QString& start,
                     const QString& pattern);
-    // The save-as dialog: a name typed or picked, kept from its last use, which may be new.
+    // The save-as dialog: a name typed or picked, which may be new.
     void browseFileName(QWidget* owner, const QString& caption, const QString& start,
                         const QString& pattern);
 

@@ -19,11 +19,13 @@ frmSave::frmSave(State& s, QWidget* parent)
 
 frmSave::~frmSave() = default;
 
+// The name box starts empty: a name kept from the last use would let Enter replace the file
+// saved then without the user typing its name again.
 void frmSave::activate()
 {
     openAtBrowsePath();
+    m_ui->txtFilename->clear();
     m_ui->txtFilename->setFocus();
-    m_ui->txtFilename->selectAll();
 }
 
 // An empty name leaves the dialog open.

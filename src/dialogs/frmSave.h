@@ -2,7 +2,7 @@
 // The save-as dialog: a folder and a file name, which may be new. The caller sets the
 // caption, BrowsePath (a path whose folder part is where the lists open) and BrowsePattern,
 // shows it and reads back BrowsePath (the folder) and BrowseFile (the name as typed); both
-// are empty after Cancel. The name box keeps its text between uses.
+// are empty after Cancel or a close from the title bar. The name box starts empty at every use.
 
 #include "file_browse_dialog.h"
 

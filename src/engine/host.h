@@ -10,9 +10,10 @@
 
 namespace brantel {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoCancel asks about one file; YesToAllNoToAllCancel asks once for many files.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesToAllNoToAllCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll };
 
 // The conversion dialog's progress bars. Present only while a conversion runs.
 class ProgressSink {
@@ -45,9 +46,9 @@ public:
     // Yes/No message box unless the host answers it another way.
     virtual bool confirmOpenWindowsBitmap();
     // Several palette files match: the user chooses. The choice is left in
-    // PalettePath (a match, or DefaultPalette); PalettePath is untouched if the user
-    // closes the choice without deciding.
-    virtual void choosePalette(const QStringList& matches) = 0;
+    // PalettePath (a match, or DefaultPalette); PalettePath is untouched, and the answer
+    // false, if the user closes the choice without deciding.
+    virtual bool choosePalette(const QStringList& matches) = 0;
 };
 
 // Keeps the busy pointer on for one scope.

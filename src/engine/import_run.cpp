@@ -47,7 +47,10 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override { m_host.choosePalette(matches); }
+    bool choosePalette(const QStringList& matches) override
+    {
+        return m_host.choosePalette(matches);
+    }
 
 private:
     Host& m_host;
@@ -144,7 +147,8 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() || !loadPalette(std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    if (edited.isNull() ||
+        !loadPalette(originalPath, std::get<GamePictureLayout>(layout).paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
@@ -154,8 +158,9 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     return std::get<QByteArray>(std::move(result));
 }
 
-// The palette a conversion of the original would use, loaded into the run's state.
-bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
+// The palette a conversion of the original would use, loaded into the run's state, which
+// names the original as its picture for a choice among several palettes to show.
+bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason)
 {
     PaletteMessages host(m_host, reason);
     if (m_request.paletteDir.isEmpty()) {
@@ -163,7 +168,10 @@ bool ImportRun::loadPalette(std::int32_t paletteIndex, QString& reason)
         return applyPalette(m_state, host, m_palettes.read(m_request.palette));
     }
     m_state.BitmapHeader.PaletteIndex = paletteIndex;
-    return FindPalette(m_state, host, &m_palettes);
+    const QFileInfo original(originalPath);
+    m_state.PictureFolder = original.path();
+    m_state.PictureFile = original.fileName();
+    return FindPalette(m_state, host, &m_palettes).ok;
 }
 
 } // namespace brantel

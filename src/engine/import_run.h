@@ -47,7 +47,7 @@ public:
 private:
     std::optional<QByteArray> rebuild(const QString& originalPath, const QString& editedFile,
                                       QString& reason);
-    bool loadPalette(std::int32_t paletteIndex, QString& reason);
+    bool loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason);
 
     State& m_state;
     Host& m_host;

@@ -34,6 +34,16 @@ inline QString paletteUnreadable(const QString& path, const QString& reason)
     return tr("The palette file %1 could not be read: %2.").arg(path, reason);
 }
 
+// Why a picture of a conversion run was not written in the colours of the picture before.
+inline QString noPaletteChosen()
+{
+    return tr("no palette chosen");
+}
+inline QString paletteNotRead(const QString& path, const QString& problem)
+{
+    return tr("%1 could not be read: %2").arg(path.mid(path.lastIndexOf(u'/') + 1), problem);
+}
+
 // A palette list that is valid but gives nothing to extract.
 inline QString listHoldsNoPalettes(const QString& listFile)
 {

@@ -1,5 +1,6 @@
 #include "palette_finder.h"
 
+#include "messages.h"
 #include "palette_file.h"
 #include "platform/folder_listing.h"
 
@@ -43,37 +44,47 @@ QStringList findMatches(const State& s)
     return matches;
 }
 
-void choosePath(State& s, Host& host, const QStringList& matches)
+// False when the user closed the choice among several.
+bool choosePath(State& s, Host& host, const QStringList& matches)
 {
     if (matches.isEmpty())
         s.PalettePath = s.DefaultPalette;
     else if (matches.size() == 1)
         s.PalettePath = matches.first();
     else
-        host.choosePalette(matches);
+        return host.choosePalette(matches);
+    return true;
 }
 
 // Every Windows bitmap a batch opens rewrites the temporary palette, so the cache never
 // answers for that file.
-bool loadChosen(State& s, Host& host, PaletteCache* cache)
+PaletteRead readChosen(const State& s, PaletteCache* cache)
 {
     if (!cache || s.PalettePath == tempPalettePath(s))
-        return LoadPalette(s, host);
-    return applyPalette(s, host, cache->read(s.PalettePath));
+        return readPaletteFile(s.PalettePath);
+    return cache->read(s.PalettePath);
 }
 
 } // namespace
 
-bool FindPalette(State& s, Host& host, PaletteCache* cache)
+// A closed choice still loads the palette before, which a preview in the choice may have
+// replaced in the palette table.
+PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache)
 {
+    bool chosen = true;
     // Index 0 marks a picture that brings its own colours, kept in the temporary palette.
     if (s.BitmapHeader.PaletteIndex == 0)
         s.PalettePath = tempPalettePath(s);
     else
-        choosePath(s, host,
-                   cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
+        chosen = choosePath(
+            s, host, cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
     host.setPaletteLabel(s.PalettePath);
-    return loadChosen(s, host, cache);
+    const PaletteRead read = readChosen(s, cache);
+    if (!applyPalette(s, host, read))
+        return {false, messages::paletteNotRead(s.PalettePath, std::get<QString>(read))};
+    if (!chosen)
+        return {false, messages::noPaletteChosen()};
+    return {true, {}};
 }
 
 } // namespace brantel

@@ -26,7 +26,7 @@ constexpr qint64 kLargestPictureFile =
 PictureOpenResult refuse(Host& host, const QString& problem)
 {
     host.messageBox(problem, messages::warningTitle(), MessageButtons::Ok, MessageIcon::Critical);
-    return {false, problem};
+    return {false, problem, {}};
 }
 
 // The game picture's fields; the others keep the values of the picture before.
@@ -110,11 +110,11 @@ PictureOpenResult acceptKind(Host& host, PictureKind kind)
 {
     switch (kind) {
     case PictureKind::Vantor:
-        return {true, {}};
+        return {true, {}, {}};
     case PictureKind::WindowsBitmap:
         if (!host.confirmOpenWindowsBitmap())
-            return {false, messages::windowsBitmapDeclined()};
-        return {true, {}};
+            return {false, messages::windowsBitmapDeclined(), {}};
+        return {true, {}, {}};
     case PictureKind::Unknown:
         break;
     }
@@ -130,7 +130,7 @@ PictureOpenResult readPicture(State& s, Host& host, std::variant<Picture, Pictur
         return refuse(host, messages::pictureProblem(*problem));
     s.PictureFile.clear();
     apply(std::get<Picture>(std::move(result)));
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 // Hidden files count as missing; so does anything that is not an ordinary file.
@@ -206,8 +206,8 @@ PictureOpenResult OpenPicture(State& s, Host& host, const QString& path, const O
         return read;
     takeAsOpen(s, host, path, progress);
     if (s.AutoPal)
-        FindPalette(s, host, options.palettes);
-    return {true, {}};
+        return {true, {}, FindPalette(s, host, options.palettes).problem};
+    return {true, {}, {}};
 }
 
 } // namespace brantel

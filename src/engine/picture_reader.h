@@ -10,10 +10,12 @@ namespace brantel {
 class PaletteCache;
 
 // Whether the picture was read; when it was not (missing, declined, not valid), why, in
-// the words the user was told.
+// the words the user was told. A picture read whose palette the automatic selection did
+// not load says why in `paletteProblem`: its colours are still those of the picture before.
 struct PictureOpenResult {
     bool ok = false;
     QString problem;
+    QString paletteProblem;
     explicit operator bool() const { return ok; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "import_host.h"
+#include "result_list/result_list_view.h"
 #include "ui_frmImport.h"
 
 #include <QFileDialog>
@@ -11,9 +12,12 @@ namespace brantel {
 
 frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmImport>()), m_state(s), m_host(host),
-      m_preview(preview)
+      m_preview(preview), m_results({tr("Edited picture"), tr("Result")})
 {
     m_ui->setupUi(this);
+    m_ui->lstResults->setResults(&m_results);
+    m_ui->commands->insertWidget(m_ui->commands->indexOf(m_ui->cmdImport),
+                                 newCopyListButton(m_results, this));
     m_ui->txtOriginals->setText(s.SourceDir);
     m_ui->txtPalette->setText(s.PalettePath.isEmpty() ? s.DefaultPalette : s.PalettePath);
     m_ui->lblPaletteFolder->setText((s.Search
@@ -114,7 +118,7 @@ void frmImport::importPictures()
         return;
     }
 
-    m_ui->lstResults->setRowCount(0);
+    m_results.setRows({});
     // The import loads palettes into a state of its own: the main window's stays as it is.
     State runState = m_state;
     ImportHost host(runState, m_host, m_preview);
@@ -126,9 +130,7 @@ void frmImport::importPictures()
         written += outcome.written.isEmpty() ? 0 : 1;
         showOutcome(outcome);
     }
-    // Rows take the height of their wrapped reasons once the columns have their widths.
-    m_ui->lstResults->resizeColumnToContents(0);
-    m_ui->lstResults->resizeRowsToContents();
+    m_ui->lstResults->fitColumns();
     m_ui->lblSummary->setText(
         tr("%1 written, %2 refused.").arg(written).arg(files.size() - written));
 }
@@ -138,13 +140,9 @@ void frmImport::showOutcome(const ImportOutcome& outcome)
     const QString result = outcome.written.isEmpty()
                                ? tr("Refused: %1").arg(outcome.reason)
                                : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
-    const int row = m_ui->lstResults->rowCount();
-    m_ui->lstResults->insertRow(row);
-    auto* name = new QTableWidgetItem(QFileInfo(outcome.edited).fileName());
-    name->setToolTip(QDir::toNativeSeparators(outcome.edited));
-    m_ui->lstResults->setItem(row, 0, name);
-    m_ui->lstResults->setItem(row, 1, new QTableWidgetItem(result));
-    m_ui->lstResults->scrollToItem(name);
+    m_results.append(
+        {{QFileInfo(outcome.edited).fileName(), result}, QDir::toNativeSeparators(outcome.edited)});
+    m_ui->lstResults->scrollToBottom();
 }
 
 } // namespace brantel

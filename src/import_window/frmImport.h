@@ -6,6 +6,7 @@
 #include "engine/host.h"
 #include "engine/import_run.h"
 #include "engine/state.h"
+#include "result_list/result_list.h"
 
 #include <QDialog>
 
@@ -43,6 +44,7 @@ private:
     State& m_state;
     Host& m_host;
     frmPreviewToolbar& m_preview;
+    ResultList m_results;
 };
 
 } // namespace brantel

@@ -4,9 +4,9 @@
 
 namespace brantel {
 
-void ImportHost::choosePalette(const QStringList& matches)
+bool ImportHost::choosePalette(const QStringList& matches)
 {
-    frmPalSelect::choose(m_state, *this, m_preview, matches);
+    return frmPalSelect::choose(m_state, *this, m_preview, matches, &m_choices);
 }
 
 } // namespace brantel

@@ -5,6 +5,7 @@
 
 #include "engine/host.h"
 #include "engine/state.h"
+#include "palette_tools/run_palette_choices.h"
 
 namespace brantel {
 
@@ -26,12 +27,13 @@ public:
     void updatePaletteWindow() override {}
     void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString&) override {}
-    void choosePalette(const QStringList& matches) override;
+    bool choosePalette(const QStringList& matches) override;
 
 private:
     State& m_state;
     Host& m_program;
     frmPreviewToolbar& m_preview;
+    RunPaletteChoices m_choices; // a host serves one import run
 };
 
 } // namespace brantel

@@ -4,6 +4,7 @@
 #include "engine/list_palette_indices.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
+#include "engine/palette_extraction.h"
 #include "platform/file_drop.h"
 #include "platform/fixed_dialog.h"
 #include "ui_frmPalExtract.h"
@@ -192,23 +193,30 @@ void frmPalExtract::nextPalette()
 
 namespace {
 
-// How many files Save All wrote, and the indices of which only the last palette was.
-QString savedAllText(qsizetype written, const QString& folder, const QList<std::int32_t>& repeated)
+QString savedAllText(const PaletteExtraction& done, const QString& folder,
+                     const QList<std::int32_t>& repeated)
 {
-    QString text =
-        written == 1 ? frmPalExtract::tr("1 palette file saved in %1.").arg(folder)
-                     : frmPalExtract::tr("%1 palette files saved in %2.").arg(written).arg(folder);
+    QStringList lines{
+        done.written == 1
+            ? frmPalExtract::tr("1 palette file saved in %1.").arg(folder)
+            : frmPalExtract::tr("%1 palette files saved in %2.").arg(done.written).arg(folder)};
+    if (done.replaced > 0)
+        lines.append(
+            frmPalExtract::tr("Of these, %1 replaced a file that was there.").arg(done.replaced));
+    if (done.kept > 0)
+        lines.append(frmPalExtract::tr("%1 palette files that were there are kept as they were.")
+                         .arg(done.kept));
     if (!repeated.isEmpty()) {
         QStringList indices;
         for (const std::int32_t index : repeated)
             indices.append(QString::number(index));
-        text += QStringLiteral("\r\n") +
-                frmPalExtract::tr(
-                    "These palette indices occur more than once, and the last palette of each "
-                    "was saved: %1.")
-                    .arg(indices.join(QStringLiteral(", ")));
+        lines.append(frmPalExtract::tr("These palette indices occur more than once, and the last "
+                                       "palette of each was saved: %1.")
+                         .arg(indices.join(QStringLiteral(", "))));
     }
-    return text;
+    for (const FileWriteResult& failure : done.failures)
+        lines.append(messages::fileNotWritten(failure));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -222,23 +230,43 @@ void frmPalExtract::saveShownPalette()
     setSaveEnabled(true);
 }
 
-// Every palette as Save writes it; of several with one index the later is the one saved.
-// A failed write ends the run, and the summary says how many were written before it.
+// Every palette as Save writes it, after one question when files of their names are there.
 void frmPalExtract::saveAllPalettes()
 {
     setSaveEnabled(false);
     const QString folder = saveFolder();
     if (!folder.isEmpty()) {
-        qsizetype written = 0;
-        for (const ListPalette& palette : lastPaletteOfEachIndex(ListPalettes)) {
-            if (!savePalette(palette, folder))
-                break;
-            ++written;
+        if (const std::optional<ExistingPaletteFiles> existing = askAboutExistingFiles(folder)) {
+            const PaletteExtraction done =
+                extractPalettes(m_state, ListPalettes, folder, *existing);
+            m_host.messageBox(savedAllText(done, folder, repeatedIndices(ListPalettes)), {},
+                              MessageButtons::Ok, MessageIcon::None);
         }
-        m_host.messageBox(savedAllText(written, folder, repeatedIndices(ListPalettes)), {},
-                          MessageButtons::Ok, MessageIcon::None);
     }
     setSaveEnabled(true);
+}
+
+// Nothing when the user cancels; no question when no file would be replaced.
+std::optional<ExistingPaletteFiles> frmPalExtract::askAboutExistingFiles(const QString& folder)
+{
+    const qsizetype there = existingPaletteFiles(ListPalettes, folder);
+    if (there == 0)
+        return ExistingPaletteFiles::Replace;
+    const QString question =
+        (there == 1 ? tr("1 of these palette files is in %1 already.").arg(folder)
+                    : tr("%1 of these palette files are in %2 already.").arg(there).arg(folder)) +
+        QStringLiteral("\r\n") +
+        tr("Yes to All replaces them, No to All keeps them and saves the others, Cancel saves "
+           "nothing.");
+    switch (m_host.messageBox(question, {}, MessageButtons::YesToAllNoToAllCancel,
+                              MessageIcon::Question)) {
+    case MessageAnswer::YesToAll:
+        return ExistingPaletteFiles::Replace;
+    case MessageAnswer::NoToAll:
+        return ExistingPaletteFiles::Keep;
+    default:
+        return std::nullopt;
+    }
 }
 
 // An empty destination would put the files in the root folder: it is refused instead.

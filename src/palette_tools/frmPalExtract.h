@@ -4,6 +4,7 @@
 // or in its sub-folder named after the list.
 
 #include "engine/host.h"
+#include "engine/palette_extraction.h"
 #include "engine/palette_list.h"
 #include "engine/state.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QFileDialog;
 
@@ -49,6 +51,7 @@ private:
     void nextPalette();
     void saveShownPalette();
     void saveAllPalettes();
+    std::optional<ExistingPaletteFiles> askAboutExistingFiles(const QString& folder);
     // The folder the palettes go into, made when it has to be; empty after a message.
     QString saveFolder();
     // Writes the palette into the folder; false after a message that says why.

@@ -6,6 +6,8 @@
 #include "preview/show_preview.h"
 #include "ui_frmPalSelect.h"
 
+#include <QDir>
+
 namespace brantel {
 
 namespace {
@@ -34,12 +36,44 @@ frmPalSelect::frmPalSelect(State& s, Host& host, frmPreviewToolbar& preview)
 
 frmPalSelect::~frmPalSelect() = default;
 
-void frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
-                          const QStringList& matches)
+bool frmPalSelect::choose(State& s, Host& host, frmPreviewToolbar& preview,
+                          const QStringList& matches, RunPaletteChoices* run)
 {
+    const std::int32_t index = s.BitmapHeader.PaletteIndex;
+    if (const std::optional<QString> answer = run ? run->answerFor(index) : std::nullopt) {
+        if (!answer->isEmpty())
+            s.PalettePath = *answer;
+        return !answer->isEmpty();
+    }
     frmPalSelect dialog(s, host, preview);
     dialog.m_ui->lstPalette->addItems(matches);
-    dialog.exec();
+    dialog.m_ui->lstPalette->setCurrentRow(0);
+    dialog.m_ui->lstPalette->setFocus(); // Enter takes the entry selected
+    dialog.showPicture(run != nullptr);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (run && dialog.m_ui->chkEveryPicture->isChecked())
+        run->remember(index, chosen ? s.PalettePath : QString());
+    return chosen;
+}
+
+// The choice is for this picture; the dialog grows by the rows its first size has no room for.
+void frmPalSelect::showPicture(bool offerForTheRun)
+{
+    const std::int32_t index = m_state.BitmapHeader.PaletteIndex;
+    m_ui->lblPicture->setText(
+        tr("For %1 (palette index %2)")
+            .arg(QDir::toNativeSeparators(m_state.PictureFolder + u'/' + m_state.PictureFile))
+            .arg(index));
+    m_ui->chkEveryPicture->setText(
+        tr("&For every picture of palette index %1 in this run").arg(index));
+    m_ui->chkEveryPicture->setVisible(offerForTheRun);
+    const int spacing = layout()->spacing();
+    const QMargins margins = layout()->contentsMargins();
+    int added =
+        m_ui->lblPicture->heightForWidth(width() - margins.left() - margins.right()) + spacing;
+    if (offerForTheRun)
+        added += m_ui->chkEveryPicture->sizeHint().height() + spacing;
+    setFixedHeight(height() + added);
 }
 
 void frmPalSelect::selectionChanged()

@@ -145,6 +145,28 @@ private slots:
         QCOMPARE(allEntries(f.path("out")), written);
     }
 
+    // As the extraction window's Save All: an index borne twice is written once, with the
+    // later palette, and a write that fails does not stop the others.
+    void aRepeatedIndexIsWrittenOnceWithItsLastPalette_data()
+    {
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::newRow("written") << false;
+        QTest::newRow("a folder where it goes") << true;
+    }
+    void aRepeatedIndexIsWrittenOnceWithItsLastPalette()
+    {
+        QFETCH(bool, folderInTheWay);
+        CliFixture f;
+        f.write("lush.vpl", paletteListFile(3, {12, 5, 12}));
+        QDir().mkpath(f.path(folderInTheWay ? "out/12.pal" : "out"));
+        const CliResult r = f.run({"extract", "lush.vpl", "-o", "out"});
+        QCOMPARE(r.exitCode, folderInTheWay ? 1 : 0);
+        QCOMPARE(r.errorLines.size(), folderInTheWay ? 1 : 0);
+        QCOMPARE(readFile(f.path("out/5.pal")).mid(24, 4), bytesOf({0, 1, 255, 0}));
+        if (!folderInTheWay)
+            QCOMPARE(readFile(f.path("out/12.pal")).mid(24, 4), bytesOf({0, 2, 255, 0}));
+    }
+
     void aFileBearingTheListNameFailsEveryPalette()
     {
         CliFixture f;

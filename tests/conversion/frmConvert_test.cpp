@@ -9,6 +9,7 @@
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/picture_bytes.h"
+#include "support/result_rows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -87,12 +88,8 @@ private:
         if (!list)
             return;
         ++shown;
-        rows.clear();
-        const auto* tree = list->findChild<QTreeWidget*>("lstResults");
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = tree->topLevelItem(i);
-            rows.append({item->text(0), item->text(1), item->text(2)});
-        }
+        rows = resultRows(list);
+        const auto* tree = list->findChild<QTreeView*>("lstResults");
         summary = list->findChild<QLabel*>("lblSummary")->text();
         columnsFitTheirTexts = true;
         for (int column = 0; column < 2; ++column) {
@@ -672,6 +669,7 @@ private slots:
         f.converting.onChoosePalette = [&](const QStringList& matches) {
             ++choices;
             f.s().PalettePath = matches.last();
+            return true;
         };
         int steps = 0;
         f.converting.onEngineStep = [&] {
@@ -698,19 +696,20 @@ private slots:
         QVERIFY(f.converting.messages.isEmpty());
     }
 
-    // The user chooses among several palettes for every picture that has them. Closing the
-    // choice keeps the palette before, which after a Windows bitmap is the temporary
-    // palette as that bitmap wrote it.
+    // The user chooses among several palettes for every picture that has them. A picture
+    // whose choice was closed is not written, in the colours of the picture before or any
+    // other: the list says why, and the label names the palette in use, which after a
+    // Windows bitmap is the temporary palette as that bitmap wrote it.
     void everyPictureWithSeveralPalettesAsks_data()
     {
         QTest::addColumn<QStringList>("names");  // "wN.bmp": a Windows bitmap of mark N
         QTest::addColumn<QList<int>>("answers"); // the match taken; -1: the choice closed
-        QTest::addColumn<QList<int>>("marks");   // of each bitmap written
+        QTest::addColumn<QList<int>>("marks");   // of each bitmap written; -1: none written
         QTest::newRow("an answer for each picture") << QStringList{"a.bmp", "b.bmp", "c.bmp"}
-                                                    << QList<int>{1, 0, -1} << QList<int>{3, 1, 1};
+                                                    << QList<int>{1, 0, -1} << QList<int>{3, 1, -1};
         QTest::newRow("closed after Windows bitmaps")
             << QStringList{"w5.bmp", "a.bmp", "w6.bmp", "b.bmp"} << QList<int>{-1, -1}
-            << QList<int>{5, 5, 6, 6};
+            << QList<int>{5, -1, 6, -1};
     }
     void everyPictureWithSeveralPalettesAsks()
     {
@@ -727,18 +726,82 @@ private slots:
                                     : vantorFile(3, 2, kSmall, 12));
         }
         f.select(names);
+        QStringList labelAtEachChoice;
+        QSet<QStringList> offered;
         f.converting.onChoosePalette = [&](const QStringList& matches) {
-            QCOMPARE(matches, (QStringList{f.inPalettes("12.pal"), f.inPalettes("sub/12.pal")}));
-            QVERIFY(!answers.isEmpty());
-            if (const int answer = answers.takeFirst(); answer >= 0)
+            offered.insert(matches);
+            labelAtEachChoice.append(f.s().PalettePath);
+            const int answer = answers.isEmpty() ? -2 : answers.takeFirst();
+            if (answer >= 0)
                 f.s().PalettePath = matches[answer];
+            return answer >= 0;
         };
 
         f.clickYes();
 
         QVERIFY(answers.isEmpty()); // each asked for
-        for (qsizetype i = 0; i < names.size(); ++i)
-            QCOMPARE(f.markWritten(names[i]), marks[i]);
+        QCOMPARE(offered,
+                 (QSet<QStringList>{{f.inPalettes("12.pal"), f.inPalettes("sub/12.pal")}}));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QStringList row = f.resultList.rows[i];
+            if (marks[i] < 0) {
+                QVERIFY(!QFileInfo::exists(f.inDest(names[i])));
+                QCOMPARE(row, (QStringList{names[i], "Failed", "no palette chosen"}));
+            } else {
+                QCOMPARE(f.markWritten(names[i]), marks[i]);
+                QCOMPARE(row[1], QString("Converted"));
+            }
+        }
+        // The label was last set to the palette in use when the last choice was asked.
+        QStringList labels;
+        for (const QString& call : f.converting.calls)
+            if (call.startsWith("paletteLabel:"))
+                labels.append(call.mid(13));
+        QCOMPARE(labels.last(), labelAtEachChoice.last());
+        QCOMPARE(f.s().PalettePath, labelAtEachChoice.last());
+    }
+
+    // A picture whose palette file cannot be read is not written in the colours of the
+    // picture before: the palette's message as it came up, the list names the file and the
+    // problem, the label goes back to the palette in use, and the run goes on.
+    void aPaletteThatCannotBeReadLeavesItsPictureUnwritten_data()
+    {
+        QTest::addColumn<int>("paletteIndex");
+        QTest::addColumn<QString>("reason"); // %pal%: the palette folder, %base%: the fixture's
+        QTest::newRow("a short match") << 12
+                                       << "12.pal could not be read: The palette file "
+                                          "%pal%/12.pal is not valid: it holds fewer than 1048 "
+                                          "bytes.";
+        QTest::newRow("no match, and the default missing")
+            << 99 << "default.pal could not be read: The palette file does not exist.";
+    }
+    void aPaletteThatCannotBeReadLeavesItsPictureUnwritten()
+    {
+        QFETCH(int, paletteIndex);
+        QFETCH(QString, reason);
+        AutoPaletteFixture f;
+        writePalette(f.inPalettes("7.pal"), 7);
+        writeFile(f.inPalettes("12.pal"), QByteArray(10, 'x'));
+        if (paletteIndex == 99)
+            QVERIFY(QFile::remove(f.s().DefaultPalette));
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall, 7));
+        writeFile(f.inSource("b.bmp"), vantorFile(3, 2, kSmall, paletteIndex));
+        writeFile(f.inSource("c.bmp"), vantorFile(2, 2, kOther, 7));
+        f.select({"a.bmp", "b.bmp", "c.bmp"});
+
+        f.clickYes();
+
+        reason.replace("%pal%", f.s().PaletteDir);
+        QCOMPARE(f.destFiles(), (QStringList{"a.bmp", "c.bmp"}));
+        QCOMPARE(f.markWritten("c.bmp"), 7);
+        QCOMPARE(f.resultList.rows[1], (QStringList{"b.bmp", "Failed", reason}));
+        QCOMPARE(f.converting.messages.size(), 1);
+        QVERIFY2(reason.endsWith(f.converting.messages[0].text), qPrintable(reason));
+        const QStringList& calls = f.converting.calls;
+        const qsizetype told = calls.indexOf("messageBox:" + f.converting.messages[0].text);
+        QCOMPARE(calls.mid(told + 1).filter("paletteLabel:").first(),
+                 "paletteLabel:" + f.inPalettes("7.pal"));
+        QCOMPARE(f.s().PalettePath, f.inPalettes("7.pal"));
     }
 };
 

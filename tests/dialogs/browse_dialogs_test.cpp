@@ -196,18 +196,18 @@ private slots:
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
+    // The title bar is a Cancel too: handing back the caller's own value would be taken
+    // for a choice.
     void folderBrowseCancelEscapeAndTitleBar_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("keepsCallersValue");
-        QTest::newRow("Cancel") << "Cancel" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("title bar") << "close" << true;
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("title bar") << "close";
     }
     void folderBrowseCancelEscapeAndTitleBar()
     {
         QFETCH(QString, how);
-        QFETCH(bool, keepsCallersValue);
         BrowseFixture f;
         frmBrowse dialog(f.s());
         f.s().BrowsePath = f.at("Games");
@@ -215,7 +215,7 @@ private slots:
             doubleClickEntry(childOf<FolderList>(&dialog, "Dir1"), "data");
             leave(dialog, how, "CancelButton");
         });
-        QCOMPARE(f.s().BrowsePath, keepsCallersValue ? f.at("Games") : QString());
+        QCOMPARE(f.s().BrowsePath, QString());
     }
 
     void fileBrowseOpensAtTheFolderPart_data()
@@ -266,8 +266,8 @@ private slots:
     }
 
     // A click in the file list fills the name box; what is typed there is handed back as
-    // it stands, and is still there at the next use.
-    void saveAsHandsBackTheNameAsTypedAndKeepsIt()
+    // it stands. The next use starts with an empty box, so Enter alone replaces nothing.
+    void saveAsHandsBackTheNameAsTypedAndStartsEmptyNextTime()
     {
         BrowseFixture f;
         frmSave dialog(f.s());
@@ -287,11 +287,14 @@ private slots:
 
         f.s().BrowsePath = f.at("Games/empty/new.pal");
         runModal(dialog, [&] {
-            QCOMPARE(name->text(), QString("sub/blue"));
+            QCOMPARE(name->text(), QString());
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClicks(name, "red");
             QTest::keyClick(name, Qt::Key_Return);
         });
         QCOMPARE(f.s().BrowsePath, f.at("Games/empty"));
-        QCOMPARE(f.s().BrowseFile, QString("sub/blue"));
+        QCOMPARE(f.s().BrowseFile, QString("red"));
     }
 
     void saveAsWithAnEmptyNameStaysOpen()
@@ -312,41 +315,38 @@ private slots:
         QCOMPARE(f.s().BrowseFile, QString("blue"));
     }
 
-    // A name chosen, then left: the title bar leaves the values the caller set.
+    // A name chosen, then left in any way: nothing is handed back.
     void fileDialogsCancelEscapeAndTitleBar_data()
     {
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("keepsCallersValues");
         for (const bool saveAs : {false, true}) {
             const char* dialog = saveAs ? "save-as" : "file browse";
-            QTest::addRow("%s, Cancel", dialog) << saveAs << "Cancel" << false;
-            QTest::addRow("%s, Escape", dialog) << saveAs << "Escape" << false;
-            QTest::addRow("%s, title bar", dialog) << saveAs << "close" << true;
+            QTest::addRow("%s, Cancel", dialog) << saveAs << "Cancel";
+            QTest::addRow("%s, Escape", dialog) << saveAs << "Escape";
+            QTest::addRow("%s, title bar", dialog) << saveAs << "close";
         }
     }
     void fileDialogsCancelEscapeAndTitleBar()
     {
         QFETCH(bool, saveAs);
         QFETCH(QString, how);
-        QFETCH(bool, keepsCallersValues);
         BrowseFixture f;
         std::unique_ptr<QDialog> dialog;
         if (saveAs)
             dialog = std::make_unique<frmSave>(f.s());
         else
             dialog = std::make_unique<frmFileBrowse>(f.s());
-        const QString given = f.at("Games/data/base.pal");
-        f.s().BrowsePath = given;
+        f.s().BrowsePath = f.at("Games/data/base.pal");
         f.s().BrowsePattern = QStringLiteral("*.pal");
         f.s().BrowseFile = QStringLiteral("left by another dialog");
         runModal(*dialog, [&] {
             doubleClickEntry(childOf<FileList>(dialog.get(), "File1"), "base.pal");
             leave(*dialog, how, "cmdCancel");
         });
-        QCOMPARE(f.s().BrowsePath, keepsCallersValues ? given : QString());
-        QCOMPARE(f.s().BrowseFile,
-                 keepsCallersValues ? QString("left by another dialog") : QString());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.s().BrowsePath, QString());
+        QCOMPARE(f.s().BrowseFile, QString());
     }
 };
 

@@ -113,7 +113,10 @@ void answerBrowse(BrowseSeen& seen, const QString& button, const QString& folder
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                               files->visualRect(found.first()).center());
         }
-        clickIn(dialog, button);
+        if (button == "title bar")
+            dialog->close();
+        else
+            clickIn(dialog, button);
     });
 }
 
@@ -338,6 +341,9 @@ private slots:
         QTest::newRow("cancelled") << ""
                                    << "cmdCancel"
                                    << "%palettes%/base.pal";
+        QTest::newRow("closed by its title bar after a click on a file") << "night.pal"
+                                                                         << "title bar"
+                                                                         << "%palettes%/base.pal";
     }
     void paletteBrowse()
     {

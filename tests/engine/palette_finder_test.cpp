@@ -55,7 +55,10 @@ struct FinderFixture : EngineFixture {
         s().DefaultPalette = path("default.pal");
         writeFile(s().DefaultPalette, paletteNamed("default"));
         // Several matches: the user takes the last one.
-        host.onChoosePalette = [this](const QStringList& m) { s().PalettePath = m.last(); };
+        host.onChoosePalette = [this](const QStringList& m) {
+            s().PalettePath = m.last();
+            return true;
+        };
     }
 
     QByteArray loadedName() const { return s().PaletteHeader.trimmed(); }
@@ -142,6 +145,7 @@ private slots:
         f.host.onChoosePalette = [&](const QStringList& m) {
             listed = m;
             f.s().PalettePath = m.first();
+            return true;
         };
 
         QVERIFY(FindPalette(f.s(), f.host));
@@ -167,6 +171,7 @@ private slots:
         f.host.onChoosePalette = [&](const QStringList& m) {
             offered = m;
             f.s().PalettePath = m.first();
+            return true;
         };
 
         QVERIFY(FindPalette(f.s(), f.host));
@@ -176,6 +181,7 @@ private slots:
                  QFileInfo(f.s().PaletteDir + "/night/12.pal").canonicalFilePath());
     }
 
+    // The palette before is loaded again, and the caller learns that none was chosen.
     void closingTheChoiceKeepsThePaletteBefore()
     {
         FinderFixture f;
@@ -185,7 +191,9 @@ private slots:
         f.s().PalettePath = f.s().PaletteDir + "/before.pal";
         f.host.onChoosePalette = nullptr;
 
-        QVERIFY(FindPalette(f.s(), f.host));
+        const PaletteFound found = FindPalette(f.s(), f.host);
+        QVERIFY(!found);
+        QCOMPARE(found.problem, QString("no palette chosen"));
         QCOMPARE(f.s().PalettePath, f.s().PaletteDir + "/before.pal");
         QCOMPARE(f.loadedName(), QByteArray("before.pal"));
     }
@@ -205,7 +213,11 @@ private slots:
         if (temporaryExists)
             writeFile(tempPalettePath(f.s()), paletteNamed("temporary"));
 
-        QCOMPARE(FindPalette(f.s(), f.host), temporaryExists);
+        const PaletteFound found = FindPalette(f.s(), f.host);
+        QCOMPARE(found.ok, temporaryExists);
+        QCOMPARE(found.problem, temporaryExists ? QString()
+                                                : QString("bmp.pal could not be read: The palette "
+                                                          "file does not exist."));
         QCOMPARE(f.s().PalettePath, tempPalettePath(f.s()));
         QCOMPARE(f.host.calls.first(), "paletteLabel:" + tempPalettePath(f.s()));
         if (temporaryExists) {

@@ -10,13 +10,15 @@
 #include "support/engine_fixture.h"
 #include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
+#include "support/result_rows.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QtTest>
 
 using namespace brantel;
@@ -51,9 +53,8 @@ struct ImportFixture : EngineFixture {
     QStringList results(frmImport& d)
     {
         QStringList rows;
-        QTableWidget* list = childOf<QTableWidget>(&d, "lstResults");
-        for (int i = 0; i < list->rowCount(); ++i)
-            rows.append(list->item(i, 0)->text() + " | " + list->item(i, 1)->text());
+        for (const QStringList& row : resultRows(&d))
+            rows.append(row.join(" | "));
         return rows;
     }
 
@@ -105,11 +106,38 @@ private slots:
                              f.path("orig/b.bmp") + " is 2 x 2.",
                          "c.png | Refused: There is no original " + f.path("orig/c.bmp") + "."}));
         QCOMPARE(childOf<QLabel>(&d, "lblSummary")->text(), "1 written, 2 refused.");
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(childOf<QPushButton>(&d, "cmdCopy"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString(f.results(d).join(u'\n') + u'\n').replace(" | ", "\t"));
+        const QAbstractItemModel* shown = childOf<QAbstractItemView>(&d, "lstResults")->model();
+        QCOMPARE(shown->index(1, 0).data(Qt::ToolTipRole).toString(),
+                 QDir::toNativeSeparators(f.path("ed/b.png")));
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QVERIFY(!QFile::exists(f.path("out/b.bmp")));
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
         QCOMPARE(f.s().PaletteTable, before);
         QVERIFY(f.host.messages.isEmpty());
+    }
+
+    // Copy List among the dialog's own keys.
+    void everyAccessKeyIsTheDialogsOnly()
+    {
+        ImportFixture f;
+        frmImport d(f.s(), f.host, f.preview);
+        QStringList captions;
+        for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
+            captions.append(button->text());
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            captions.append(label->text());
+        QMultiHash<QKeySequence, QString> keys;
+        for (const QString& caption : captions) {
+            if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
+                keys.insert(key, caption);
+        }
+        QVERIFY(keys.contains(QKeySequence::mnemonic("Copy &List")));
+        for (const QKeySequence& key : keys.uniqueKeys())
+            QVERIFY2(keys.count(key) == 1, qPrintable(keys.values(key).join(", ")));
     }
 
     void aDestinationThatIsAnInputFolderIsRefusedBeforeAnyFile_data()
@@ -157,8 +185,10 @@ private slots:
         frmImport d(f.s(), f.host, f.preview);
         f.addEdited(d, {"ed/a.png"});
         QStringList offered;
-        whenModalShows([&offered](QDialog* choice) {
+        QString named;
+        whenModalShows([&](QDialog* choice) {
             QVERIFY(qobject_cast<frmPalSelect*>(choice));
+            named = childOf<QLabel>(choice, "lblPicture")->text();
             auto* list = childOf<QListWidget>(choice, "lstPalette");
             for (int i = 0; i < list->count(); ++i)
                 offered.append(list->item(i)->text());
@@ -168,9 +198,37 @@ private slots:
         f.runImport(d, "out");
 
         QCOMPARE(offered.size(), 2);
+        QCOMPARE(named,
+                 "For " + QDir::toNativeSeparators(f.path("orig/a.bmp")) + " (palette index 12)");
         QCOMPARE(f.results(d), QStringList{"a.png | Written to " + f.path("out/a.bmp")});
         QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({40, 30, 20, 10}), 12));
         QCOMPARE(f.s().PalettePath, f.path("current.pal"));
+    }
+
+    // An answer for every picture of the index serves the rest of this import, not the next.
+    void aChoiceForTheRunIsAskedOncePerImport()
+    {
+        ImportFixture f;
+        f.s().AutoPal = true;
+        f.s().Search = true;
+        writeFile(f.path("pal/dark/12.pal"), QByteArray(24 + 1024, 0));
+        for (const char* name : {"a", "b"}) {
+            writeFile(f.path("orig/") + name + ".bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+            QVERIFY(saveEdited(f.path("ed/") + name + ".png", 2, 2, {40, 30, 20, 10}));
+        }
+        frmImport d(f.s(), f.host, f.preview);
+        f.addEdited(d, {"ed/a.png", "ed/b.png"});
+        int asked = 0;
+        for (int run = 1; run <= 2; ++run) {
+            whenModalShows([&asked](QDialog* choice) {
+                ++asked;
+                childOf<QCheckBox>(choice, "chkEveryPicture")->setChecked(true);
+                clickIn(choice, "cmdOK"); // the first, pal/12.pal
+            });
+            f.runImport(d, "out");
+            QCOMPARE(asked, run);
+            QCOMPARE(childOf<QLabel>(&d, "lblSummary")->text(), "2 written, 0 refused.");
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
+#include "support/result_rows.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTreeWidget>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -239,10 +239,8 @@ private slots:
         QStringList results;
         whenModalShows(
             [&](QDialog* list) {
-                const auto* tree = list->findChild<QTreeWidget*>("lstResults");
-                for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                    results << tree->topLevelItem(i)->text(1) + ": " +
-                                   tree->topLevelItem(i)->text(2);
+                for (const QStringList& row : resultRows(list))
+                    results << row[1] + ": " + row[2];
                 clickIn(list, "cmdClose");
             },
             &f.window().convertWindow());
@@ -341,6 +339,36 @@ private slots:
         QCOMPARE(f.find<QLabel>("lblPalFile")->text(), saved);
         QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (blue.pal)"));
         QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
+    }
+
+    // The save-as dialog shows no name kept from the save before, and a close from its
+    // title bar is a Cancel: the palette saved first stays as it was, and nothing else is
+    // written, not even into a folder named after the default palette.
+    void aSecondSaveClosedByTheTitleBarWritesNothing()
+    {
+        MainWindowFixture f;
+        f.start();
+        const QString saved = f.dataFolder() + "/blue.pal";
+        QString nameShownAgain = "not asked";
+        whenModalShows([&](QDialog* editor) {
+            whenModalShows([](QDialog* save) {
+                save->findChild<QLineEdit*>("txtFilename")->setText("blue");
+                clickIn(save, "cmdOK");
+            });
+            clickIn(editor, "cmdSave");
+            clickIn(editor, "cmdInvertAll");
+            whenModalShows([&](QDialog* save) {
+                nameShownAgain = save->findChild<QLineEdit*>("txtFilename")->text();
+                save->close();
+            });
+            clickIn(editor, "cmdSave");
+            clickIn(editor, "cmdCancel");
+        });
+        f.click("cmdPalette");
+        QCOMPARE(nameShownAgain, QString());
+        QCOMPARE(readFile(saved), readFile(f.dataFolder() + "/base.pal"));
+        QVERIFY(!QFileInfo::exists(f.dataFolder() + "/base.pal/blue.pal"));
+        QVERIFY(f.messageTexts().isEmpty());
     }
 
     // Both ways in show the picture previewed last, modal over the main window.

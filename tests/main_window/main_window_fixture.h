@@ -33,6 +33,8 @@ public:
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override
     {
+        if (realMessageBoxes)
+            return DesktopHost::messageBox(text, title, buttons, icon);
         return recorder.messageBox(text, title, buttons, icon);
     }
     void setBusy(bool busy) override { recorder.setBusy(busy); }
@@ -45,6 +47,7 @@ public:
 
     RecordingHost recorder;
     bool sinkSeen = false;
+    bool realMessageBoxes = false; // the boxes the user sees, in place of the recorder's
 };
 
 class MainWindowFixture {

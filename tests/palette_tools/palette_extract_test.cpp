@@ -21,6 +21,8 @@
 using namespace brantel;
 using namespace brantel::testing;
 
+Q_DECLARE_METATYPE(brantel::MessageAnswer)
+
 namespace {
 
 // Entry i of palette k in paletteListFile() is the bytes (i, k, 255 - i, flags(i)): shown
@@ -462,7 +464,8 @@ private slots:
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
 
-    void saveAllStopsAtAFailedWriteAndSaysHowManyWereWritten()
+    // A write that fails is named in the summary; the others are still written.
+    void saveAllGoesOnAfterAFailedWrite()
     {
         ExtractFixture f;
         QDir().mkpath(f.path("out/-1.pal")); // a folder where a palette file should go
@@ -470,12 +473,58 @@ private slots:
         f.type("lstDest", f.path("out"));
         f.click("cmdSaveAll");
         const QStringList shown = f.host.messageTexts();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown[0].startsWith("The file " + f.path("out/-1.pal") + " could not be written"),
-                 qPrintable(shown[0]));
-        QCOMPARE(shown[1], "1 palette file saved in " + f.path("out") + '.');
+        QCOMPARE(shown.size(), 1); // no question: the folder is not a palette file
+        const QStringList lines = shown[0].split("\r\n");
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], "2 palette files saved in " + f.path("out") + '.');
+        QVERIFY2(lines[1].startsWith("The file " + f.path("out/-1.pal") + " could not be written"),
+                 qPrintable(lines[1]));
         QVERIFY(QFileInfo::exists(f.path("out/12.pal")));
-        QVERIFY(!QFileInfo::exists(f.path("out/40.pal")));
+        QVERIFY(QFileInfo::exists(f.path("out/40.pal")));
+        QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
+    }
+
+    // Files of the palettes' names there already: one question for all of them, and the
+    // summary says how many were replaced or kept. A file of an index the list does not
+    // bear is no concern of the question.
+    void saveAllAsksOnceBeforeReplacing_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QStringList>("replaced"); // of 12.pal and 40.pal, both there before
+        QTest::addColumn<QString>("summary");      // %out%: the destination
+        QTest::newRow("Yes to All") << MessageAnswer::YesToAll << QStringList{"12.pal", "40.pal"}
+                                    << "3 palette files saved in %out%.\r\nOf these, 2 "
+                                       "replaced a file that was there.";
+        QTest::newRow("No to All") << MessageAnswer::NoToAll << QStringList{}
+                                   << "1 palette file saved in %out%.\r\n2 palette files "
+                                      "that were there are kept as they were.";
+        QTest::newRow("Cancel") << MessageAnswer::Cancel << QStringList{} << "";
+    }
+    void saveAllAsksOnceBeforeReplacing()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QStringList, replaced);
+        QFETCH(QString, summary);
+        ExtractFixture f;
+        for (const char* name : {"12.pal", "40.pal", "7.pal"})
+            writeFile(f.path("out/") + name, "there before");
+        f.load("lush.vpl", paletteListFile(3, {12, -1, 40}));
+        f.type("lstDest", f.path("out"));
+        f.host.answers = {answer};
+        f.click("cmdSaveAll");
+
+        const QList<RecordedMessage>& shown = f.host.messages;
+        QCOMPARE(shown[0].text, "2 of these palette files are in " + f.path("out") +
+                                    " already.\r\nYes to All replaces them, No to All keeps "
+                                    "them and saves the others, Cancel saves nothing.");
+        QCOMPARE(shown[0].buttons, MessageButtons::YesToAllNoToAllCancel);
+        QCOMPARE(shown.size(), summary.isEmpty() ? 1 : 2);
+        if (!summary.isEmpty())
+            QCOMPARE(shown[1].text, summary.replace("%out%", f.path("out")));
+        for (const char* name : {"12.pal", "40.pal"})
+            QCOMPARE(readFile(f.path("out/") + name) == "there before", !replaced.contains(name));
+        QCOMPARE(QFileInfo::exists(f.path("out/-1.pal")), answer != MessageAnswer::Cancel);
+        QCOMPARE(readFile(f.path("out/7.pal")), QByteArray("there before"));
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
 

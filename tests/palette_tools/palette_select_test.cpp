@@ -10,6 +10,8 @@
 #include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -60,7 +62,7 @@ struct SelectFixture : EngineFixture {
         writeFile(path("picture.vn"), vantorFile(4, 2, QByteArray(8, '\0'), 12));
         OpenPicture(s(), host, path("picture.vn"));
         host.onChoosePalette = [this](const QStringList& m) {
-            frmPalSelect::choose(s(), host, preview, m);
+            return frmPalSelect::choose(s(), host, preview, m);
         };
     }
 
@@ -114,16 +116,19 @@ private slots:
             QCOMPARE(list(d)->count(), 2);
             QCOMPARE(list(d)->item(0)->text(), f.matches()[0]);
             QCOMPARE(list(d)->item(1)->text(), f.matches()[1]);
-            QVERIFY(list(d)->selectedItems().isEmpty());
-            QVERIFY(!button(d, "cmdPrev")->isEnabled());
-            QVERIFY(!button(d, "cmdOK")->isEnabled());
+            QCOMPARE(d.findChild<QLabel*>("lblPicture")->text(),
+                     "For " + QDir::toNativeSeparators(f.path("picture.vn")) +
+                         " (palette index 12)");
+            QVERIFY(d.findChild<QCheckBox*>("chkEveryPicture")->isHidden()); // not in a run
+            QCOMPARE(list(d)->selectedItems(), QList<QListWidgetItem*>{list(d)->item(0)});
+            QVERIFY(button(d, "cmdPrev")->isEnabled() && button(d, "cmdOK")->isEnabled());
             QVERIFY(button(d, "cmdDefault")->isEnabled());
+            clickRow(d, 0, Qt::ControlModifier); // deselects
+            QVERIFY(!button(d, "cmdPrev")->isEnabled() && !button(d, "cmdOK")->isEnabled());
 
             list(d)->setFocus();
             QTest::keyClick(list(d), Qt::Key_Down);
             QVERIFY(button(d, "cmdPrev")->isEnabled() && button(d, "cmdOK")->isEnabled());
-            clickRow(d, 0, Qt::ControlModifier); // deselects
-            QVERIFY(!button(d, "cmdPrev")->isEnabled() && !button(d, "cmdOK")->isEnabled());
 
             clickRow(d, 1);
             click(d, "cmdPrev");
@@ -161,6 +166,8 @@ private slots:
                                                    << "before.pal" << kBeforeColour;
         QTest::newRow("Enter presses OK") << true << "Enter"
                                           << "pal/12.pal" << kFolderColour;
+        QTest::newRow("Enter at once takes the first") << false << "Enter"
+                                                       << "pal/12.pal" << kFolderColour;
         QTest::newRow("Escape after a preview") << true << "Escape"
                                                 << "before.pal" << kBeforeColour;
     }
@@ -186,10 +193,58 @@ private slots:
                 click(d, closing.toLatin1().constData());
         });
 
-        QVERIFY(FindPalette(f.s(), f.host));
+        QCOMPARE(FindPalette(f.s(), f.host).ok,
+                 closing == "cmdOK" || closing == "cmdDefault" || closing == "Enter");
         QCOMPARE(f.s().PalettePath, f.path(palettePath));
         QCOMPARE(colourOf(f.s().PaletteTable[0]), colour);
         QVERIFY(f.host.calls.contains("paletteLabel:" + f.path(palettePath)));
+    }
+
+    // An answer for every picture of the index is taken for the next pictures of that index
+    // without asking; a close is remembered too, and a picture of another index asks again.
+    void anAnswerForTheRunServesEveryPictureOfTheIndex_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("palettePath");
+        QTest::newRow("OK") << "cmdOK" << true << "pal/sub/12.pal";
+        QTest::newRow("Default") << "cmdDefault" << true << "default.pal";
+        QTest::newRow("Escape") << "Escape" << false << "before.pal";
+    }
+    void anAnswerForTheRunServesEveryPictureOfTheIndex()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, chosen);
+        QFETCH(QString, palettePath);
+        SelectFixture f;
+        RunPaletteChoices run;
+        int shown = 0;
+        const auto answer = [&](frmPalSelect& d) {
+            ++shown;
+            auto* every = d.findChild<QCheckBox*>("chkEveryPicture");
+            QVERIFY(every->isVisible());
+            QCOMPARE(every->text(), QString("&For every picture of palette index 12 in this run"));
+            QTest::keyClick(every, Qt::Key_Space);
+            clickRow(d, 1);
+            if (closing == "Escape")
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            else
+                click(d, closing.toLatin1().constData());
+        };
+        whenShown(answer);
+        QCOMPARE(frmPalSelect::choose(f.s(), f.host, f.preview, f.matches(), &run), chosen);
+        f.s().PalettePath = f.path("before.pal");
+        QCOMPARE(frmPalSelect::choose(f.s(), f.host, f.preview, f.matches(), &run), chosen);
+        QCOMPARE(f.s().PalettePath, f.path(palettePath));
+        QCOMPARE(shown, 1);
+
+        f.s().BitmapHeader.PaletteIndex = 13;
+        whenShown([&](frmPalSelect& d) {
+            ++shown;
+            click(d, "cmdOK");
+        });
+        QVERIFY(frmPalSelect::choose(f.s(), f.host, f.preview, f.matches(), &run));
+        QCOMPARE(shown, 2);
     }
 };
 

@@ -59,6 +59,17 @@ start_window_manager() {
   rm -f "$log"
   fail "the window manager did not start: $said"
 }
+# Starts the window manager, then the program of the folder PROGRAM (process ids in wm and
+# pid, both ended with the script), and leaves its main window, active, in main.
+#   start_program PROGRAM
+start_program() {
+  start_window_manager
+  "$1/brantel" &
+  pid=$!
+  trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+  main=$(window_named '^Brantel$')
+  activate "$main"
+}
 # Closes the main window by its close box, as a user would, and waits for the program
 # (process id in pid) to end.
 close_program() {

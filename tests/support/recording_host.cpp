@@ -56,11 +56,10 @@ void RecordingHost::setPaletteLabel(const QString& path)
     calls.append(QStringLiteral("paletteLabel:") + path);
 }
 
-void RecordingHost::choosePalette(const QStringList& matches)
+bool RecordingHost::choosePalette(const QStringList& matches)
 {
     calls.append(QStringLiteral("choosePalette:") + matches.join(u'|'));
-    if (onChoosePalette)
-        onChoosePalette(matches);
+    return onChoosePalette && onChoosePalette(matches);
 }
 
 QStringList RecordingHost::messageTexts() const

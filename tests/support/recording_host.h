@@ -39,12 +39,13 @@ public:
     void updatePaletteWindow() override;
     void fitPreviewWindow(int widthPixels, int heightPixels) override;
     void setPaletteLabel(const QString& path) override;
-    void choosePalette(const QStringList& matches) override;
+    bool choosePalette(const QStringList& matches) override;
 
     // Answers for the next message boxes, in order; Ok (or Yes) when the script is empty.
     QList<MessageAnswer> answers;
-    // Played when the palette choice is asked for.
-    std::function<void(const QStringList&)> onChoosePalette;
+    // Plays the palette choice, answering whether a palette was chosen; without it the
+    // choice is closed.
+    std::function<bool(const QStringList&)> onChoosePalette;
     // Set to play a running conversion.
     bool converting = false;
 
