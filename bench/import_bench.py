@@ -3,8 +3,8 @@
 pictures, in one run: conversion to bitmaps and to PNGs, then the import of those bitmaps and
 PNGs unchanged, of true-colour PNGs (each pixel found by its colour), and of the PNGs with
 originals named in upper case (as copied from the game: PIC00000.BMP for pic00000.png, each
-found in a listing of the originals' folder); convert with one worker, as import works, and
-with its default of one worker a processor. The corpus is made by the repository's generator
+found in a listing of the originals' folder); each with one worker and with its default of
+one worker a processor. The corpus is made by the repository's generator
 in /dev/shm and removed at the end.
 
   /usr/bin/python3 bench/import_bench.py [--cli PATH] [--runs N] [--count N]
@@ -72,17 +72,20 @@ def main():
 
         def imported(originals):
             return f"{cli} import --originals {originals} -o out --palette {palette}"
-        # convert runs a worker a processor by default; import runs one picture after another.
+        # Both run a worker a processor by default.
         convert = f"{cli} convert --quiet -o out --palette {palette}"
         commands = {
             "convert to bitmaps": f"{convert} -j 1 originals/*.bmp",
             "convert to PNGs": f"{convert} -j 1 --format png originals/*.bmp",
             "convert to bitmaps, -j": f"{convert} originals/*.bmp",
             "convert to PNGs, -j": f"{convert} --format png originals/*.bmp",
-            "import bitmaps": f"{imported('originals')} bmp/*.bmp",
-            "import PNGs": f"{imported('originals')} png/*.png",
-            "import true-colour PNGs": f"{imported('originals')} rgb/*.png",
-            "import PNGs, ORIGINALS.BMP": f"{imported('upper')} png/*.png",
+            "import bitmaps": f"{imported('originals')} -j 1 bmp/*.bmp",
+            "import PNGs": f"{imported('originals')} -j 1 png/*.png",
+            "import true-colour PNGs": f"{imported('originals')} -j 1 rgb/*.png",
+            "import PNGs, ORIGINALS.BMP": f"{imported('upper')} -j 1 png/*.png",
+            "import bitmaps, -j": f"{imported('originals')} bmp/*.bmp",
+            "import PNGs, -j": f"{imported('originals')} png/*.png",
+            "import true-colour PNGs, -j": f"{imported('originals')} rgb/*.png",
         }
         times = median_seconds(work, commands, args.runs)
         base = times["convert to bitmaps"]

@@ -1,8 +1,10 @@
-// The Windows bitmap decoder and the bitmap written again from what it accepts.
+// The Windows bitmap decoder: the program's layout read in place, and the bitmap written
+// again from what it accepts; any other layout as the palette bitmap decoder widens it.
 
 #include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/little_endian.h"
+#include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_format.h"
 #include "engine/vantor_decoder.h"
 #include "fuzz_check.h"
@@ -56,9 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     // Split where the picture reader splits the file it reads.
     const qsizetype headSize = std::min(input.size(), kVantorHeaderSize);
     auto decoded = decodeWindowsBitmap(input.first(headSize), input.sliced(headSize).toByteArray());
-    if (const auto* record = std::get_if<PictureRecord>(&decoded)) {
+    const auto* record = std::get_if<PictureRecord>(&decoded);
+    if (!record)
+        return 0;
+    PictureRecord headers;
+    if (!readBitmapHeaders(input.first(std::min(input.size(), qsizetype(kBitmapPixelOffset))),
+                           headers) &&
+        isProgramBitmapLayout(headers)) {
         checkAccepted(input, *record);
         checkWritten(input, *record);
+    } else {
+        // Every other layout is widened, by the decoder of all of them.
+        const auto widened = decodePaletteBitmap(input);
+        FUZZ_CHECK(std::holds_alternative<PictureRecord>(widened));
+        FUZZ_CHECK(std::get<PictureRecord>(widened) == *record);
     }
     return 0;
 }

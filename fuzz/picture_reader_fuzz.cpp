@@ -3,6 +3,7 @@
 // Windows bitmap, chosen by the input's last byte, so that each input runs alike.
 
 #include "engine/bitmap_writer.h"
+#include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_format.h"
 #include "engine/picture_reader.h"
 #include "engine/vantor_decoder.h"
@@ -53,9 +54,25 @@ const Setting& setting()
     return *instance;
 }
 
+// A bitmap of another layout than the program's has its pixels widened.
+bool isWidened(QByteArrayView input, const State& s)
+{
+    PictureRecord headers;
+    return s.IsWindowsBitmap &&
+           (readBitmapHeaders(input.first(std::min(input.size(), qsizetype(kBitmapPixelOffset))),
+                              headers) ||
+            !isProgramBitmapLayout(headers));
+}
+
 void checkPixels(QByteArrayView input, const State& s)
 {
     const PictureRecord& r = s.BitmapHeader;
+    if (isWidened(input, s)) {
+        const auto widened = decodePaletteBitmap(input);
+        FUZZ_CHECK(std::holds_alternative<PictureRecord>(widened));
+        FUZZ_CHECK(std::get<PictureRecord>(widened).PixelData == r.PixelData);
+        return;
+    }
     const qsizetype start = s.IsWindowsBitmap ? kBitmapPixelOffset : kVantorHeaderSize;
     const qsizetype stored = s.IsWindowsBitmap ? r.biSizeImage : r.bfSize - kVantorHeaderSize;
     FUZZ_CHECK(stored >= 0 && input.size() >= start + stored);

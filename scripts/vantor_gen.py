@@ -104,6 +104,42 @@ def windows_bitmap(width, height, colours, pixel=None, size_image=None):
     return headers + table + bytes(rows)
 
 
+def palette_bitmap(info_size, bits, width, height, colours, pixels, compression=0):
+    """A bitmap of any palette layout: 12-byte headers have 16-bit sizes and 3-byte colours."""
+    if info_size == 12:
+        info = struct.pack("<IHHHH", 12, width, height & 0xFFFF, 1, bits)
+    else:
+        info = struct.pack("<IiiHH", info_size, width, height, 1, bits)
+        if info_size >= 40:
+            info += struct.pack("<IIiiII", compression, len(pixels), 2835, 2835, len(colours), 0)
+        info += bytes(info_size - len(info))
+    entry = (lambda r, g, b: bytes((b, g, r))) if info_size == 12 else \
+        (lambda r, g, b: bytes((b, g, r, 0)))
+    table = b"".join(entry(r, g, b) for r, g, b, _ in colours)
+    off_bits = 14 + len(info) + len(table)
+    return (b"BM" + struct.pack("<IhhI", off_bits + len(pixels), 0, 0, off_bits) + info + table
+            + bytes(pixels))
+
+
+def palette_bitmaps():
+    """One bitmap of each palette layout, compression and row order the reader takes."""
+    colours = PALETTES["7.pal"]
+    one_bit = bytes((0b10100000, 0, 0, 0, 0b01100000, 0, 0, 0))
+    four_bits = bytes((0x5F, 0x20, 0, 0, 0x09, 0x30, 0, 0))
+    rle8 = bytes((0, 3, 1, 2, 255, 0, 0, 0, 0, 2, 1, 0, 2, 7, 0, 1))
+    rle4 = bytes((3, 0x12, 0, 0, 0, 3, 0x5F, 0x20, 0, 0, 0, 1))
+    return {
+        "os2-core-1bit.bmp": palette_bitmap(12, 1, 3, 2, colours[:2], one_bit),
+        "os2-16-4bit.bmp": palette_bitmap(16, 4, 3, 2, colours[:16], four_bits),
+        "os2-64-1bit.bmp": palette_bitmap(64, 1, 3, 2, colours[:2], one_bit),
+        "v5-4bit-topdown.bmp": palette_bitmap(124, 4, 3, -2, colours[:16], four_bits),
+        "v4-8bit-rle8.bmp": palette_bitmap(108, 8, 3, 2, colours[:40], rle8, 1),
+        "win-4bit-rle4.bmp": palette_bitmap(40, 4, 3, 2, colours[:16], rle4, 2),
+        "win-8bit-short-table.bmp": palette_bitmap(40, 8, 3, 2, colours[:3],
+                                                   bytes((0, 1, 2, 0, 2, 1, 0, 0))),
+    }
+
+
 SETTINGS_SEEDS = {
     "defaults.conf": "",
     "written.conf": "[Settings]\nSource=/home/m/.wine/drive_c/Halvard/Corvane\nDest=/tmp/out\n"
@@ -148,10 +184,12 @@ def seeds(out_dir):
         "bitmap-bottom-up.bmp": windows_bitmap(5, 3, PALETTES["7.pal"]),
         "bitmap-top-down.bmp": windows_bitmap(4, -2, PALETTES["12.pal"]),
         "bitmap-size-zero.bmp": windows_bitmap(3, 2, base_colours(), size_image=0),
+        **palette_bitmaps(),
     }
     corpora = {
         "vantor_decoder": pictures,
         "bitmap_decoder": bitmaps,
+        "palette_bitmap_decoder": bitmaps,
         "picture_reader": {**pictures, **bitmaps},
         "palette_file": {name.replace("/", "-"): palette_file(colours)
                          for name, colours in PALETTES.items()},

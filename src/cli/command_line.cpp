@@ -66,6 +66,14 @@ void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
                  QStringLiteral("first|default")});
 }
 
+QCommandLineOption jobsOption(const QString& what)
+{
+    return {{QStringLiteral("j"), QStringLiteral("jobs")},
+            what + tr(" (default: the number of processors the tool may use). The files "
+                      "written and the messages do not depend on N."),
+            QStringLiteral("N")};
+}
+
 void declareConvert(QCommandLineParser& p)
 {
     p.setApplicationDescription(
@@ -82,10 +90,7 @@ void declareConvert(QCommandLineParser& p)
     p.addOption({{QStringLiteral("r"), QStringLiteral("recursive")},
                  tr("Converts every picture below the folders given, at any depth, into the "
                     "same path below OUTDIR, making the sub-folders.")});
-    p.addOption({{QStringLiteral("j"), QStringLiteral("jobs")},
-                 tr("Converts N pictures at the same time (default: the number of processors "
-                    "the tool may use). The files written and the messages do not depend on N."),
-                 QStringLiteral("N")});
+    p.addOption(jobsOption(tr("Converts N pictures at the same time")));
     p.addOption({QStringLiteral("format"),
                  tr("Writes 8-bit Windows bitmaps, or 8-bit palette PNGs named <name>.png "
                     "(default: bmp)."),
@@ -188,6 +193,7 @@ void declareImport(QCommandLineParser& p)
         p, tr("The palette the pictures were converted with"),
         tr("Takes each picture's palette as a conversion chooses it: the file <index>.pal in "
            "DIR, for the index the original carries."));
+    p.addOption(jobsOption(tr("Puts N pictures back at the same time")));
     p.addPositionalArgument(QStringLiteral("EDITED"), tr("The edited pictures."),
                             QStringLiteral("EDITED..."));
 }
@@ -198,16 +204,20 @@ std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
     o.originalsDir = p.value(QStringLiteral("originals"));
     o.outDir = p.value(QStringLiteral("output"));
     o.files = p.positionalArguments();
+    const std::optional<int> jobs = jobCount(p);
     if (o.originalsDir.isEmpty())
         error = tr("import needs --originals DIR.");
     else if (o.outDir.isEmpty())
         error = tr("import needs -o OUTDIR.");
     else if (o.files.isEmpty())
         error = tr("import needs at least one EDITED file.");
+    else if (!jobs)
+        error = tr("-j takes a whole number of 1 or more.");
     else
         readPaletteChoice(p, o, error);
     if (!error.isEmpty())
         return std::nullopt;
+    o.jobs = *jobs;
     return runImport(o);
 }
 

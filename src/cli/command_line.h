@@ -29,6 +29,7 @@ struct ImportOptions {
     QString paletteDir;
     bool searchSubfolders = false;
     OnSeveral onSeveral = OnSeveral::NotGiven;
+    int jobs = 1; // how many pictures are put back at the same time
     QStringList files;
 };
 

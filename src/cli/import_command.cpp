@@ -5,7 +5,13 @@
 #include "default_palette.h"
 #include "engine/import_run.h"
 #include "exit_code.h"
+#include "ordered_workers.h"
 #include "platform/temp_folder.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace brantel::cli {
 
@@ -19,8 +25,40 @@ ImportRequest requestOf(const ImportOptions& o)
     request.palette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
+    request.paletteChoice =
+        QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders");
     return request;
 }
+
+// An edited file rebuilt, and what the palette look-up said about it meanwhile.
+struct PreparedFile {
+    PreparedImport import;
+    QStringList lines;
+};
+
+// One worker: a state, a palette look-up and the lines said about the file it rebuilds.
+class Importer {
+public:
+    Importer(const ImportOptions& o, const ImportRequest& request, const QString& tempFolder)
+        : m_host(m_state, m_console, {false, o.onSeveral}), m_run(m_state, m_host, request)
+    {
+        m_state.TempFolder = tempFolder;
+    }
+
+    PreparedFile prepare(const QString& file)
+    {
+        m_host.setSubject(file);
+        PreparedImport prepared = m_run.prepare(file);
+        return {std::move(prepared), std::exchange(m_lines, {})};
+    }
+
+private:
+    State m_state;
+    QStringList m_lines;
+    Console m_console{m_lines};
+    ConsoleHost m_host;
+    ImportRun m_run;
+};
 
 } // namespace
 
@@ -43,19 +81,26 @@ int runImport(const ImportOptions& o)
         console.problem(temp.path(), temp.errorString());
         return kSomeFilesFailed;
     }
-    State s;
-    s.TempFolder = temp.path();
-    ConsoleHost host(s, console, {false, o.onSeveral});
-    ImportRun run(s, host, request);
+    std::vector<std::unique_ptr<Importer>> importers;
+    const int workers = int(std::clamp<qsizetype>(o.jobs, 1, o.files.size()));
+    for (int worker = 0; worker < workers; ++worker)
+        importers.push_back(std::make_unique<Importer>(o, request, temp.path()));
+    ImportWrites writes;
     qsizetype refused = 0;
-    for (const QString& file : o.files) {
-        host.setSubject(file);
-        const ImportOutcome outcome = run.importFile(file);
-        if (outcome.written.isEmpty()) {
-            console.problem(file, outcome.reason);
-            ++refused;
-        }
-    }
+    runInJobOrder<PreparedFile>(
+        o.files.size(), workers, {},
+        [&](qsizetype job, int worker) { return importers[size_t(worker)]->prepare(o.files[job]); },
+        [&](qsizetype job, PreparedFile&& prepared) {
+            const QString& file = o.files[job];
+            console.writeLines(prepared.lines);
+            const ImportOutcome outcome = writes.write(std::move(prepared.import));
+            if (outcome.written.isEmpty()) {
+                console.problem(file, outcome.reason);
+                ++refused;
+            } else if (!outcome.note.isEmpty()) {
+                console.problem(file, outcome.note);
+            }
+        });
     return refused == 0 ? kEverythingDone : kSomeFilesFailed;
 }
 

@@ -9,6 +9,7 @@
 #include "stream_output.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,7 +143,7 @@ void declarePaletteConvert(QCommandLineParser& p)
                  QStringLiteral("OUT")});
     p.addOption({QStringLiteral("to"),
                  tr("The format written: pal (this program's palette file, blue first), jasc "
-                    "(JASC-PAL text), gpl (GIMP palette), act (Adobe colour table, 772 bytes), "
+                    "(JASC-PAL text), gpl (GIMP palette), act (Adobe colour table, 768 bytes), "
                     "riff (Microsoft RIFF palette, red first)."),
                  exportKeys()});
     p.addOption({QStringLiteral("six-bit"),
@@ -213,8 +214,9 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         console.problem(file, problem);
         return kSomeFilesFailed;
     }
-    const FileWriteResult written =
-        writeWholeFile(out, target->encode(reading->entries, reading->header));
+    const FileWriteResult written = writeWholeFile(
+        out, target->encode({reading->entries, reading->header, QFileInfo(out).completeBaseName(),
+                             reading->colourNames}));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;

@@ -1,6 +1,6 @@
 #pragma once
-// Standard Windows bitmaps of the one kind the program opens: a 40-byte information
-// header, 8 bits per pixel, no compression, 256 colours, pixels at offset 1,078.
+// Windows bitmaps as the picture reader opens them. The layout the program writes (below)
+// is read in place; every other palette bitmap is widened to it (palette_bitmap_decoder.h).
 //
 //   offset  size   field
 //   0       2      "BM" or "bm"
@@ -23,9 +23,9 @@
 
 namespace brantel {
 
-// Takes the file as its first bytes (at most 1,078) and the bytes that follow; the buffer
-// of those becomes the pixel array. The record has every header field as read, the
-// colour table, the pixels plus one zero byte, and index 0.
+// Takes the file as its first bytes (at most 1,078) and the bytes that follow; for the
+// program's layout the buffer of those becomes the pixel array. The record has every header field
+// as read, the colour table, the pixels plus one zero byte, and index 0.
 std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
                                                                 QByteArray body);
 

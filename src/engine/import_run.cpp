@@ -1,14 +1,17 @@
 #include "import_run.h"
 
 #include "messages.h"
+#include "palette_bitmap_decoder.h"
 #include "palette_file.h"
 #include "palette_finder.h"
 #include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
+#include "png_writer.h"
 #include "vantor_decoder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -22,6 +25,10 @@ namespace {
 // No game picture is larger: its stored size is a signed 32-bit number.
 constexpr qint64 kLargestOriginal =
     qint64(std::numeric_limits<std::int32_t>::max()) + kVantorHeaderSize + kVantorTrailerSize;
+// Nor is an edited bitmap of at most 32,767 x 32,767 pixels larger than twice its rows at
+// 8 bits a pixel (run-length codes can make a file a little larger than its rows).
+constexpr qint64 kLargestEditedBitmap =
+    2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
 QString resolved(const QString& folder)
 {
@@ -57,6 +64,38 @@ private:
     QString& m_reason;
 };
 
+QImage readWithImageReader(const QString& path, QString& reason)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
+                     .arg(path, reader.errorString());
+    return image;
+}
+
+// A palette bitmap is read by the program's own bitmap reader, the one every other input
+// goes through, so that the import sees the indices and colours a conversion of it would.
+// A true-colour one holds colours only, which the image reader gives as well.
+QImage readEditedBitmap(const QString& path, QString& reason)
+{
+    const FileReadResult file = readWholeFile(path, kLargestEditedBitmap);
+    if (!file.ok) {
+        reason = messages::pictureUnreadable(path, file.reason);
+        return {};
+    }
+    const auto decoded = decodePaletteBitmap(file.bytes);
+    if (const auto* problem = std::get_if<PictureProblem>(&decoded)) {
+        if (*problem == PictureProblem::TrueColourBitmap)
+            return readWithImageReader(path, reason);
+        reason = messages::tr("The edited file %1 cannot be read as a picture: %2")
+                     .arg(path, messages::pictureProblem(*problem));
+        return {};
+    }
+    const PictureRecord& picture = std::get<PictureRecord>(decoded);
+    return indexedImage(picture, true, picture.ColourTable);
+}
+
 QImage readEdited(const QString& path, QString& reason)
 {
     // A named pipe or a device would be read without end, or hang the open itself.
@@ -64,12 +103,17 @@ QImage readEdited(const QString& path, QString& reason)
         reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
         return {};
     }
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
-                     .arg(path, reader.errorString());
-    return image;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && sniffKind(file.peek(2)) == PictureKind::WindowsBitmap)
+        return readEditedBitmap(path, reason);
+    return readWithImageReader(path, reason);
+}
+
+QString severalCandidatesNote(qsizetype pixels)
+{
+    return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
+                        "which took the first of them: %1.")
+        .arg(pixels);
 }
 
 } // namespace
@@ -102,39 +146,52 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
     m_state.DefaultPalette = m_request.palette;
 }
 
-ImportOutcome ImportRun::importFile(const QString& editedFile)
+PreparedImport ImportRun::prepare(const QString& editedFile)
 {
-    ImportOutcome outcome{editedFile, {}, {}};
+    PreparedImport prepared{editedFile, {}, std::nullopt, {}};
     const QString wanted = QFileInfo(editedFile).completeBaseName() + QStringLiteral(".bmp");
     const QString originalName = m_originals.find(wanted);
     if (originalName.isEmpty()) {
-        outcome.reason =
+        prepared.reason =
             messages::tr("There is no original %1.").arg(m_request.originalsDir + u'/' + wanted);
-        return outcome;
+        return prepared;
     }
-    const QString originalPath = m_request.originalsDir + u'/' + originalName;
-    const QString target = m_request.outDir + u'/' + originalName;
+    prepared.target = m_request.outDir + u'/' + originalName;
+    prepared.rebuilt =
+        rebuild(m_request.originalsDir + u'/' + originalName, editedFile, prepared.reason);
+    return prepared;
+}
+
+ImportOutcome ImportRun::importFile(const QString& editedFile)
+{
+    return m_writes.write(prepare(editedFile));
+}
+
+ImportOutcome ImportWrites::write(PreparedImport&& prepared)
+{
+    ImportOutcome outcome{prepared.edited, {}, std::move(prepared.reason), {}};
+    const QString& target = prepared.target;
     if (const auto earlier = m_written.constFind(target); earlier != m_written.cend()) {
         outcome.reason =
             messages::tr("Not imported: the earlier %1 already goes to %2.").arg(*earlier, target);
         return outcome;
     }
-
-    std::optional<QByteArray> rebuilt = rebuild(originalPath, editedFile, outcome.reason);
-    if (!rebuilt)
+    if (!prepared.rebuilt)
         return outcome;
-    const FileWriteResult result = writeWholeFile(target, *rebuilt);
+    const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
-    m_written.insert(target, editedFile);
+    m_written.insert(target, prepared.edited);
     outcome.written = target;
+    if (prepared.rebuilt->severalCandidates > 0)
+        outcome.note = severalCandidatesNote(prepared.rebuilt->severalCandidates);
     return outcome;
 }
 
-std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const QString& editedFile,
-                                             QString& reason)
+std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
+                                                 const QString& editedFile, QString& reason)
 {
     const FileReadResult original = readWholeFile(originalPath, kLargestOriginal);
     if (!original.ok) {
@@ -143,7 +200,7 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
     }
     const auto layout = gamePictureLayout(original.bytes);
     if (const auto* refused = std::get_if<ImportRefusal>(&layout)) {
-        reason = importRefusalText(*refused, originalPath, {});
+        reason = importRefusalText(*refused, originalPath, {}, {});
         return std::nullopt;
     }
     const QImage edited = readEdited(editedFile, reason);
@@ -152,10 +209,11 @@ std::optional<QByteArray> ImportRun::rebuild(const QString& originalPath, const 
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {
-        reason = importRefusalText(*refused, originalPath, m_state.PalettePath);
+        reason =
+            importRefusalText(*refused, originalPath, m_state.PalettePath, m_request.paletteChoice);
         return std::nullopt;
     }
-    return std::get<QByteArray>(std::move(result));
+    return std::get<RebuiltPicture>(std::move(result));
 }
 
 // The palette a conversion of the original would use, loaded into the run's state, which

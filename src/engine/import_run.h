@@ -1,10 +1,11 @@
 #pragma once
 // Puts edited pictures back into the game's format, one file at a time: each edited
-// NAME.bmp or NAME.png (any bitmap or PNG the image reader takes) becomes OUT/NAME.bmp,
+// NAME.bmp (any palette bitmap) or NAME.png (any PNG the image reader takes) becomes OUT/NAME.bmp,
 // rebuilt from the original game picture of that name. Originals are only read.
 
 #include "host.h"
 #include "palette_cache.h"
+#include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "state.h"
 
@@ -26,6 +27,9 @@ struct ImportRequest {
     QString palette;
     QString paletteDir;
     bool searchSubfolders = false;
+    // How the user of this front end chooses a palette, for a picture that seems to have
+    // been converted with another one.
+    QString paletteChoice;
 };
 
 // Why nothing can be imported with these folders; empty when the run can start.
@@ -35,6 +39,25 @@ struct ImportOutcome {
     QString edited;
     QString written; // the file written; empty when the picture was refused
     QString reason;  // why it was refused
+    QString note;    // what the user may want to check in a picture that was written
+};
+
+// An edited file rebuilt but not yet written: where it goes, and its bytes or why not.
+struct PreparedImport {
+    QString edited;
+    QString target; // empty when there is no original
+    std::optional<RebuiltPicture> rebuilt;
+    QString reason;
+};
+
+// Writes a run's prepared imports in the order of the edited files; an output that an
+// earlier file already went to is not written again.
+class ImportWrites {
+public:
+    ImportOutcome write(PreparedImport&& prepared);
+
+private:
+    QHash<QString, QString> m_written; // output file to the edited file it came from
 };
 
 class ImportRun {
@@ -42,19 +65,23 @@ public:
     // `s` is the run's own state: the palette of each picture is loaded into it.
     ImportRun(State& s, Host& host, ImportRequest request);
 
+    // Rebuilds the picture and writes it.
     ImportOutcome importFile(const QString& editedFile);
+    // Rebuilds only: the part the workers of a run do at the same time, each with a run of
+    // its own, while one ImportWrites writes their results in order.
+    PreparedImport prepare(const QString& editedFile);
 
 private:
-    std::optional<QByteArray> rebuild(const QString& originalPath, const QString& editedFile,
-                                      QString& reason);
+    std::optional<RebuiltPicture> rebuild(const QString& originalPath, const QString& editedFile,
+                                          QString& reason);
     bool loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason);
 
     State& m_state;
     Host& m_host;
     ImportRequest m_request;
     NamesIgnoringCase m_originals;
-    QHash<QString, QString> m_written; // output file to the edited file it came from
-    PaletteCache m_palettes;           // each palette found and read once for the run
+    ImportWrites m_writes;
+    PaletteCache m_palettes; // each palette found and read once for the run
 };
 
 } // namespace brantel

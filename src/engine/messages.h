@@ -91,8 +91,18 @@ inline QString pictureProblem(PictureProblem problem)
     case PictureProblem::TooLarge:
         return tr("This file is too large to be converted.");
     case PictureProblem::UnsupportedBitmap:
-        return tr("This bitmap file cannot be opened: only uncompressed 8-bit bitmaps "
-                  "with 256 colours can be.");
+        return tr("This bitmap file cannot be opened: only bitmaps with a colour table (1, 4 "
+                  "or 8 bits per pixel), uncompressed or run-length encoded, can be.");
+    case PictureProblem::TrueColourBitmap:
+        return tr("This bitmap file cannot be opened: it is a true-colour bitmap (16, 24 or "
+                  "32 bits per pixel) without a colour table. Save it as an 8-bit indexed "
+                  "picture (256 colours or fewer) and open that.");
+    case PictureProblem::RunsPastPicture:
+        return tr("This file is not a valid bitmap file: its compressed pixels run past the "
+                  "edge of the picture.");
+    case PictureProblem::PixelsInsideHeaders:
+        return tr("This file is not a valid bitmap file: its pixels would begin inside its "
+                  "headers.");
     }
     return notValidBitmap();
 }

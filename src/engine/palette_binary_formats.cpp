@@ -15,7 +15,6 @@ constexpr QByteArrayView kDataChunk("data");
 constexpr qsizetype kFirstChunk = 12;
 constexpr int kMostColours = 256;
 constexpr std::uint8_t kLargestSixBitValue = 63;
-constexpr std::uint16_t kNoTransparentIndex = 0xFFFF;
 
 PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, qint64 declared = 0,
                        qint64 found = 0)
@@ -156,12 +155,8 @@ std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArray
 QByteArray encodeAdobeColourTable(const Palette& entries)
 {
     QByteArray out;
-    out.reserve(kCountedRgbTableSize);
+    out.reserve(kRgbTableSize);
     appendTriples(out, entries);
-    for (const std::uint16_t field : {std::uint16_t(kMostColours), kNoTransparentIndex}) {
-        out += char(field >> 8);
-        out += char(field & 0xFF);
-    }
     return out;
 }
 

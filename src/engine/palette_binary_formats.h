@@ -28,8 +28,9 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes);
 // 772 bytes.
 std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes);
 
-// 772 bytes: 256 colours, no transparent index. The count keeps the table from reading
-// as a 6-bit one when every value happens to be at most 63.
+// 768 bytes: the 256 colours, red first: the table's base form, which every reader of it
+// takes (some refuse the 772-byte form with a count). A table whose values are all at
+// most 63 reads back two ways, and the reader asks which.
 QByteArray encodeAdobeColourTable(const Palette& entries);
 // 1,048 bytes, 256 entries red first, Flags kept.
 QByteArray encodeRiffPalette(const Palette& entries);

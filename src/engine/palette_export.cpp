@@ -9,15 +9,19 @@ namespace brantel {
 
 namespace {
 
-template <QByteArray (*encode)(const Palette&)>
-QByteArray withoutHeader(const Palette& entries, const QByteArray&)
+template <QByteArray (*encode)(const Palette&)> QByteArray entriesOnly(const PaletteExport& p)
 {
-    return encode(entries);
+    return encode(p.entries);
 }
 
-QByteArray brantelFile(const Palette& entries, const QByteArray& headerRead)
+QByteArray brantelFile(const PaletteExport& p)
 {
-    return encodePaletteFile(paletteHeaderForWriting(headerRead), entries);
+    return encodePaletteFile(paletteHeaderForWriting(p.headerRead), p.entries);
+}
+
+QByteArray gimpPalette(const PaletteExport& p)
+{
+    return encodeGimpPalette(p.entries, p.name, p.colourNames);
 }
 
 // The extensions a format's files are given: its own, and .txt for JASC-PAL text.
@@ -35,13 +39,12 @@ const QList<PaletteExportFormat>& paletteExportFormats()
         {QStringLiteral("pal"), messages::tr("Brantel palette file (blue first)"),
          QStringLiteral(".pal"), brantelFile},
         {QStringLiteral("jasc"), messages::tr("JASC-PAL text"), QStringLiteral(".pal"),
-         withoutHeader<encodeJascPalette>},
-        {QStringLiteral("gpl"), messages::tr("GIMP palette"), QStringLiteral(".gpl"),
-         withoutHeader<encodeGimpPalette>},
+         entriesOnly<encodeJascPalette>},
+        {QStringLiteral("gpl"), messages::tr("GIMP palette"), QStringLiteral(".gpl"), gimpPalette},
         {QStringLiteral("act"), messages::tr("Adobe colour table"), QStringLiteral(".act"),
-         withoutHeader<encodeAdobeColourTable>},
+         entriesOnly<encodeAdobeColourTable>},
         {QStringLiteral("riff"), messages::tr("Microsoft RIFF palette (red first)"),
-         QStringLiteral(".pal"), withoutHeader<encodeRiffPalette>},
+         QStringLiteral(".pal"), entriesOnly<encodeRiffPalette>},
     };
     return formats;
 }

@@ -6,16 +6,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace brantel {
+
+// What a written palette holds besides its 256 entries.
+struct PaletteExport {
+    const Palette& entries;
+    // The program's own file goes behind the header of the palette read last (the standard
+    // header when none was); every other format ignores it.
+    QByteArray headerRead;
+    QString name;            // the palette's name, where the format has one: the file's base name
+    QStringList colourNames; // by entry, where the source named its colours; may be empty
+};
 
 struct PaletteExportFormat {
     QString key;       // the command line's name: "pal", "jasc", "gpl", "act", "riff"
     QString name;      // what the user is shown
     QString extension; // with its dot
-    // All 256 entries; the program's own file goes behind the header of the palette read
-    // last (the standard header when none was), every other format ignores it.
-    QByteArray (*encode)(const Palette& entries, const QByteArray& headerRead);
+    QByteArray (*encode)(const PaletteExport& palette);
 };
 
 const QList<PaletteExportFormat>& paletteExportFormats();

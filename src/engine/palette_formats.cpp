@@ -44,8 +44,12 @@ PaletteDecoding decodePaletteFormats(QByteArrayView bytes)
     case kPaletteFileSize:
         return QList<PaletteReading>{decodeBrantelFile(bytes)};
     case kCountedRgbTableSize:
+        if (looksLikeText(bytes))
+            return PaletteRefusal{.problem = PaletteProblem::OtherText};
         return oneReading(decodeCountedColourTable(bytes));
     case kRgbTableSize:
+        if (looksLikeText(bytes))
+            return PaletteRefusal{.problem = PaletteProblem::OtherText};
         return decodeColourTable(bytes);
     default:
         return PaletteRefusal{};
@@ -123,6 +127,9 @@ QString refusalText(const PaletteRefusal& r)
             .arg(r.line);
     case PaletteProblem::ValueTooLarge:
         return messages::tr("read as %1, line %2 holds a value above 255").arg(format).arg(r.line);
+    case PaletteProblem::OtherText:
+        return messages::tr("it is text, but neither JASC-PAL nor GIMP palette text: its first "
+                            "line should be \"JASC-PAL\" or \"GIMP Palette\"");
     case PaletteProblem::ExtraLines:
         return messages::tr("read as %1, line %2 follows all the colours it declares")
             .arg(format)

@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 
@@ -31,7 +32,8 @@ struct PaletteReading {
     PaletteFormat format = PaletteFormat::BrantelFile;
     Palette entries{};
     int count = 0;
-    QByteArray header{}; // the program's own file: its 24 header bytes, for writing back
+    QByteArray header{};       // the program's own file: its 24 header bytes, for writing back
+    QStringList colourNames{}; // GIMP text: the name of each colour, empty where it has none
 };
 
 enum class PaletteProblem {
@@ -44,6 +46,7 @@ enum class PaletteProblem {
     BadColour,      // a colour line that is not three whole numbers
     ValueTooLarge,  // a colour value above 255
     ExtraLines,     // text after the colours the count declares
+    OtherText,      // text of the size of a colour table, but no palette text
 };
 
 struct PaletteRefusal {

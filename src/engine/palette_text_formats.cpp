@@ -1,5 +1,6 @@
 #include "palette_text_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -68,8 +69,10 @@ std::optional<qint64> wholeNumber(QByteArrayView text, qint64 ceiling)
 
 enum class ColourLine { Ok, NotThreeNumbers, ValueTooLarge };
 
-// Three numbers separated by blanks; a GIMP line may carry the colour's name after them.
-ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& entry)
+// Three numbers separated by blanks; a GIMP line may carry the colour's name after them,
+// which goes to `name` when one is wanted.
+ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& entry,
+                          QString* name = nullptr)
 {
     std::array<qint64, 3> values{};
     qsizetype pos = 0;
@@ -91,6 +94,8 @@ ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& e
             return ColourLine::ValueTooLarge;
     }
     entry = {std::uint8_t(values[0]), std::uint8_t(values[1]), std::uint8_t(values[2]), 0};
+    if (name)
+        *name = QString::fromUtf8(line.sliced(pos).trimmed());
     return ColourLine::Ok;
 }
 
@@ -112,6 +117,14 @@ std::optional<PaletteRefusal> colourLineProblem(ColourLine result, PaletteFormat
     return std::nullopt;
 }
 
+// A name as text of one line: a line break in it would end the line it is on.
+QByteArray oneLine(const QString& text)
+{
+    QString line = text;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    return line.trimmed().toUtf8();
+}
+
 // "r g b", each number right-aligned in `width` characters.
 QByteArray colourNumbers(const PaletteEntry& entry, int width)
 {
@@ -131,6 +144,14 @@ bool looksLikeJasc(QByteArrayView bytes)
 bool looksLikeGimp(QByteArrayView bytes)
 {
     return withoutByteOrderMark(bytes).startsWith(kGimpMagic);
+}
+
+bool looksLikeText(QByteArrayView bytes)
+{
+    const QByteArrayView text = withoutByteOrderMark(bytes);
+    return text.contains('\n') && std::all_of(text.begin(), text.end(), [](char c) {
+               return c == '\n' || isBlank(c) || (c >= ' ' && c <= '~');
+           });
 }
 
 std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes)
@@ -189,9 +210,12 @@ std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView by
             continue;
         if (reading.count == kMostColours)
             return refusal(format, PaletteProblem::TooManyColours, lines.number());
-        const ColourLine result = readColourLine(*line, true, reading.entries[reading.count]);
+        QString name;
+        const ColourLine result =
+            readColourLine(*line, true, reading.entries[reading.count], &name);
         if (auto problem = colourLineProblem(result, format, lines.number()))
             return *problem;
+        reading.colourNames.append(name);
         ++reading.count;
     }
     if (reading.count == 0)
@@ -209,11 +233,15 @@ QByteArray encodeJascPalette(const Palette& entries)
     return out;
 }
 
-QByteArray encodeGimpPalette(const Palette& entries)
+QByteArray encodeGimpPalette(const Palette& entries, const QString& name,
+                             const QStringList& colourNames)
 {
-    QByteArray out = kGimpMagic.toByteArray() + "\nColumns: 16\n#\n";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        out += colourNumbers(entries[i], 3) + "\tIndex " + QByteArray::number(qulonglong(i)) + '\n';
+    QByteArray out = kGimpMagic.toByteArray() + "\nName: " + oneLine(name) + "\nColumns: 16\n#\n";
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
+        const QByteArray colourName =
+            i < colourNames.size() ? oneLine(colourNames[i]) : QByteArray();
+        out += colourNumbers(entries[size_t(i)], 3) + '\t' +
+               (colourName.isEmpty() ? "Index " + QByteArray::number(i) : colourName) + '\n';
     }
     return out;
 }

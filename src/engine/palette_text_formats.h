@@ -9,12 +9,18 @@ namespace brantel {
 // The bytes begin with the format's first line (after a byte order mark, if any).
 bool looksLikeJasc(QByteArrayView bytes);
 bool looksLikeGimp(QByteArrayView bytes);
+// Lines of printable text: what no colour table of binary values looks like.
+bool looksLikeText(QByteArrayView bytes);
 
 std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes);
 std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes);
 
 // All 256 entries; Flags have no place in either format.
 QByteArray encodeJascPalette(const Palette& entries);
-QByteArray encodeGimpPalette(const Palette& entries);
+// With the palette's name before the columns (a reader that finds no Name: line takes the
+// Columns: line for a colour), and each colour's name where one is given ("Index N" where
+// none is).
+QByteArray encodeGimpPalette(const Palette& entries, const QString& name,
+                             const QStringList& colourNames);
 
 } // namespace brantel

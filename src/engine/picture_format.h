@@ -13,11 +13,14 @@ enum class PictureKind { Vantor, WindowsBitmap, Unknown };
 PictureKind sniffKind(QByteArrayView firstBytes);
 
 enum class PictureProblem {
-    TooShort,          // the file ends before the layout its header declares
-    BadDimensions,     // width or height outside 1 to 32,767
-    MissingPixels,     // fewer stored bytes than the width and height need
-    TooLarge,          // the written bitmap's size would not fit its 32-bit size field
-    UnsupportedBitmap, // a Windows bitmap of another kind than uncompressed 8-bit, 256 colours
+    TooShort,            // the file ends before the layout its header declares
+    BadDimensions,       // width or height outside 1 to 32,767
+    MissingPixels,       // fewer stored bytes than the width and height need
+    TooLarge,            // the written bitmap's size would not fit its 32-bit size field
+    UnsupportedBitmap,   // a bitmap of a layout, depth or compression the reader does not know
+    TrueColourBitmap,    // a bitmap of 16, 24 or 32 bits a pixel, without a colour table
+    RunsPastPicture,     // compressed pixels that go past the edge of the picture
+    PixelsInsideHeaders, // a bitmap whose pixels would begin within its own headers
 };
 
 inline constexpr std::int32_t kLargestDimension = 32767;

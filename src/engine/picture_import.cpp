@@ -21,11 +21,13 @@ public:
     explicit ColourLookup(const Palette& target)
     {
         m_slots.fill({kEmpty, 0});
+        m_entriesOfColour.fill(0);
         for (int i = 0; i < 256; ++i) {
             const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
             Slot& slot = m_slots[slotOf(colour)];
             if (slot.colour == kEmpty)
                 slot = {colour, i};
+            ++m_entriesOfColour[size_t(slot.index)];
         }
     }
 
@@ -36,6 +38,12 @@ public:
             return kNotOpaque;
         const Slot& slot = m_slots[slotOf(colour)];
         return slot.colour == kEmpty ? kNotInPalette : slot.index;
+    }
+
+    // Whether the colour of this first entry of its colour is in other entries too.
+    bool hasSeveralEntries(int firstIndex) const
+    {
+        return m_entriesOfColour[size_t(firstIndex)] > 1;
     }
 
 private:
@@ -57,6 +65,7 @@ private:
     }
 
     std::array<Slot, 1u << kBits> m_slots;
+    std::array<int, 256> m_entriesOfColour; // by the first entry of each colour
 };
 
 bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
@@ -75,15 +84,18 @@ class PixelResolver {
 public:
     PixelResolver(const QImage& edited, const Palette& target) : m_lookup(target)
     {
+        for (int i = 0; i < 256; ++i)
+            m_firstOfEntry[size_t(i)] =
+                m_lookup.indexOf(qRgb(target[i].Red, target[i].Green, target[i].Blue));
         if (edited.colorCount() > 0) {
             m_image = edited.format() == QImage::Format_Indexed8
                           ? edited
                           : edited.convertToFormat(QImage::Format_Indexed8);
             const QList<QRgb> table = m_image.colorTable();
-            const bool sameTable = isTargetPalette(table, target);
+            m_ownIndices = isTargetPalette(table, target);
             m_tableIndex.fill(kNotInPalette);
             for (qsizetype i = 0; i < table.size(); ++i)
-                m_tableIndex[size_t(i)] = sameTable ? int(i) : m_lookup.indexOf(table[i]);
+                m_tableIndex[size_t(i)] = m_ownIndices ? int(i) : m_lookup.indexOf(table[i]);
             m_indexed = true;
         } else {
             // Both hold one unpremultiplied 0xAARRGGBB a pixel (alpha 255 in RGB32).
@@ -122,6 +134,22 @@ public:
         return lowest == 0;
     }
 
+    // An image in the target's own table keeps its indices as they are.
+    bool keepsOwnIndices() const { return m_ownIndices; }
+
+    // The index a resolved pixel takes: the original's at its place while the colour is the
+    // one that entry has, otherwise the first entry of the new colour. Counts the changed
+    // pixels whose colour more than one entry has.
+    int indexFor(int resolved, std::uint8_t original, qsizetype& severalCandidates) const
+    {
+        if (m_ownIndices)
+            return resolved;
+        if (m_firstOfEntry[original] == resolved)
+            return original;
+        severalCandidates += m_lookup.hasSeveralEntries(resolved) ? 1 : 0;
+        return resolved;
+    }
+
     QRgb colourAt(int x, int y) const { return m_image.pixel(x, y); }
 
 private:
@@ -129,7 +157,9 @@ private:
     ColourLookup m_lookup;
     QImage m_image;
     bool m_indexed = false;
+    bool m_ownIndices = false;
     std::array<int, 256> m_tableIndex{};
+    std::array<int, 256> m_firstOfEntry{}; // each entry's first entry of the same colour
 };
 
 // Counts the pixels of one kind of refusal and keeps the first.
@@ -164,6 +194,24 @@ ImportRefusal originalRefusal(ImportRefusal::Reason reason, PictureProblem probl
     return r;
 }
 
+// Most pixels missing from the palette is what a picture converted with another palette
+// looks like: what to do about it, after the facts.
+QString otherPaletteHint(const ImportRefusal& r, const QString& palettePath,
+                         const QString& paletteChoice)
+{
+    const qint64 pixels = qint64(r.originalSize.width()) * r.originalSize.height();
+    if (r.pixelCount * 2 <= pixels)
+        return {};
+    QString hint = QLatin1Char(' ') +
+                   messages::tr("Most of its pixels are not in that palette: the picture was "
+                                "probably converted with another palette than %1.")
+                       .arg(palettePath);
+    if (!paletteChoice.isEmpty())
+        hint += QLatin1Char(' ') +
+                messages::tr("Choose the palette the conversion used: %1.").arg(paletteChoice);
+    return hint;
+}
+
 } // namespace
 
 qsizetype GamePictureLayout::offsetOf(int x, int y) const
@@ -193,7 +241,7 @@ std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView 
     return layout;
 }
 
-std::variant<QByteArray, ImportRefusal>
+std::variant<RebuiltPicture, ImportRefusal>
 rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette& target)
 {
     auto layoutOrRefusal = gamePictureLayout(original);
@@ -208,42 +256,61 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
     }
 
     const PixelResolver pixels(edited, target);
-    QByteArray rebuilt = original.toByteArray();
-    char* bytes = rebuilt.data();
+    RebuiltPicture rebuilt{original.toByteArray(), 0};
+    char* bytes = rebuilt.bytes.data();
     const qsizetype pixelsEnd = kVantorHeaderSize + layout.storedSize;
+    // The original's index at a position; beyond the stored bytes the reader shows 0.
+    const auto originalAt = [&](qsizetype offset) {
+        return offset < pixelsEnd ? std::uint8_t(bytes[offset]) : std::uint8_t(0);
+    };
     std::vector<int> row(size_t(layout.width));
     Tally notOpaque, notInPalette, beyondStored;
     for (int y = 0; y < layout.height; ++y) {
         const bool resolved = pixels.resolveRow(y, row.data());
         const qsizetype rowStart = layout.offsetOf(0, y);
         if (resolved && rowStart + layout.width <= pixelsEnd) {
-            std::copy(row.begin(), row.end(), bytes + rowStart); // the common case, at speed
+            // The common case, at speed.
+            if (pixels.keepsOwnIndices()) {
+                std::copy(row.begin(), row.end(), bytes + rowStart);
+                continue;
+            }
+            for (int x = 0; x < layout.width; ++x)
+                bytes[rowStart + x] = char(pixels.indexFor(row[size_t(x)], originalAt(rowStart + x),
+                                                           rebuilt.severalCandidates));
             continue;
         }
         for (int x = 0; x < layout.width; ++x) {
-            const int index = row[size_t(x)];
             const qsizetype offset = rowStart + x;
-            if (index == kNotOpaque)
+            if (row[size_t(x)] == kNotOpaque) {
                 notOpaque.add(x, y, pixels.colourAt(x, y));
-            else if (index == kNotInPalette)
+                continue;
+            }
+            if (row[size_t(x)] == kNotInPalette) {
                 notInPalette.add(x, y, pixels.colourAt(x, y));
-            else if (offset < pixelsEnd)
+                continue;
+            }
+            const int index =
+                pixels.indexFor(row[size_t(x)], originalAt(offset), rebuilt.severalCandidates);
+            if (offset < pixelsEnd)
                 bytes[offset] = char(index);
-            else if (index != 0) // the reader shows such a pixel as index 0
+            else if (index != 0)
                 beyondStored.add(x, y, pixels.colourAt(x, y));
         }
     }
     if (notOpaque.count > 0)
         return notOpaque.refusal(ImportRefusal::Reason::NotOpaque);
-    if (notInPalette.count > 0)
-        return notInPalette.refusal(ImportRefusal::Reason::NotInPalette);
+    if (notInPalette.count > 0) {
+        ImportRefusal r = notInPalette.refusal(ImportRefusal::Reason::NotInPalette);
+        r.originalSize = QSize(layout.width, layout.height);
+        return r;
+    }
     if (beyondStored.count > 0)
         return beyondStored.refusal(ImportRefusal::Reason::BeyondStoredBytes);
     return rebuilt;
 }
 
 QString importRefusalText(const ImportRefusal& r, const QString& originalPath,
-                          const QString& palettePath)
+                          const QString& palettePath, const QString& paletteChoice)
 {
     using Reason = ImportRefusal::Reason;
     const QString where = messages::tr("the first at x %1, y %2 from the top left")
@@ -269,12 +336,13 @@ QString importRefusalText(const ImportRefusal& r, const QString& originalPath,
     case Reason::NotInPalette:
         return messages::tr("Pixels whose colour is not in the palette %1: %2, %3 (red %4, "
                             "green %5, blue %6).")
-            .arg(palettePath)
-            .arg(r.pixelCount)
-            .arg(where)
-            .arg(qRed(r.firstColour))
-            .arg(qGreen(r.firstColour))
-            .arg(qBlue(r.firstColour));
+                   .arg(palettePath)
+                   .arg(r.pixelCount)
+                   .arg(where)
+                   .arg(qRed(r.firstColour))
+                   .arg(qGreen(r.firstColour))
+                   .arg(qBlue(r.firstColour)) +
+               otherPaletteHint(r, palettePath, paletteChoice);
     case Reason::BeyondStoredBytes:
         return messages::tr("Pixels beyond the bytes the original %1 stores, which can only be "
                             "index 0: %2, %3.")

@@ -50,14 +50,24 @@ struct ImportRefusal {
 
 std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original);
 
+struct RebuiltPicture {
+    QByteArray bytes;
+    // Pixels whose colour changed and that more than one palette entry has: each took the
+    // first of them, which need not be the one the editor meant.
+    qsizetype severalCandidates = 0;
+};
+
 // The target palette's index for each pixel: the edited image's own indices when its colour
-// table is exactly that palette (so that entries of equal colour keep their indices),
-// otherwise the first entry of the pixel's exact colour.
-std::variant<QByteArray, ImportRefusal>
+// table is exactly that palette; otherwise the original's index wherever the pixel still has
+// that entry's colour (so that entries of equal colour keep their indices, whatever the
+// editor did to its palette), and the first entry of the pixel's exact colour where the
+// colour changed.
+std::variant<RebuiltPicture, ImportRefusal>
 rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette& target);
 
-// The refusal as a sentence; the paths name the original and the palette used.
+// The refusal as a sentence; the paths name the original and the palette used, and
+// `paletteChoice` says how the user chooses another palette.
 QString importRefusalText(const ImportRefusal& refusal, const QString& originalPath,
-                          const QString& palettePath);
+                          const QString& palettePath, const QString& paletteChoice);
 
 } // namespace brantel

@@ -102,6 +102,8 @@ ImportRequest frmImport::request() const
     } else {
         request.palette = m_ui->txtPalette->text();
     }
+    request.paletteChoice =
+        tr("\"Chosen by each original's palette index\" or \"This palette file:\" above");
     return request;
 }
 
@@ -137,9 +139,11 @@ void frmImport::importPictures()
 
 void frmImport::showOutcome(const ImportOutcome& outcome)
 {
-    const QString result = outcome.written.isEmpty()
-                               ? tr("Refused: %1").arg(outcome.reason)
-                               : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
+    QString result = outcome.written.isEmpty()
+                         ? tr("Refused: %1").arg(outcome.reason)
+                         : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
+    if (!outcome.note.isEmpty())
+        result += QLatin1Char(' ') + outcome.note;
     m_results.append(
         {{QFileInfo(outcome.edited).fileName(), result}, QDir::toNativeSeparators(outcome.edited)});
     m_ui->lstResults->scrollToBottom();

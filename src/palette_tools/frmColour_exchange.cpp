@@ -151,8 +151,9 @@ void frmColour::exportPalette()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += format->extension;
-    const FileWriteResult written =
-        writeWholeFile(path, format->encode(EditPalette, m_state.PaletteHeader));
+    const FileWriteResult written = writeWholeFile(
+        path, format->encode(
+                  {EditPalette, m_state.PaletteHeader, QFileInfo(path).completeBaseName(), {}}));
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
 }

@@ -111,6 +111,56 @@ private slots:
         QCOMPARE(readFile(f.path("orig/good.bmp")), kOriginal);
     }
 
+    // An edited bitmap is read by the program's own bitmap reader: any palette layout, and a
+    // broken one refused with that reader's reason.
+    void anEditedPaletteBitmapIsReadByTheProgramsReader()
+    {
+        CliFixture f;
+        f.write("orig/rle.bmp", kOriginal);
+        f.write("orig/broken.bmp", kOriginal);
+        f.write("p.pal", paletteFileBytes());
+        f.folder("out");
+        const QList<PaletteEntry> colours =
+            QList<PaletteEntry>(gradientPalette().begin(), gradientPalette().begin() + 16);
+        const PaletteBitmapFields rle4{.infoSize = 124,
+                                       .width = 2,
+                                       .height = 2,
+                                       .bitCount = 4,
+                                       .compression = 2,
+                                       .colours = colours};
+        f.write("ed/rle.bmp",
+                paletteBitmapFile(rle4, bytesOf({2, 0x76, 0, 0, 2, 0x98, 0, 0, 0, 1})));
+        f.write("ed/broken.bmp", paletteBitmapFile(rle4, bytesOf({0, 2, 0, 9, 0, 1})));
+        const CliResult r = f.run({"import", "--originals", "orig", "-o", "out", "--palette",
+                                   "p.pal", "ed/rle.bmp", "ed/broken.bmp"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.errorLines,
+                 QStringList{"ed/broken.bmp: The edited file ed/broken.bmp cannot be read as a "
+                             "picture: This file is not a valid bitmap file: its compressed pixels "
+                             "run past the edge of the picture."});
+        QCOMPARE(readFile(f.path("out/rle.bmp")), vantorFile(2, 2, bytesOf({9, 8, 7, 6}), 12));
+    }
+
+    // A changed pixel whose new colour two palette entries have takes the first, and the
+    // run says so; the unchanged pixels keep their indices.
+    void aChangedPixelOfAColourOfSeveralEntriesIsNoted()
+    {
+        CliFixture f;
+        f.write("orig/a.bmp", kOriginal);
+        Palette twice = gradientPalette(); // entry 9 has entry 5's colour
+        twice[9] = twice[5];
+        f.write("p.pal", paletteFileOf(twice));
+        f.folder("out");
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {5, 2, 3, 4}));
+        const CliResult r =
+            f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal", "ed/a.png"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.errorLines,
+                 QStringList{"ed/a.png: Changed pixels whose colour more than one palette entry "
+                             "has, each of which took the first of them: 1."});
+        QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({5, 2, 3, 4}), 12));
+    }
+
     // Originals copied from the game keep its letter case: each is found, and the rebuilt
     // picture takes the original's name as it stands.
     void anOriginalIsFoundWhateverItsLetterCase()
@@ -147,13 +197,17 @@ private slots:
         const QStringList run{"import", "--originals",   "orig", "-o",
                               "out",    "--palette-dir", "pals"};
 
-        // Only in a sub-folder: the default palette is taken, which lacks the colours.
+        // Only in a sub-folder: the default palette is taken, which lacks the colours; with
+        // every pixel missing, the reason says what to do.
         const CliResult flat = f.run(run + QStringList{"--palette", "black.pal", "ed/twelve.png"});
         QCOMPARE(flat.exitCode, 1);
         QCOMPARE(flat.errorLines,
                  QStringList{"ed/twelve.png: Pixels whose colour is not in the palette black.pal: "
                              "4, the first at x 0, y 0 from the top left (red 50, green 205, "
-                             "blue 25)."});
+                             "blue 25). Most of its pixels are not in that palette: the picture "
+                             "was probably converted with another palette than black.pal. Choose "
+                             "the palette the conversion used: --palette FILE, or --palette-dir "
+                             "DIR with --search-subfolders."});
 
         // No 7.pal and a default palette that is gone: the look-up's own message is the reason.
         f.setDefaultPaletteSetting(f.path("gone.pal"));

@@ -32,10 +32,12 @@ QByteArray riffHeaded()
     return standardRiffHeader() + bytesOf({10, 20, 30, 40}) + QByteArray(1020, '\0');
 }
 
-QByteArray jascOf(const QByteArray& firstLine)
+QByteArray jascOf(const QList<QByteArray>& firstLines)
 {
-    QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n" + firstLine + "\r\n";
-    for (int i = 1; i < 256; ++i)
+    QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+    for (const QByteArray& line : firstLines)
+        text += line + "\r\n";
+    for (qsizetype i = firstLines.size(); i < 256; ++i)
         text += "0 0 0\r\n";
     return text;
 }
@@ -80,13 +82,26 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("written");
 
-        QByteArray act = bytesOf({255, 0, 0, 0, 128, 0, 1, 2, 3}) + QByteArray(759, '\0');
-        act += bytesOf({1, 0, 0xFF, 0xFF});
+        const QByteArray act = bytesOf({255, 0, 0, 0, 128, 0, 1, 2, 3}) + QByteArray(759, '\0');
         QTest::newRow("JASC to Adobe table") << kJasc << QStringList{"--to", "act"} << act;
+        QByteArray counted = act + bytesOf({0, 3, 0xFF, 0xFF});
+        QTest::newRow("772-byte table to JASC")
+            << counted << QStringList{"--to", "jasc"} << jascOf({"255 0 0", "0 128 0", "1 2 3"});
+        QTest::newRow("GIMP text to GIMP text keeps the colour names, named after the output")
+            << QByteArray("GIMP Palette\nName: Theirs\n#\n255 0 0 Fire\n0 128 0\n")
+            << QStringList{"--to", "gpl"}
+            << QByteArray("GIMP Palette\nName: out\nColumns: 16\n#\n255   0   0\tFire\n"
+                          "  0 128   0\tIndex 1\n") +
+                   [] {
+                       QByteArray rest;
+                       for (int i = 2; i < 256; ++i)
+                           rest += "  0   0   0\tIndex " + QByteArray::number(i) + '\n';
+                       return rest;
+                   }();
         QTest::newRow("6-bit table to JASC")
-            << darkTable() << QStringList{"--to", "jasc", "--six-bit"} << jascOf("4 125 255");
+            << darkTable() << QStringList{"--to", "jasc", "--six-bit"} << jascOf({"4 125 255"});
         QTest::newRow("8-bit table to JASC")
-            << darkTable() << QStringList{"--to", "jasc", "--eight-bit"} << jascOf("1 31 63");
+            << darkTable() << QStringList{"--to", "jasc", "--eight-bit"} << jascOf({"1 31 63"});
         QTest::newRow("own file, blue first, to RIFF")
             << riffHeaded() << QStringList{"--to", "riff", "--blue-first"}
             << standardRiffHeader() + bytesOf({30, 20, 10, 40}) + QByteArray(1020, '\0');

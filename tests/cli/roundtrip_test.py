@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """brantel-cli convert --format png|bmp, then import: the PNGs are the bitmaps' indices and
-palettes as Pillow reads them, and what an image editor may save comes back byte for byte.
+palettes as Pillow reads them, and what an image editor may save comes back byte for byte,
+true colour too where the palette holds a colour twice.
 
 usage: roundtrip_test.py BRANTEL_CLI DATA_DIR
 """
@@ -123,13 +124,6 @@ def editor_saves(png, folder):
     return paths
 
 
-def colours_unique(png):
-    with Image.open(png) as image:
-        palette = image.getpalette()
-        colours = [tuple(palette[i * 3:i * 3 + 3]) for i in range(256)]
-        return all(colours.count(colours[i]) == 1 for i in set(image.tobytes()))
-
-
 def round_trip(cli, originals, palette_args, work):
     pictures = sorted(os.listdir(originals))
     for fmt in ("bmp", "png"):
@@ -141,7 +135,7 @@ def round_trip(cli, originals, palette_args, work):
         check_png_is_the_bitmap(os.path.join(work, "png", name + ".png"),
                                 os.path.join(work, "bmp", picture))
 
-    def import_and_compare(edited_files, label, exact=lambda path: True):
+    def import_and_compare(edited_files, label):
         out = tempfile.mkdtemp(dir=work)
         run(cli, "import", "--originals", originals, "-o", out, *palette_args, *edited_files)
         for edited in edited_files:
@@ -149,7 +143,7 @@ def round_trip(cli, originals, palette_args, work):
             back = os.path.join(out, name)
             if not os.path.exists(back):
                 check(False, f"{label} {edited}: nothing written")
-            elif exact(edited):
+            else:
                 check(read(back) == read(os.path.join(originals, name)),
                       f"{label} {edited}: not the original byte for byte")
 
@@ -160,11 +154,9 @@ def round_trip(cli, originals, palette_args, work):
     for png in pngs:
         for kind, paths in editor_saves(png, os.path.join(work, "edited")).items():
             saves.setdefault(kind, []).extend(paths)
+    # Also true-colour saves of pictures that use two entries of one colour.
     for kind, paths in saves.items():
-        # A true-colour save cannot tell apart two entries of one colour: the first is taken.
-        unique = lambda path: colours_unique(
-            os.path.join(work, "png", os.path.basename(os.path.splitext(path)[0]) + ".png"))
-        import_and_compare(paths, kind, unique if kind.startswith("true") else lambda p: True)
+        import_and_compare(paths, kind)
 
 
 def an_edit_changes_only_its_pixel(cli, work):

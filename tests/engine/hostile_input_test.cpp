@@ -141,15 +141,19 @@ private slots:
         QTest::newRow("bitmap size image smaller than its rows")
             << withField32(kGoodBitmap, 34, 7) << "fewer pixels";
         QTest::newRow("bitmap 24 bits per pixel")
-            << windowsBitmapFile({.bitCount = 24}, QByteArray(8, 'q')) << "only uncompressed";
-        QTest::newRow("bitmap compressed")
-            << windowsBitmapFile({.compression = 1}, QByteArray(8, 'q')) << "only uncompressed";
-        QTest::newRow("bitmap with a 108-byte header")
-            << windowsBitmapFile({.infoSize = 108}, QByteArray(8, 'q')) << "only uncompressed";
-        QTest::newRow("bitmap with pixels elsewhere")
-            << windowsBitmapFile({.offBits = 1082}, QByteArray(8, 'q')) << "only uncompressed";
-        QTest::newRow("bitmap with 16 colours")
-            << windowsBitmapFile({.clrUsed = 16}, QByteArray(8, 'q')) << "only uncompressed";
+            << windowsBitmapFile({.bitCount = 24}, QByteArray(8, 'q'))
+            << "Save it as an 8-bit indexed picture";
+        QTest::newRow("bitmap compressed, without the end of its picture")
+            << windowsBitmapFile({.compression = 1}, QByteArray(8, 'q')) << "ends before";
+        QTest::newRow("bitmap compressed, its runs past the last row")
+            << windowsBitmapFile({.compression = 1}, bytesOf({0, 0, 0, 0, 0, 0, 3, 1, 0, 1}))
+            << "past the edge";
+        QTest::newRow("bitmap 2 bits per pixel")
+            << windowsBitmapFile({.bitCount = 2}, QByteArray(8, 'q')) << "with a colour table";
+        QTest::newRow("bitmap run-length encoded, 32767 x 32767 in 8 bytes")
+            << windowsBitmapFile({.width = 32767, .height = 32767, .compression = 1},
+                                 QByteArray(8, 'q'))
+            << "fewer pixels";
         QTest::newRow("bitmap width 0")
             << windowsBitmapFile({.width = 0}, QByteArray(8, 'q')) << "between 1 and 32767";
         QTest::newRow("bitmap height 0")

@@ -317,6 +317,12 @@ private slots:
             F::AdobeTableCount, 0, 300);
         row("772-byte table counting 0", withCount(colourTable(), 0), P::NoColours,
             F::AdobeTableCount);
+        // Text of the size of a table, such as a palette of another program's text format.
+        QByteArray text = "Palette\r\n";
+        while (text.size() < 780)
+            text += "12 34 56\r\n";
+        row("768 bytes of text", text.first(766) + "\r\n", P::OtherText, F::BrantelFile);
+        row("772 bytes of text", text.first(770) + "\r\n", P::OtherText, F::BrantelFile);
     }
     void damagedAndHostileFilesAreRefused()
     {
@@ -391,7 +397,7 @@ private slots:
         QTest::newRow("pal") << "pal" << F::BrantelFile << true;
         QTest::newRow("jasc") << "jasc" << F::JascText << false;
         QTest::newRow("gpl") << "gpl" << F::GimpText << false;
-        QTest::newRow("act") << "act" << F::AdobeTableCount << false;
+        QTest::newRow("act") << "act" << F::ColourTable << false;
         QTest::newRow("riff") << "riff" << F::MicrosoftRiff << true;
     }
     void everyWriterReadsBackToTheSameColours()
@@ -402,16 +408,19 @@ private slots:
         const PaletteExportFormat* writer = paletteExportFormat(key);
         QVERIFY(writer);
         for (const Palette& colours : {distinctColours(), darkColours()}) {
-            const QList<PaletteReading> readings = readingsOf(writer->encode(colours, {}));
+            const QList<PaletteReading> readings =
+                readingsOf(writer->encode({colours, {}, {}, {}}));
             const auto it =
                 std::find_if(readings.begin(), readings.end(),
                              [&](const PaletteReading& r) { return r.format == format; });
             QVERIFY(it != readings.end());
             QCOMPARE(it->count, 256);
             QCOMPARE(it->entries, keepsFlags ? colours : rgbOnly(colours));
-            // Only the two byte orders behind one RIFF header remain to be chosen between.
-            QCOMPARE(readings.size(),
-                     format == F::BrantelFile || format == F::MicrosoftRiff ? 2 : 1);
+            // Only the two byte orders behind one RIFF header remain to be chosen between,
+            // and a table of values all at most 63, which may be a 6-bit one.
+            const bool twoReadings = format == F::BrantelFile || format == F::MicrosoftRiff ||
+                                     (format == F::ColourTable && colours == darkColours());
+            QCOMPARE(readings.size(), twoReadings ? 2 : 1);
         }
     }
 
@@ -424,11 +433,15 @@ private slots:
         QTest::newRow("jasc") << "jasc" << -1
                               << QByteArray("JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n1 7 254\r\n")
                               << QByteArray("\r\n255 249 0\r\n");
+        // The name comes before the columns: a reader that finds no Name: line takes the
+        // Columns: line for the first colour.
         QTest::newRow("gpl") << "gpl" << -1
-                             << QByteArray("GIMP Palette\nColumns: 16\n#\n  0   0 255\tIndex 0\n")
+                             << QByteArray("GIMP Palette\nName: lush 12\nColumns: 16\n#\n"
+                                           "  0   0 255\tIndex 0\n")
                              << QByteArray("\n255 249   0\tIndex 255\n");
-        QTest::newRow("act") << "act" << 772 << bytesOf({0, 0, 255, 1, 7, 254})
-                             << bytesOf({255, 249, 0, 1, 0, 0xFF, 0xFF});
+        // The table's base form: 768 bytes, no count.
+        QTest::newRow("act") << "act" << 768 << bytesOf({0, 0, 255, 1, 7, 254})
+                             << bytesOf({254, 242, 1, 255, 249, 0});
         QTest::newRow("riff") << "riff" << 1048
                               << QByteArray("RIFF") + le32(1040) + "PAL data" + le32(1028) +
                                      le16(0x300) + le16(256) + bytesOf({0, 0, 255, 0, 1, 7, 254, 1})
@@ -442,7 +455,8 @@ private slots:
         QFETCH(int, size);
         QFETCH(QByteArray, start);
         QFETCH(QByteArray, end);
-        const QByteArray written = paletteExportFormat(key)->encode(distinctColours(), {});
+        const QByteArray written =
+            paletteExportFormat(key)->encode({distinctColours(), {}, "lush 12", {}});
         if (size >= 0)
             QCOMPARE(written.size(), size);
         QVERIFY2(written.startsWith(start), written.first(60).toHex(' ').constData());
@@ -452,7 +466,8 @@ private slots:
     void theProgramsOwnFileKeepsTheHeaderItWasReadWith()
     {
         const QByteArray header("a header of 24 bytes....");
-        const QByteArray written = paletteExportFormat("pal")->encode(distinctColours(), header);
+        const QByteArray written =
+            paletteExportFormat("pal")->encode({distinctColours(), header, {}, {}});
         QCOMPARE(written.first(24), header);
         QCOMPARE(readingsOf(written).first().header, header);
     }
@@ -505,6 +520,26 @@ private slots:
         const PaletteExportFormat* format =
             formatNamedOtherwise(name, *paletteExportFormat(chosen));
         QCOMPARE(format ? format->key : QString(), named);
+    }
+
+    // Colour names read from GIMP text are written again, each on its own line; colours
+    // without one are named by their index.
+    void gimpColourNamesAreKept()
+    {
+        const QByteArray source("GIMP Palette\nName: Shipped\nColumns: 4\n# made elsewhere\n"
+                                "255 0 0 Bright red\n0 255 0\n 0 0 255\tDeep\tsea blue \n");
+        const QList<PaletteReading> readings = readingsOf(source);
+        QCOMPARE(readings.first().colourNames, (QStringList{"Bright red", "", "Deep\tsea blue"}));
+        QStringList names = readings.first().colourNames;
+        names[1] = "two\nlines";
+        const QByteArray written =
+            paletteExportFormat("gpl")->encode({readings.first().entries, {}, "out", names});
+        QVERIFY2(written.startsWith("GIMP Palette\nName: out\nColumns: 16\n#\n"
+                                    "255   0   0\tBright red\n  0 255   0\ttwo lines\n"
+                                    "  0   0 255\tDeep\tsea blue\n  0   0   0\tIndex 3\n"),
+                 written.first(160).constData());
+        QCOMPARE(readingsOf(written).first().colourNames.first(3),
+                 (QStringList{"Bright red", "two lines", "Deep\tsea blue"}));
     }
 };
 

@@ -46,6 +46,16 @@ QImage indexedImage(int width, int height, const QList<int>& indices)
     return image;
 }
 
+// A 2 x 2 indexed image of another colour table, pixels row by row from the top.
+QImage withTable(const QList<QRgb>& table, const QList<int>& indices)
+{
+    QImage image(2, 2, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int i = 0; i < 4; ++i)
+        image.setPixel(i % 2, i / 2, uint(indices[i]));
+    return image;
+}
+
 // The same picture as true colour.
 QImage trueColourImage(int width, int height, const QList<int>& indices)
 {
@@ -112,8 +122,8 @@ private slots:
         for (const QImage& image :
              {indexedImage(width, height, edited), trueColourImage(width, height, edited)}) {
             const auto result = rebuildGamePicture(before, image, targetPalette());
-            QVERIFY(std::holds_alternative<QByteArray>(result));
-            QCOMPARE(std::get<QByteArray>(result), withStoredBytes(before, expected));
+            QVERIFY(std::holds_alternative<RebuiltPicture>(result));
+            QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, expected));
         }
     }
 
@@ -124,9 +134,9 @@ private slots:
         const QByteArray before = original(1, 10, QByteArray(16, char(5)));
         QList<int> zeros{9, 9, 9, 9, 9, 9, 9, 9, 0, 0};
         const auto kept = rebuildGamePicture(before, indexedImage(1, 10, zeros), targetPalette());
-        QVERIFY(std::holds_alternative<QByteArray>(kept));
+        QVERIFY(std::holds_alternative<RebuiltPicture>(kept));
         QCOMPARE(
-            std::get<QByteArray>(kept),
+            std::get<RebuiltPicture>(kept).bytes,
             withStoredBytes(before, bytesOf({9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5, 9, 5})));
 
         QList<int> painted = zeros;
@@ -140,44 +150,67 @@ private slots:
         QCOMPARE(r.firstPixel, QPoint(0, 9));
     }
 
-    // The indices an editor kept, or the colours it saved, come back as the same indices.
+    // The indices an editor kept, or the colours it saved, come back as the same indices: a
+    // pixel that still has the colour of the original's entry at its place keeps that entry,
+    // whatever the editor did to the palette; a changed one takes the first entry of its
+    // colour, and is counted when other entries have that colour too.
     void findsEachPixelsIndex_data()
     {
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QImage>("edited");
         QTest::addColumn<QList<int>>("expected");
-        // Entries 100 and 200 share a colour: only the palette's own table tells them apart.
+        QTest::addColumn<int>("severalCandidates");
+        // Entries 100 and 200 share a colour.
+        const QByteArray before = bytesOf({1, 2, 3, 4});
         const QList<int> pixels{100, 200, 0, 255};
         QTest::newRow("the target's own table: indices as they are")
-            << indexedImage(2, 2, pixels) << QList<int>{100, 200, 0, 255};
-        QTest::newRow("true colour: the first entry of each colour")
-            << trueColourImage(2, 2, pixels) << QList<int>{100, 100, 0, 255};
-        QTest::newRow("true colour with an opaque alpha channel")
-            << indexedImage(2, 2, pixels).convertToFormat(QImage::Format_ARGB32)
-            << QList<int>{100, 100, 0, 255};
+            << before << indexedImage(2, 2, pixels) << QList<int>{100, 200, 0, 255} << 0;
+        QTest::newRow("true colour, changed: the first entry of each colour")
+            << before << trueColourImage(2, 2, pixels) << QList<int>{100, 100, 0, 255} << 2;
+        QTest::newRow("true colour with an opaque alpha channel, changed")
+            << before << indexedImage(2, 2, pixels).convertToFormat(QImage::Format_ARGB32)
+            << QList<int>{100, 100, 0, 255} << 2;
 
         // An editor that sorted the palette the other way round and dropped unused entries.
-        QImage reordered(2, 2, QImage::Format_Indexed8);
         const Palette target = targetPalette();
-        reordered.setColorTable({colourOf(target, 255), colourOf(target, 0), colourOf(target, 17),
-                                 colourOf(target, 100)});
-        reordered.setPixel(0, 0, 3);
-        reordered.setPixel(1, 0, 2);
-        reordered.setPixel(0, 1, 1);
-        reordered.setPixel(1, 1, 0);
-        QTest::newRow("reordered, shortened table: by colour")
-            << reordered << QList<int>{100, 17, 0, 255};
+        const QImage reordered = withTable({colourOf(target, 255), colourOf(target, 0),
+                                            colourOf(target, 17), colourOf(target, 100)},
+                                           {3, 2, 1, 0});
+        QTest::newRow("reordered, shortened table, changed: by colour")
+            << before << reordered << QList<int>{100, 17, 0, 255} << 1;
+
+        const QByteArray duplicates = bytesOf({200, 100, 200, 5});
+        const QList<int> sameColours{100, 100, 100, 5};
+        QTest::newRow("true colour, unchanged") << duplicates << trueColourImage(2, 2, sameColours)
+                                                << QList<int>{200, 100, 200, 5} << 0;
+        QTest::newRow("opaque alpha, unchanged")
+            << duplicates << indexedImage(2, 2, sameColours).convertToFormat(QImage::Format_ARGB32)
+            << QList<int>{200, 100, 200, 5} << 0;
+        // As an editor rewrites the palette: the colours used, each once.
+        QTest::newRow("a palette of the used colours only, unchanged")
+            << duplicates << withTable({colourOf(target, 5), colourOf(target, 100)}, {1, 1, 1, 0})
+            << QList<int>{200, 100, 200, 5} << 0;
+        QTest::newRow("one pixel changed to a colour of two entries")
+            << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 100, 2, 3})
+            << QList<int>{200, 100, 2, 3} << 1;
+        QTest::newRow("one pixel changed to a colour of one entry")
+            << bytesOf({200, 1, 2, 3}) << trueColourImage(2, 2, {100, 9, 2, 3})
+            << QList<int>{200, 9, 2, 3} << 0;
     }
     void findsEachPixelsIndex()
     {
+        QFETCH(QByteArray, stored);
         QFETCH(QImage, edited);
         QFETCH(QList<int>, expected);
-        const QByteArray before = original(2, 2, bytesOf({1, 2, 3, 4}));
+        QFETCH(int, severalCandidates);
+        const QByteArray before = original(2, 2, stored);
         const auto result = rebuildGamePicture(before, edited, targetPalette());
-        QVERIFY(std::holds_alternative<QByteArray>(result));
-        QByteArray stored;
+        QVERIFY(std::holds_alternative<RebuiltPicture>(result));
+        QByteArray indices;
         for (int index : expected)
-            stored.append(char(index));
-        QCOMPARE(std::get<QByteArray>(result), withStoredBytes(before, stored));
+            indices.append(char(index));
+        QCOMPARE(std::get<RebuiltPicture>(result).bytes, withStoredBytes(before, indices));
+        QCOMPARE(std::get<RebuiltPicture>(result).severalCandidates, severalCandidates);
     }
 
     void refusesWithTheReason_data()
@@ -245,13 +278,24 @@ private slots:
             offPalette.setPixel(p, qRgb(1, 2, 3));
         const auto result =
             rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})), offPalette, targetPalette());
-        QCOMPARE(importRefusalText(std::get<ImportRefusal>(result), "orig/a.bmp", "pal/12.pal"),
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(result), "orig/a.bmp", "pal/12.pal",
+                                   "--palette FILE"),
                  "Pixels whose colour is not in the palette pal/12.pal: 3, the first at x 1, y 0 "
+                 "from the top left (red 1, green 2, blue 3). Most of its pixels are not in that "
+                 "palette: the picture was probably converted with another palette than "
+                 "pal/12.pal. Choose the palette the conversion used: --palette FILE.");
+        QImage onePixelOff = trueColourImage(2, 2, {1, 2, 3, 4});
+        onePixelOff.setPixel(1, 1, qRgb(1, 2, 3));
+        const auto fewOff =
+            rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})), onePixelOff, targetPalette());
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(fewOff), "orig/a.bmp", "pal/12.pal",
+                                   "--palette FILE"),
+                 "Pixels whose colour is not in the palette pal/12.pal: 1, the first at x 1, y 1 "
                  "from the top left (red 1, green 2, blue 3).");
 
         const auto size = rebuildGamePicture(original(2, 2, bytesOf({1, 2, 3, 4})),
                                              indexedImage(1, 2, {1, 2}), targetPalette());
-        QCOMPARE(importRefusalText(std::get<ImportRefusal>(size), "orig/a.bmp", {}),
+        QCOMPARE(importRefusalText(std::get<ImportRefusal>(size), "orig/a.bmp", {}, {}),
                  "The edited picture is 1 x 2 pixels; the original orig/a.bmp is 2 x 2.");
     }
 

@@ -225,6 +225,48 @@ private slots:
         QCOMPARE(saved.mid(24 + 4, 4), bytesOf({3, 2, 1, 4}));
     }
 
+    // Bitmaps of other layouts open after the same question, their colours become the
+    // palette, and the bitmap written from them is the program's own layout of the picture.
+    void otherPaletteLayoutsOpenAndAreWrittenInTheProgramsLayout_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<PaletteEntry>>("colours");
+        QTest::addColumn<int>("pelsPerMeter"); // a 12-byte header has none
+        const QList<PaletteEntry> two = distinctColours(2);
+        QTest::newRow("OS/2 1.x, 1 bit")
+            << paletteBitmapFile({.infoSize = 12, .bitCount = 1, .colours = two},
+                                 packedRows({{0, 1, 0}, {1, 1, 0}}, 1))
+            << two << 0;
+        const QList<PaletteEntry> sixteen = distinctColours(16, 7);
+        QTest::newRow("124-byte header, RLE4")
+            << paletteBitmapFile(
+                   {.infoSize = 124, .bitCount = 4, .compression = 2, .colours = sixteen},
+                   bytesOf({3, 0x01, 0, 0, 0, 3, 0x11, 0x00, 0, 1}))
+            << sixteen << 2835;
+    }
+    void otherPaletteLayoutsOpenAndAreWrittenInTheProgramsLayout()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<PaletteEntry>, colours);
+        QFETCH(int, pelsPerMeter);
+        EngineFixture f;
+        writeFile(f.path("other.bmp"), file);
+        f.host.answers = {MessageAnswer::Yes};
+        QVERIFY(OpenPicture(f.s(), f.host, f.path("other.bmp")));
+        QCOMPARE(f.host.messages.size(), 1); // the question only
+        QVERIFY(f.s().IsWindowsBitmap);
+        for (qsizetype i = 0; i < 256; ++i)
+            QCOMPARE(f.s().PaletteTable[i], i < colours.size() ? colours[i] : PaletteEntry{});
+
+        QVERIFY(WriteBitmap(f.s(), f.host, f.path("written.bmp")).ok);
+        Palette table{};
+        std::copy(colours.begin(), colours.end(), table.begin());
+        QCOMPARE(
+            readFile(f.path("written.bmp")),
+            windowsBitmapFile({.width = 3, .height = 2, .clrUsed = 0, .pelsPerMeter = pelsPerMeter},
+                              bytesOf({0, 1, 0, 0, 1, 1, 0, 0}), table));
+    }
+
     void aZeroSizeImageMeansTheRowsSize()
     {
         EngineFixture f;

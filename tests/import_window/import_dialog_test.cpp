@@ -120,6 +120,41 @@ private slots:
         QVERIFY(f.host.messages.isEmpty());
     }
 
+    // A picture written with a note shows it; one converted with another palette, by the
+    // look of it, is refused with the way to choose the palette in this dialog.
+    void notesAndWhatToDoAreListed()
+    {
+        ImportFixture f;
+        f.s().AutoPal = false;
+        Palette twice = gradientPalette(); // entry 9 has entry 5's colour
+        twice[9] = twice[5];
+        writeFile(f.path("twice.pal"), paletteFileOf(twice));
+        writeFile(f.path("orig/a.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+        writeFile(f.path("orig/b.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {5, 2, 3, 4}));
+        QVERIFY(saveEdited(f.path("ed/b.png"), 2, 2, {9, 9, 9, 9}));
+
+        frmImport d(f.s(), f.host, f.preview);
+        childOf<QLineEdit>(&d, "txtPalette")->setText(f.path("twice.pal"));
+        f.addEdited(d, {"ed/a.png", "ed/b.png"});
+        f.runImport(d, "out");
+
+        const QString palette = f.path("twice.pal");
+        QCOMPARE(
+            f.results(d),
+            (QStringList{"a.png | Written to " + f.path("out/a.bmp") +
+                             " Changed pixels whose colour more than one palette entry has, "
+                             "each of which took the first of them: 1.",
+                         "b.png | Refused: Pixels whose colour is not in the palette " + palette +
+                             ": 4, the first at x 0, y 0 from the top left (red 9, green "
+                             "246, blue 4). Most of its pixels are not in that palette: the "
+                             "picture was probably converted with another palette than " +
+                             palette +
+                             ". Choose the palette the conversion used: \"Chosen by each "
+                             "original's palette index\" or \"This palette file:\" above."}));
+        QCOMPARE(readFile(f.path("out/a.bmp")), vantorFile(2, 2, bytesOf({5, 2, 3, 4}), 12));
+    }
+
     // Copy List among the dialog's own keys.
     void everyAccessKeyIsTheDialogsOnly()
     {

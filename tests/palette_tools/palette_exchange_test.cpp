@@ -78,7 +78,7 @@ QString formatOf(const QByteArray& bytes)
         return "riff";
     if (bytes.startsWith(kHeader) && bytes.size() == 1048)
         return "pal";
-    return bytes.size() == 772 ? "act" : "unknown";
+    return bytes.size() == 768 ? "act" : "unknown";
 }
 
 QList<QColor> firstCells(const EditorFixture& f, int count)
@@ -242,10 +242,11 @@ private slots:
         QTest::newRow("GIMP") << "GIMP palette (*.gpl)"
                               << "g"
                               << "g.gpl" << -1
-                              << QByteArray("GIMP Palette\nColumns: 16\n#\n255   0 255\tIndex 0\n");
+                              << QByteArray("GIMP Palette\nName: g\nColumns: 16\n#\n"
+                                            "255   0 255\tIndex 0\n");
         QTest::newRow("Adobe") << "Adobe colour table (*.act)"
                                << "a"
-                               << "a.act" << 772 << bytesOf({255, 0, 255, 254, 1, 255});
+                               << "a.act" << 768 << bytesOf({255, 0, 255, 254, 1, 255});
         QTest::newRow("Microsoft RIFF")
             << "Microsoft RIFF palette (red first) (*.pal)"
             << "r"
