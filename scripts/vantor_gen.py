@@ -11,6 +11,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 
 def vantor_picture(width, height, palette_index, row_padding=0, pixel=None, cut=0):
@@ -172,6 +173,47 @@ def other_palettes(colours):
     }
 
 
+def png_file(width, height, colour_type, pixels, palette=b"", transparency=b"",
+             interlaced=False, depth=8):
+    """A PNG of these pixel bytes, row by row from the top, each row stored unfiltered."""
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
+    row = width * channels
+
+    def rows(x0, y0, dx, dy):
+        for y in range(y0, height, dy):
+            line = pixels[y * row:(y + 1) * row]
+            yield b"\0" + b"".join(line[x * channels:(x + 1) * channels]
+                                    for x in range(x0, width, dx))
+
+    passes = ([(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4),
+               (1, 0, 2, 2), (0, 1, 1, 2)] if interlaced else [(0, 0, 1, 1)])
+    raw = b"".join(b"".join(rows(*p)) for p in passes if p[0] < width)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth,
+                                                            colour_type, 0, 0, int(interlaced)))
+    if palette:
+        out += chunk(b"PLTE", palette)
+    if transparency:
+        out += chunk(b"tRNS", transparency)
+    return out + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+def png_seeds():
+    palette = b"".join(bytes((r, g, b)) for r, g, b, _ in PALETTES["7.pal"][:16])
+    indexed = bytes((x + y) % 16 for y in range(9) for x in range(9))
+    return {
+        "palette.png": png_file(9, 9, 3, indexed, palette, transparency=b"\0\x80"),
+        "interlaced.png": png_file(9, 9, 3, indexed, palette, interlaced=True),
+        "beyond.png": png_file(3, 2, 3, bytes((0, 1, 40, 2, 200, 3)), palette[:12]),
+        "rgb.png": png_file(4, 3, 2, bytes(range(36))),
+        "grey-alpha.png": png_file(5, 2, 4, bytes(range(20))),
+    }
+
+
 def seeds(out_dir):
     pictures = {
         "vantor-plain.bmp": vantor_picture(30, 10, 99),
@@ -201,6 +243,7 @@ def seeds(out_dir):
         },
         "settings": {name: text.encode("utf-8") for name, text in SETTINGS_SEEDS.items()},
         "palette_formats": other_palettes(PALETTES["7.pal"]),
+        "png_decoder": png_seeds(),
     }
     for target, files in corpora.items():
         for name, data in files.items():

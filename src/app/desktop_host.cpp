@@ -1,6 +1,7 @@
 #include "desktop_host.h"
 
 #include "conversion/frmConvert.h"
+#include "engine/shown_text.h"
 #include "main_window/frmMain.h"
 #include "palette_tools/frmPalSelect.h"
 #include "palette_tools/frmPalToolbar.h"
@@ -66,6 +67,17 @@ MessageAnswer answerOf(QMessageBox::StandardButton button)
     }
 }
 
+// The message's own line breaks stay as they are; the names in it cannot break it,
+// overwrite it or reorder it.
+QString shownMessage(const QString& text)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QStringList lines = text.split(lineBreak);
+    for (QString& line : lines)
+        line = withControlsEscaped(line);
+    return lines.join(lineBreak);
+}
+
 } // namespace
 
 // Over the window the user is working in: a running conversion's dialog, for instance. A
@@ -79,16 +91,17 @@ MessageAnswer DesktopHost::messageBox(const QString& text, const QString& title,
         owner = QApplication::activeWindow(); // the About window, for instance
     if (!owner)
         owner = m_main;
+    const QString shown = shownMessage(text);
     frmConvert* run = runningConversion();
     if (!run || buttons != MessageButtons::Ok)
-        return answerOf(showMessageBox(owner, text, title, qtButtons(buttons), qtIcon(icon)));
+        return answerOf(showMessageBox(owner, shown, title, qtButtons(buttons), qtIcon(icon)));
     if (!run->showsMessages()) {
         run->holdMessage(text);
         return MessageAnswer::Ok;
     }
     bool stop = false;
     const QMessageBox::StandardButton answer = showMessageBox(
-        owner, text, title, qtButtons(buttons), qtIcon(icon),
+        owner, shown, title, qtButtons(buttons), qtIcon(icon),
         QCoreApplication::translate("DesktopHost", "Do not show again in this run"), stop);
     if (stop)
         run->stopShowingMessages();

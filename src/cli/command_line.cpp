@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "convert_command.h"
+#include "engine/shown_text.h"
 #include "exit_code.h"
 #include "extract_command.h"
 #include "import_command.h"
@@ -305,18 +306,49 @@ QString commandHelp(const Command& command)
         usage, QStringLiteral("Usage: brantel-cli %1 [options]").arg(command.name));
 }
 
+// The commands whose names begin with `prefix`: a line each, or the help of each.
+QString commandSummaries(QStringView prefix)
+{
+    QString summaries = tr("Commands:\n");
+    for (const Command& command : commands()) {
+        if (command.name.startsWith(prefix))
+            summaries += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
+    }
+    return summaries;
+}
+QString commandDetails(QStringView prefix)
+{
+    QString details;
+    for (const Command& command : commands()) {
+        if (command.name.startsWith(prefix))
+            details += u'\n' + commandHelp(command);
+    }
+    return details;
+}
+
 QString overallHelp()
 {
-    QString help = tr("Usage: brantel-cli COMMAND [options] ...\n"
-                      "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
-                      "engine of the desktop program.\n\nCommands:\n");
-    for (const Command& command : commands())
-        help += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
-    help += tr("\nbrantel-cli --version shows its version.\n\nExit status: 0 when everything was "
-               "done, 1 when any file failed (the others were still done), 2 for a usage error.\n");
-    for (const Command& command : commands())
-        help += u'\n' + commandHelp(command);
-    return help;
+    return tr("Usage: brantel-cli COMMAND [options] ...\n"
+              "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
+              "engine of the desktop program.\n\n") +
+           commandSummaries(u"") +
+           tr("\nbrantel-cli --version shows its version.\n\nExit status: 0 when everything was "
+              "done, 1 when any file failed (the others were still done), 2 for a usage "
+              "error.\n") +
+           commandDetails(u"");
+}
+
+QString paletteHelp()
+{
+    return tr("Usage: brantel-cli palette COMMAND [options] ...\n"
+              "Reads and writes palette files of other tools, recognised by their "
+              "content.\n\n") +
+           commandSummaries(u"palette ") + commandDetails(u"palette ");
+}
+
+bool isHelpOption(const QString& argument)
+{
+    return argument == QLatin1String("-h") || argument == QLatin1String("--help");
 }
 
 QString versionLine()
@@ -329,7 +361,8 @@ QString versionLine()
 
 int usageError(const QString& text)
 {
-    writeText(stderr, tr("brantel-cli: %1 See brantel-cli --help.\n").arg(text));
+    writeText(stderr,
+              tr("brantel-cli: %1 See brantel-cli --help.\n").arg(withControlsEscaped(text)));
     return kUsageError;
 }
 
@@ -354,8 +387,12 @@ int runCommand(const Command& command, const QStringList& arguments)
 int runCommandLine(const QStringList& arguments)
 {
     const QString name = arguments.value(1);
-    if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
+    if (isHelpOption(name)) {
         writeText(stdout, overallHelp());
+        return kEverythingDone;
+    }
+    if (name == QLatin1String("palette") && isHelpOption(arguments.value(2))) {
+        writeText(stdout, paletteHelp());
         return kEverythingDone;
     }
     if (name == QLatin1String("--version")) {

@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include "engine/shown_text.h"
 #include "stream_output.h"
 
 #include <cstdio>
@@ -27,8 +28,7 @@ Console::~Console()
 void Console::problem(const QString& subject, const QString& text)
 {
     clearStatus();
-    QString line = subject + QStringLiteral(": ") + text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+    const QString line = withControlsEscaped(subject + QStringLiteral(": ") + text);
     if (m_collected)
         m_collected->append(line);
     else

@@ -18,7 +18,7 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    // "<subject>: <text>" on a line of its own; line breaks in the text become blanks.
+    // "<subject>: <text>" on a line of its own, control characters escaped.
     void problem(const QString& subject, const QString& text);
     void status(const QString& text);
     void clearStatus();

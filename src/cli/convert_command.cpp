@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -78,14 +80,21 @@ public:
             setup.runPalette->restore(m_state);
     }
 
+    // Whatever goes wrong with one file, an allocation that fails included, is that file's
+    // failure: the run goes on with the next.
     FileOutcome convert(const PlannedFile& file)
     {
         m_host.setSubject(file.source);
         FileOutcome outcome;
-        if (file.output.isEmpty())
-            m_console.problem(file.source, file.problem);
-        else if (OpenPicture(m_state, m_host, file.source, {.reading = pixelReading()}))
-            outcome.written = writePicture(file);
+        try {
+            outcome.written = convertFile(file);
+        } catch (const std::bad_alloc&) {
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(messages::notEnoughMemory()));
+        } catch (const std::exception& e) {
+            m_console.problem(file.source,
+                              tr("Not converted: %1.").arg(QString::fromLocal8Bit(e.what())));
+        }
         forgetPicture();
         outcome.lines = std::exchange(m_lines, {});
         return outcome;
@@ -97,10 +106,14 @@ private:
         return {o.allowWindowsBitmaps, o.onSeveral};
     }
 
-    // A bitmap is written straight from a large picture's file; a PNG needs the pixels.
-    PixelReading pixelReading() const
+    bool convertFile(const PlannedFile& file)
     {
-        return m_setup.options.png ? PixelReading::IntoMemory : PixelReading::AsWritten;
+        if (file.output.isEmpty()) {
+            m_console.problem(file.source, file.problem);
+            return false;
+        }
+        return OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) &&
+               writePicture(file);
     }
 
     // A game picture of palette index 0 takes its colours from the temporary palette of the
@@ -124,7 +137,7 @@ private:
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png
-                                            ? WritePng(m_state, m_host, file.output)
+                                            ? WritePng(m_state, m_host, file.output, known)
                                             : WriteBitmap(m_state, m_host, file.output, known);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);

@@ -68,6 +68,29 @@ private:
     QHash<QString, std::optional<QSet<QString>>> m_names;
 };
 
+// The files a run has taken, by their folder resolved once: a file named twice (a.bmp and
+// ./a.bmp, or a tree and a file inside it) is converted once.
+class TakenFiles {
+public:
+    // False when the file was taken before.
+    bool take(const QString& path)
+    {
+        const QString folder = folderOf(path).toString();
+        auto resolved = m_folders.constFind(folder);
+        if (resolved == m_folders.cend())
+            resolved = m_folders.insert(folder, canonical(folder));
+        const QString key = resolved->isEmpty() ? path : *resolved + u'/' + fileNameOf(path);
+        if (m_taken.contains(key))
+            return false;
+        m_taken.insert(key);
+        return true;
+    }
+
+private:
+    QHash<QString, QString> m_folders;
+    QSet<QString> m_taken;
+};
+
 class Planner {
 public:
     Planner(const ConvertOptions& o, bool sizes)
@@ -140,15 +163,19 @@ private:
                 m_plan.outputFolders.append(folder);
                 lastFolder = folder;
             }
-            add(entry.path, entry.relative, m_options.files.size() > 1, entry.size);
-            m_plan.files.last().outputFolder = inSubFolder ? m_plan.outputFolders.size() - 1 : -1;
+            if (add(entry.path, entry.relative, m_options.files.size() > 1, entry.size))
+                m_plan.files.last().outputFolder =
+                    inSubFolder ? m_plan.outputFolders.size() - 1 : -1;
         }
     }
 
     // A PNG takes the picture's name with ".png" for its extension, so that a.bmp and a.BMP
     // of one folder can meet.
-    void add(const QString& source, const QString& relative, bool mayRepeat, qint64 size)
+    // False when the file was named before and is not planned again.
+    bool add(const QString& source, const QString& relative, bool mayRepeat, qint64 size)
     {
+        if (!m_taken.take(source))
+            return false;
         const QString output =
             m_options.outDir + u'/' + (m_options.png ? pngName(relative) : relative);
         const bool claimed = mayRepeat || m_options.png;
@@ -161,6 +188,7 @@ private:
                  {},
                  tr("Not converted: the earlier %1 already goes to %2.").arg(earlier, output),
                  0});
+        return true;
     }
 
     static QString pngName(const QString& relative)
@@ -192,6 +220,7 @@ private:
     ConvertPlan m_plan;
     OutputClaims m_claims;
     FreeNames m_freeNames;
+    TakenFiles m_taken;
 };
 
 } // namespace

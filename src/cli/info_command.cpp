@@ -4,6 +4,7 @@
 #include "console_host.h"
 #include "engine/picture_facts.h"
 #include "engine/picture_reader.h"
+#include "engine/shown_text.h"
 #include "exit_code.h"
 #include "platform/temp_folder.h"
 #include "stream_output.h"
@@ -28,9 +29,10 @@ QString tr(const char* text)
 // The rows of the information window, under its captions.
 QString factsBlock(const PictureFacts& facts)
 {
-    return tr("File Name:") + u' ' + facts.name + u'\n' + tr("File Size:") + u' ' + facts.size +
-           u'\n' + tr("Dimensions:") + u' ' + facts.dimensions + u'\n' + tr("Picture Format:") +
-           u' ' + facts.format + u'\n' + tr("Palette Index:") + u' ' + facts.index + u'\n';
+    return tr("File Name:") + u' ' + withControlsEscaped(facts.name) + u'\n' + tr("File Size:") +
+           u' ' + facts.size + u'\n' + tr("Dimensions:") + u' ' + facts.dimensions + u'\n' +
+           tr("Picture Format:") + u' ' + facts.format + u'\n' + tr("Palette Index:") + u' ' +
+           facts.index + u'\n';
 }
 
 // The same facts as numbers; a Windows bitmap carries no palette index.
@@ -69,7 +71,8 @@ int runInfo(const InfoOptions& o)
     qsizetype failed = 0;
     for (const QString& file : o.files) {
         host.setSubject(file);
-        if (!OpenPicture(s, host, file)) {
+        // The facts are in the header: a large picture's pixels stay in its file.
+        if (!OpenPicture(s, host, file, {.reading = PixelReading::AsWritten})) {
             ++failed;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/palette_export.h"
 #include "engine/palette_formats.h"
+#include "engine/shown_text.h"
 #include "exit_code.h"
 #include "platform/whole_file.h"
 #include "stream_output.h"
@@ -68,7 +69,7 @@ QString firstColours(const PaletteReading& reading)
 QString readingsBlock(const QString& file, const QList<PaletteReading>& readings)
 {
     const bool differ = readingsDiffer(readings);
-    QString block = tr("File:") + u' ' + file + u'\n';
+    QString block = tr("File:") + u' ' + withControlsEscaped(file) + u'\n';
     for (const PaletteReading& reading : differ ? readings : readings.first(1)) {
         QString format = paletteFormatName(reading.format);
         if (differ)
@@ -222,7 +223,8 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         return kSomeFilesFailed;
     }
     writeText(stdout, tr("%1 (%2) written as %3 (%4).\n")
-                          .arg(file, paletteFormatName(reading->format), out, target->name));
+                          .arg(withControlsEscaped(file), paletteFormatName(reading->format),
+                               withControlsEscaped(out), target->name));
     return kEverythingDone;
 }
 

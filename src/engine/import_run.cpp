@@ -1,21 +1,19 @@
 #include "import_run.h"
 
+#include "edited_picture.h"
 #include "messages.h"
-#include "palette_bitmap_decoder.h"
 #include "palette_file.h"
 #include "palette_finder.h"
 #include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
-#include "png_writer.h"
 #include "vantor_decoder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace brantel {
@@ -25,10 +23,6 @@ namespace {
 // No game picture is larger: its stored size is a signed 32-bit number.
 constexpr qint64 kLargestOriginal =
     qint64(std::numeric_limits<std::int32_t>::max()) + kVantorHeaderSize + kVantorTrailerSize;
-// Nor is an edited bitmap of at most 32,767 x 32,767 pixels larger than twice its rows at
-// 8 bits a pixel (run-length codes can make a file a little larger than its rows).
-constexpr qint64 kLargestEditedBitmap =
-    2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
 QString resolved(const QString& folder)
 {
@@ -63,51 +57,6 @@ private:
     Host& m_host;
     QString& m_reason;
 };
-
-QImage readWithImageReader(const QString& path, QString& reason)
-{
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2.")
-                     .arg(path, reader.errorString());
-    return image;
-}
-
-// A palette bitmap is read by the program's own bitmap reader, the one every other input
-// goes through, so that the import sees the indices and colours a conversion of it would.
-// A true-colour one holds colours only, which the image reader gives as well.
-QImage readEditedBitmap(const QString& path, QString& reason)
-{
-    const FileReadResult file = readWholeFile(path, kLargestEditedBitmap);
-    if (!file.ok) {
-        reason = messages::pictureUnreadable(path, file.reason);
-        return {};
-    }
-    const auto decoded = decodePaletteBitmap(file.bytes);
-    if (const auto* problem = std::get_if<PictureProblem>(&decoded)) {
-        if (*problem == PictureProblem::TrueColourBitmap)
-            return readWithImageReader(path, reason);
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2")
-                     .arg(path, messages::pictureProblem(*problem));
-        return {};
-    }
-    const PictureRecord& picture = std::get<PictureRecord>(decoded);
-    return indexedImage(picture, true, picture.ColourTable);
-}
-
-QImage readEdited(const QString& path, QString& reason)
-{
-    // A named pipe or a device would be read without end, or hang the open itself.
-    if (!QFileInfo(path).isFile()) {
-        reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
-        return {};
-    }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && sniffKind(file.peek(2)) == PictureKind::WindowsBitmap)
-        return readEditedBitmap(path, reason);
-    return readWithImageReader(path, reason);
-}
 
 QString severalCandidatesNote(qsizetype pixels)
 {
@@ -157,8 +106,13 @@ PreparedImport ImportRun::prepare(const QString& editedFile)
         return prepared;
     }
     prepared.target = m_request.outDir + u'/' + originalName;
-    prepared.rebuilt =
-        rebuild(m_request.originalsDir + u'/' + originalName, editedFile, prepared.reason);
+    // A picture too large for the memory there is fails alone.
+    try {
+        prepared.rebuilt =
+            rebuild(m_request.originalsDir + u'/' + originalName, editedFile, prepared.reason);
+    } catch (const std::bad_alloc&) {
+        prepared.reason = messages::tr("Not imported: %1.").arg(messages::notEnoughMemory());
+    }
     return prepared;
 }
 
@@ -203,9 +157,10 @@ std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
         reason = importRefusalText(*refused, originalPath, {}, {});
         return std::nullopt;
     }
-    const QImage edited = readEdited(editedFile, reason);
-    if (edited.isNull() ||
-        !loadPalette(originalPath, std::get<GamePictureLayout>(layout).paletteIndex, reason))
+    const GamePictureLayout& game = std::get<GamePictureLayout>(layout);
+    const QImage edited =
+        readEditedPicture(editedFile, QSize(game.width, game.height), originalPath, reason);
+    if (edited.isNull() || !loadPalette(originalPath, game.paletteIndex, reason))
         return std::nullopt;
     auto result = rebuildGamePicture(original.bytes, edited, m_state.PaletteTable);
     if (const auto* refused = std::get_if<ImportRefusal>(&result)) {

@@ -126,6 +126,12 @@ inline QString askContinueWithEqualFolders()
     return foldersEqual() + QStringLiteral("\r\n") + tr("Are you sure you want to continue?");
 }
 
+// Why a file could not be converted or imported.
+inline QString notEnoughMemory()
+{
+    return tr("there is not enough memory for it");
+}
+
 // Why a file made from the picture in memory would not replace that picture's own file.
 inline QString isThePictureItself()
 {

@@ -2,7 +2,6 @@
 
 #include "little_endian.h"
 #include "messages.h"
-#include "platform/file_lookup.h"
 #include "platform/whole_file.h"
 
 namespace brantel {
@@ -62,11 +61,12 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
     return header;
 }
 
+// A hidden file is read like any other: it is there, and was named on purpose.
 PaletteRead readPaletteFile(const QString& path)
 {
-    if (!isOrdinaryFile(path))
-        return messages::paletteMissing();
     const FileReadResult file = readFileStart(path, kPaletteFileSize);
+    if (file.notAFile)
+        return messages::paletteMissing();
     if (!file.ok)
         return messages::paletteUnreadable(path, file.reason);
     std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);

@@ -4,7 +4,6 @@
 #include "palette_binary_formats.h"
 #include "palette_file.h"
 #include "palette_text_formats.h"
-#include "platform/file_lookup.h"
 #include "platform/whole_file.h"
 
 #include <algorithm>
@@ -138,11 +137,12 @@ QString refusalText(const PaletteRefusal& r)
     return {};
 }
 
+// A hidden file is read like any other: it is there, and was named on purpose.
 std::variant<QList<PaletteReading>, QString> readPaletteFormats(const QString& path)
 {
-    if (!isOrdinaryFile(path))
-        return messages::paletteMissing();
     const FileReadResult file = readWholeFile(path, kLargestPaletteFile);
+    if (file.notAFile)
+        return messages::paletteMissing();
     if (!file.ok)
         return messages::paletteUnreadable(path, file.reason);
     PaletteDecoding decoded = decodePaletteFormats(file.bytes);

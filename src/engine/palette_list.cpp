@@ -3,12 +3,9 @@
 #include "little_endian.h"
 #include "messages.h"
 #include "palette_file.h"
-#include "platform/file_lookup.h"
 #include "platform/make_folder.h"
 
 #include <QFileInfo>
-
-#include <limits>
 
 namespace brantel {
 
@@ -54,15 +51,24 @@ QString problemText(PaletteListProblem problem, const QString& listFile)
 
 } // namespace
 
+std::optional<qint64> declaredListSize(QByteArrayView header)
+{
+    if (header.size() < kPaletteListHeaderSize)
+        return std::nullopt;
+    LittleEndianReader in(header, 4);
+    // 64-bit, so that a count near 2^32 cannot wrap into a small size.
+    return kPaletteListHeaderSize + qint64(in.read<std::uint32_t>()) * kListPaletteSize;
+}
+
 std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArrayView bytes)
 {
-    if (bytes.size() < kPaletteListHeaderSize)
+    const std::optional<qint64> declared = declaredListSize(bytes);
+    if (!declared)
         return PaletteListProblem::TooShort;
+    if (*declared > bytes.size())
+        return PaletteListProblem::CountPastEnd;
     LittleEndianReader in(bytes, 4);
     const std::uint32_t count = in.read<std::uint32_t>();
-    // 64-bit, so that a count near 2^32 cannot wrap into a small size.
-    if (std::int64_t(count) * kListPaletteSize > in.remaining() - 44)
-        return PaletteListProblem::CountPastEnd;
     in.skip(44);
 
     QList<ListPalette> palettes;
@@ -72,17 +78,26 @@ std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArra
     return palettes;
 }
 
+// A hidden file is read like any other: it is there, and was named on purpose.
 std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile)
 {
-    if (!isOrdinaryFile(listFile))
-        return messages::tr("The palette list file %1 does not exist.").arg(listFile);
-    constexpr qint64 largestList =
-        kPaletteListHeaderSize +
-        kListPaletteSize * qint64(std::numeric_limits<std::uint32_t>::max());
-    const FileReadResult file = readWholeFile(listFile, largestList);
-    if (!file.ok)
+    const auto unreadable = [&listFile](const QString& reason) {
         return messages::tr("The palette list file %1 could not be read: %2.")
-            .arg(listFile, file.reason);
+            .arg(listFile, reason);
+    };
+    const FileReadResult header = readFileStart(listFile, kPaletteListHeaderSize);
+    if (header.notAFile)
+        return messages::tr("The palette list file %1 does not exist.").arg(listFile);
+    if (!header.ok)
+        return unreadable(header.reason);
+    const std::optional<qint64> declared = declaredListSize(header.bytes);
+    if (!declared)
+        return problemText(PaletteListProblem::TooShort, listFile);
+    if (QFileInfo(listFile).size() < *declared)
+        return problemText(PaletteListProblem::CountPastEnd, listFile);
+    const FileReadResult file = readFileStart(listFile, *declared);
+    if (!file.ok)
+        return unreadable(file.reason);
     auto decoded = decodePaletteList(file.bytes);
     if (const auto* problem = std::get_if<PaletteListProblem>(&decoded))
         return problemText(*problem, listFile);

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace brantel {
@@ -36,11 +37,16 @@ enum class PaletteListProblem {
 inline constexpr qsizetype kPaletteListHeaderSize = 52;
 inline constexpr qsizetype kListPaletteSize = 256 * 4 + 4 + 4;
 
+// The size the header's count declares, up to the end of the last palette; nothing when
+// the header is cut short.
+std::optional<qint64> declaredListSize(QByteArrayView header);
+
 // The palettes in file order. An entry whose fourth byte is 255 is stored red first,
 // every other entry blue first, as in a palette file.
 std::variant<QList<ListPalette>, PaletteListProblem> decodePaletteList(QByteArrayView bytes);
 
-// Reads and decodes the list file; when that fails, the message that says why.
+// Reads and decodes the list file; when that fails, the message that says why. Only the
+// palettes the count declares are read, and only once the file is known to hold them.
 std::variant<QList<ListPalette>, QString> readPaletteList(const QString& listFile);
 
 // The list file's name without its extension: the sub-folder its palettes can go into.

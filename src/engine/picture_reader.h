@@ -20,8 +20,8 @@ struct PictureOpenResult {
 };
 
 // Where the pixels of a large game picture wait until they are used: in memory, or, for a
-// caller that only writes the picture as a bitmap, in the picture's file, held open until
-// the next picture is read (see StreamedBitmap).
+// caller that only writes the picture as a bitmap or a PNG, in the picture's file, held
+// open until the next picture is read (see StreamedBitmap and StreamedPng).
 enum class PixelReading { IntoMemory, AsWritten };
 // Stored pixels of more than this many bytes are left in the file when read AsWritten.
 inline constexpr qint64 kPixelsLeftInFileAbove = 1 << 20;

@@ -214,6 +214,92 @@ private slots:
         QCOMPARE(allEntries(f.path("in")), QStringList{name}); // nothing else was made
     }
 
+    // A palette or a palette list whose name makes it hidden is there all the same: named
+    // on purpose, it is read.
+    void hiddenFilesNamedOnPurposeAreRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("convert --palette")
+            << QStringList{"convert", "-o", "out", "--palette", ".p.pal", "in/a.bmp"}
+            << "out/a.bmp";
+        QTest::newRow("extract") << QStringList{"extract", "-o", "out", ".list.vpl"} << "out/7.pal";
+        QTest::newRow("extract --palette")
+            << QStringList{"extract", "-o", "out", "--palette", ".p.pal", "list.vpl"}
+            << "out/7.pal";
+        QTest::newRow("palette convert")
+            << QStringList{"palette", "convert", ".p.pal", "-o", "out/p.gpl", "--to", "gpl"}
+            << "out/p.gpl";
+        QTest::newRow("palette info") << QStringList{"palette", "info", ".p.pal"} << QString();
+    }
+    void hiddenFilesNamedOnPurposeAreRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        CliFixture f;
+        f.write("in/a.bmp", kPicture);
+        f.write(".p.pal", kPalette);
+        f.write(".list.vpl", oneList());
+        f.write("list.vpl", oneList());
+        f.folder("out");
+
+        const CliResult r = f.run(arguments);
+
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo(f.path(written)).size() > 0);
+        else
+            QVERIFY(r.out.startsWith("File: .p.pal\n"));
+    }
+
+    // A name cannot break the line it is shown on, nor overwrite it, nor command the
+    // terminal: its control characters are shown as escapes, on stderr and in the facts.
+    void controlCharactersInNamesAreShownEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("carriage return") << "ok\rEVIL"
+                                         << "ok\\rEVIL";
+        QTest::newRow("line break") << "one\ntwo"
+                                    << "one\\ntwo";
+        QTest::newRow("escape code") << "red\x1b[31m"
+                                     << "red\\e[31m";
+        QTest::newRow("C1 control introducer") << QString("a") + QChar(0x9b) + "2J"
+                                               << "a\\x9b2J";
+        QTest::newRow("right-to-left override") << QString("gnp") + QChar(0x202e) + "txt"
+                                                << "gnp\\u202etxt";
+        QTest::newRow("a backslash itself") << "back\\rslash"
+                                            << "back\\\\rslash";
+    }
+    void controlCharactersInNamesAreShownEscaped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        CliFixture f;
+        f.write("in/" + name + ".bmp", kPicture);
+        f.write("in/bad" + name + ".bmp", "not a picture");
+        f.write(name + ".pal", kPalette);
+        f.folder("out");
+
+        const CliResult converted = f.run({"convert", "-o", "out", "--palette", name + ".pal", "--",
+                                           "in/bad" + name + ".bmp", "in/" + name + ".bmp"});
+        QCOMPARE(converted.errorLines,
+                 QStringList{"in/bad" + shown + ".bmp: This file is not a valid bitmap file."});
+        QCOMPARE(allEntries(f.path("out")), QStringList{name + ".bmp"});
+
+        const CliResult facts = f.run({"info", "--", "in/" + name + ".bmp"});
+        QVERIFY2(QString::fromLocal8Bit(facts.out).startsWith("File Name: " + shown + ".bmp\n"),
+                 facts.out.constData());
+        const CliResult palette = f.run({"palette", "info", "--", name + ".pal"});
+        QVERIFY2(QString::fromLocal8Bit(palette.out).startsWith("File: " + shown + ".pal\n"),
+                 palette.out.constData());
+        const CliResult missing = f.run({"info", "--", "in/no" + name + ".bmp"});
+        QCOMPARE(missing.errorLines,
+                 QStringList{"in/no" + shown +
+                             ".bmp: The file you seleted to be opened does not exist."});
+    }
+
     // Files and folders reached through links are read and written where the links lead.
     void pathsThroughLinksAreFollowed()
     {

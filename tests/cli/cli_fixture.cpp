@@ -57,13 +57,18 @@ CliResult CliFixture::run(const QStringList& arguments, const FileSizeLimit& lim
     return runLimited(arguments, limit);
 }
 
+CliResult CliFixture::runWithMemoryLimit(const QStringList& arguments, qint64 bytes) const
+{
+    return runLimited(arguments, std::nullopt, {}, bytes);
+}
+
 CliResult CliFixture::runWithOutputTo(const QStringList& arguments, const QString& file) const
 {
     return runLimited(arguments, std::nullopt, file);
 }
 
 CliResult CliFixture::runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit,
-                                 const QString& outputFile) const
+                                 const QString& outputFile, qint64 memoryBytes) const
 {
     QProcess process;
     if (!outputFile.isEmpty())
@@ -73,7 +78,7 @@ CliResult CliFixture::runLimited(const QStringList& arguments, std::optional<Fil
     environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
-    process.setChildProcessModifier([limit] {
+    process.setChildProcessModifier([limit, memoryBytes] {
         // Without these a privileged tool reads past any permission bits.
         ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
         ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
@@ -81,6 +86,10 @@ CliResult CliFixture::runLimited(const QStringList& arguments, std::optional<Fil
             std::signal(SIGXFSZ, limit->crash ? SIG_DFL : SIG_IGN);
             const rlimit small{rlim_t(limit->bytes), rlim_t(limit->bytes)};
             ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        if (memoryBytes > 0) {
+            const rlimit memory{rlim_t(memoryBytes), rlim_t(memoryBytes)};
+            ::setrlimit(RLIMIT_AS, &memory);
         }
     });
     process.start(QStringLiteral(BRANTEL_CLI), arguments);

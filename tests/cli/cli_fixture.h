@@ -43,12 +43,15 @@ public:
         bool crash = false;
     };
     CliResult run(const QStringList& arguments, const FileSizeLimit& limit) const;
+    // With the tool's address space limited to `bytes`: memory it cannot have makes an
+    // allocation fail.
+    CliResult runWithMemoryLimit(const QStringList& arguments, qint64 bytes) const;
     // With standard output going to this file (such as /dev/full) instead of the result.
     CliResult runWithOutputTo(const QStringList& arguments, const QString& file) const;
 
 private:
     CliResult runLimited(const QStringList& arguments, std::optional<FileSizeLimit> limit,
-                         const QString& outputFile = {}) const;
+                         const QString& outputFile = {}, qint64 memoryBytes = 0) const;
 
     QTemporaryDir m_dir;
 };

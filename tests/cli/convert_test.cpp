@@ -277,6 +277,45 @@ private slots:
                  expectedBitmap(2, 2, bytesOf({3, 4, 0, 0, 1, 2, 0, 0})));
     }
 
+    // However often and however spelled a file is named, it is converted once: it is said
+    // once what became of it, and no second conversion is taken for a clash of names.
+    void aFileNamedTwiceIsConvertedOnce_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("errorLines");
+        QTest::addColumn<QStringList>("written");
+        const QStringList onlyA{"a.bmp"};
+        QTest::newRow("the same name twice")
+            << QStringList{"in/a.bmp", "in/a.bmp"} << QStringList() << onlyA;
+        QTest::newRow("other spellings of the path")
+            << QStringList{"in/a.bmp", "./in/a.bmp", "in//a.bmp", "in/../in/a.bmp"} << QStringList()
+            << onlyA;
+        QTest::newRow("an invalid picture twice")
+            << QStringList{"in/bad.bmp", "in/a.bmp", "./in/bad.bmp"}
+            << QStringList{"in/bad.bmp: This file is not a valid bitmap file."} << onlyA;
+        QTest::newRow("a tree and a file in it")
+            << QStringList{"-r", "in/sub", "in/sub/b.bmp"} << QStringList() << QStringList{"b.bmp"};
+    }
+    void aFileNamedTwiceIsConvertedOnce()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, errorLines);
+        QFETCH(QStringList, written);
+        CliFixture f;
+        f.write("in/a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("in/bad.bmp", "not a picture");
+        f.write("in/sub/b.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("p.pal", kPalette);
+        f.folder("out");
+
+        const CliResult r =
+            f.run(QStringList{"convert", "-j", "2", "-o", "out", "--palette", "p.pal"} + files);
+
+        QCOMPARE(r.errorLines, errorLines);
+        QCOMPARE(r.exitCode, errorLines.isEmpty() ? 0 : 1);
+        QCOMPARE(allEntries(f.path("out")), written);
+    }
+
     // A bitmap already in the output folder as a link: the link stays and the file it leads
     // to is replaced, beside a bitmap written under a free name.
     void anOutputThatIsALinkIsWrittenThrough()

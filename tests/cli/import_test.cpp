@@ -111,6 +111,42 @@ private slots:
         QCOMPARE(readFile(f.path("orig/good.bmp")), kOriginal);
     }
 
+    // What the image decoders find wrong with a file is said in its one line, not printed
+    // by them on lines of their own; a palette PNG's indices beyond its palette are refused,
+    // not taken as index 0.
+    void decoderTroubleIsOneLineNamingTheFile()
+    {
+        CliFixture f;
+        for (const char* name : {"noplte", "beyond", "short", "huge", "good"})
+            f.write(QStringLiteral("orig/%1.bmp").arg(name), kOriginal);
+        f.write("p.pal", paletteFileBytes());
+        f.folder("out");
+        f.write("ed/noplte.png", palettePng(2, 2, bytesOf({0, 1, 2, 3}), 0));
+        f.write("ed/beyond.png", palettePng(2, 2, bytesOf({0, 1, 10, 200}), 4));
+        f.write("ed/short.png", palettePng(2, 2, bytesOf({0, 1, 2}), 4));
+        f.write("ed/huge.png", palettePng(100000, 100000, {}, 4));
+        f.write("ed/good.png", palettePng(2, 2, bytesOf({0, 1, 3, 2}), 4));
+
+        const CliResult r =
+            f.run({"import", "--originals", "orig", "-o", "out", "--palette", "p.pal",
+                   "ed/noplte.png", "ed/beyond.png", "ed/short.png", "ed/huge.png", "ed/good.png"});
+
+        const QStringList expected{
+            "ed/noplte.png: The edited file ed/noplte.png cannot be read as a picture: IDAT: "
+            "Missing PLTE before IDAT.",
+            "ed/beyond.png: The edited file ed/beyond.png has pixels whose palette index is not "
+            "one of its 4 colours: 2, the first at x 0, y 1 from the top left.",
+            "ed/short.png: The edited file ed/short.png cannot be read as a picture: Not enough "
+            "image data.",
+            "ed/huge.png: The edited picture is 100000 x 100000 pixels; the original "
+            "orig/huge.bmp is 2 x 2.",
+        };
+        QCOMPARE(r.errorLines, expected);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(allEntries(f.path("out")), QStringList{"good.bmp"});
+        QCOMPARE(readFile(f.path("out/good.bmp")), vantorFile(2, 2, bytesOf({0, 1, 3, 2}), 12));
+    }
+
     // An edited bitmap is read by the program's own bitmap reader: any palette layout, and a
     // broken one refused with that reader's reason.
     void anEditedPaletteBitmapIsReadByTheProgramsReader()
@@ -120,8 +156,8 @@ private slots:
         f.write("orig/broken.bmp", kOriginal);
         f.write("p.pal", paletteFileBytes());
         f.folder("out");
-        const QList<PaletteEntry> colours =
-            QList<PaletteEntry>(gradientPalette().begin(), gradientPalette().begin() + 16);
+        const Palette gradient = gradientPalette();
+        const QList<PaletteEntry> colours(gradient.begin(), gradient.begin() + 16);
         const PaletteBitmapFields rle4{.infoSize = 124,
                                        .width = 2,
                                        .height = 2,

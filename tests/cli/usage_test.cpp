@@ -32,6 +32,27 @@ private slots:
         QVERIFY(!convert.out.contains("--json"));
     }
 
+    // "palette" is a command of two words; its help is the help of both.
+    void paletteHelpIsTheHelpOfThePaletteCommands_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+    }
+    void paletteHelpIsTheHelpOfThePaletteCommands()
+    {
+        QFETCH(QString, option);
+        CliFixture f;
+        const CliResult r = f.run({"palette", option});
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        for (const char* part :
+             {"brantel-cli palette info [options] FILE...", "brantel-cli palette convert [options]",
+              "--to <pal|jasc|gpl|act|riff>", "--six-bit", "--red-first"})
+            QVERIFY2(r.out.contains(part), part);
+        QVERIFY(!r.out.contains("brantel-cli convert"));
+    }
+
     void versionIsTheProjects()
     {
         CliFixture f;

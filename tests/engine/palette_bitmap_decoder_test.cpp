@@ -48,6 +48,13 @@ QRgb rgbOf(const PaletteEntry& e)
     return qRgb(e.Red, e.Green, e.Blue);
 }
 
+// The file as the picture reader hands it over: its first bytes, then the rest.
+std::variant<PictureRecord, PictureProblem> decodedInTwoParts(const QByteArray& file)
+{
+    const qsizetype headSize = std::min<qsizetype>(48, file.size());
+    return decodeWindowsBitmap(file.first(headSize), file.sliced(headSize));
+}
+
 PictureRecord accepted(const std::variant<PictureRecord, PictureProblem>& decoded)
 {
     if (const auto* problem = std::get_if<PictureProblem>(&decoded))
@@ -139,7 +146,7 @@ private slots:
         QFETCH(QByteArray, pixels);
         QFETCH(Grid, indices);
         const QByteArray file = paletteBitmapFile(layout, pixels);
-        const PictureRecord r = accepted(decodeWindowsBitmap(file.first(48), file.sliced(48)));
+        const PictureRecord r = accepted(decodedInTwoParts(file));
         QCOMPARE(indicesOf(r), indices);
         for (int i = 0; i < 256; ++i) {
             const PaletteEntry expected =
@@ -195,8 +202,7 @@ private slots:
             written += piece.toByteArray();
         QCOMPARE(written.size(), 1078 + 8);
         QCOMPARE(written.sliced(1078), bytesOf({1, 2, 1, 0, 5, 15, 2, 0}));
-        const PictureRecord again =
-            accepted(decodeWindowsBitmap(written.first(48), written.sliced(48)));
+        const PictureRecord again = accepted(decodedInTwoParts(written));
         QCOMPARE(again.PixelData, r.PixelData);
         QCOMPARE(again.ColourTable, r.ColourTable);
     }
@@ -269,7 +275,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(int, problem);
-        const auto decoded = decodeWindowsBitmap(file.first(48), file.sliced(48));
+        const auto decoded = decodedInTwoParts(file);
         QVERIFY(std::holds_alternative<PictureProblem>(decoded));
         QCOMPARE(int(std::get<PictureProblem>(decoded)), problem);
     }

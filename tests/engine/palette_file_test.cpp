@@ -61,6 +61,26 @@ private slots:
         QCOMPARE(fresh.PaletteTable, gradientPalette(3));
     }
 
+    // A palette named on purpose is read, whether its name makes it hidden or not.
+    void aPaletteIsReadWhateverItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ordinary") << "a.pal";
+        QTest::newRow("hidden") << ".hidden.pal";
+        QTest::newRow("in a hidden folder") << ".palettes/a.pal";
+    }
+    void aPaletteIsReadWhateverItsName()
+    {
+        QFETCH(QString, name);
+        EngineFixture f;
+        QDir().mkpath(QFileInfo(f.path(name)).path());
+        writeFile(f.path(name), paletteFileBytes(QByteArray(24, 'H'), 4));
+        f.s().PalettePath = f.path(name);
+        QVERIFY(LoadPalette(f.s(), f.host));
+        QCOMPARE(f.s().PaletteTable, gradientPalette(4));
+        QVERIFY(f.host.messages.isEmpty());
+    }
+
     void paletteWindowIsRefreshedOnlyWhenShown_data()
     {
         QTest::addColumn<bool>("showPal");
@@ -85,8 +105,6 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "none.pal" << QByteArray()
                                  << "The palette file does not exist.";
-        QTest::newRow("hidden") << ".hidden.pal" << paletteFileBytes()
-                                << "The palette file does not exist.";
         QTest::newRow("a folder") << "dir.pal" << QByteArray()
                                   << "The palette file does not exist.";
         QTest::newRow("10 bytes") << "short.pal" << QByteArray(10, 'x') << "fewer than 1048 bytes";

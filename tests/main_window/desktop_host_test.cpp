@@ -94,6 +94,25 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A file name cannot break a message, overwrite it or command what shows it; the
+    // message's own line breaks stay.
+    void namesInAMessageAreShownWithTheirControlsEscaped()
+    {
+        State s;
+        DesktopHost host(s);
+        QString seenText;
+        whenModalShows([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            seenText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        host.messageBox("The file /p/a\rb\x1b[2J\nc.bmp could not be read.\r\nTry again.", {},
+                        MessageButtons::Ok, MessageIcon::None);
+        QCOMPARE(seenText,
+                 QString("The file /p/a\\rb\\e[2J\\nc.bmp could not be read.\r\nTry again."));
+    }
+
     void busyPointerNests()
     {
         State s;
