@@ -22,8 +22,9 @@ Palette withoutFlags(Palette entries)
 // Written in the format of `key`, the colours read back in `format`, one of the readings.
 bool survives(const PaletteReading& reading, const char* key, PaletteFormat format, bool keepsFlags)
 {
-    const QByteArray written =
-        paletteExportFormat(QLatin1String(key))->encode(reading.entries, reading.header);
+    const QByteArray written = paletteExportFormat(QLatin1String(key))
+                                   ->encode({reading.entries, reading.header,
+                                             QStringLiteral("fuzz"), reading.colourNames});
     const PaletteDecoding decoded = decodePaletteFormats(written);
     const auto* readings = std::get_if<QList<PaletteReading>>(&decoded);
     const Palette expected = keepsFlags ? reading.entries : withoutFlags(reading.entries);
@@ -41,7 +42,7 @@ void checkReading(const PaletteReading& reading)
     FUZZ_CHECK(survives(reading, "riff", PaletteFormat::MicrosoftRiff, true));
     FUZZ_CHECK(survives(reading, "jasc", PaletteFormat::JascText, false));
     FUZZ_CHECK(survives(reading, "gpl", PaletteFormat::GimpText, false));
-    FUZZ_CHECK(survives(reading, "act", PaletteFormat::AdobeTableCount, false));
+    FUZZ_CHECK(survives(reading, "act", PaletteFormat::ColourTable, false));
 }
 
 } // namespace

@@ -33,8 +33,7 @@ struct Setting {
 
 State opened(const Setting& setting, const char* name, const QByteArray& bytes)
 {
-    State s;
-    s.TempFolder = setting.dir.path();
+    State s; // a read writes nothing: no temporary folder is needed
     writeFile(setting.path(name), bytes);
     RecordingHost host;
     if (!OpenPicture(s, host, setting.path(name)))

@@ -49,7 +49,8 @@ struct Command {
     std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
 };
 
-// --palette, --palette-dir, --search-subfolders and --on-several, as convert and import have them.
+// --palette, --palette-dir, --search-subfolders and --on-several, as convert, import and info
+// have them.
 void addPaletteChoiceOptions(QCommandLineParser& p, const QString& palette,
                              const QString& paletteDir)
 {
@@ -225,9 +226,15 @@ std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
 void declareInfo(QCommandLineParser& p)
 {
     p.setApplicationDescription(tr("Shows what the information window shows about each picture: "
-                                   "its format, dimensions, file name, size and palette index."));
+                                   "its format, dimensions, file name, size and palette index; "
+                                   "with palette options, also the palette convert would colour "
+                                   "it with, and why."));
     p.addOption({QStringLiteral("json"), tr("Writes the facts as a JSON array, one object a "
                                             "picture.")});
+    addPaletteChoiceOptions(
+        p, tr("Also tells the palette convert would colour each picture with, and why"),
+        tr("Also tells the palette convert would choose for each picture's index: the file "
+           "<index>.pal in DIR."));
     p.addPositionalArgument(QStringLiteral("FILE"), tr("The pictures to describe."),
                             QStringLiteral("FILE..."));
 }
@@ -237,10 +244,12 @@ std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error)
     InfoOptions o;
     o.json = p.isSet(QStringLiteral("json"));
     o.files = p.positionalArguments();
-    if (o.files.isEmpty()) {
+    if (o.files.isEmpty())
         error = tr("info needs at least one FILE.");
+    else
+        readPaletteChoice(p, o, error);
+    if (!error.isEmpty())
         return std::nullopt;
-    }
     return runInfo(o);
 }
 

@@ -35,6 +35,11 @@ struct ImportOptions {
 
 struct InfoOptions {
     bool json = false;
+    // With a palette option, each picture is told with the palette convert would colour it with.
+    QString palette;
+    QString paletteDir;
+    bool searchSubfolders = false;
+    OnSeveral onSeveral = OnSeveral::NotGiven;
     QStringList files;
 };
 

@@ -10,11 +10,11 @@
 #include "engine/palette_cache.h"
 #include "engine/palette_file.h"
 #include "engine/palette_finder.h"
+#include "engine/palette_policy.h"
 #include "engine/picture_reader.h"
 #include "engine/png_writer.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
-#include "platform/temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,28 +34,11 @@ QString tr(const char* text)
     return QCoreApplication::translate("Convert", text);
 }
 
-// The palette of a run without automatic selection. A Windows bitmap brings its own
-// colours into the palette table; the pictures after it get this palette again.
-struct RunPalette {
-    QString path;
-    QByteArray header;
-    Palette table{};
-
-    void restore(State& s) const
-    {
-        s.PalettePath = path;
-        s.PaletteHeader = header;
-        s.PaletteTable = table;
-    }
-};
-
-// What every worker of a run shares: the options, the run's palette or the palette
-// look-up, the run's private folder.
+// What every worker of a run shares: the options, where the palettes come from and the
+// look-up of them.
 struct RunSetup {
     const ConvertOptions& options;
-    QString defaultPalette;
-    QString tempFolder;
-    std::optional<RunPalette> runPalette; // without automatic selection
+    PaletteSource palettes;
     PaletteCache paletteCache;
 };
 
@@ -64,20 +47,14 @@ struct FileOutcome {
     QStringList lines; // what is said about the file, in order
 };
 
-// One worker: a picture in memory, its palette and temporary files of its own, and the
-// lines said about the file it converts.
+// One worker: a picture in memory and its palette, and the lines said about the file it
+// converts. Its state has no temporary folder: a read writes nothing.
 class Converter {
 public:
-    Converter(RunSetup& setup, const QString& tempFolder)
+    explicit Converter(RunSetup& setup)
         : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
     {
-        const ConvertOptions& o = setup.options;
-        m_state.TempFolder = tempFolder;
-        m_state.DefaultPalette = setup.defaultPalette;
-        m_state.PaletteDir = o.paletteDir;
-        m_state.Search = o.searchSubfolders;
-        if (setup.runPalette)
-            setup.runPalette->restore(m_state);
+        m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
     }
 
     // Whatever goes wrong with one file, an allocation that fails included, is that file's
@@ -116,24 +93,34 @@ private:
                writePicture(file);
     }
 
-    // A game picture of palette index 0 takes its colours from the temporary palette of the
-    // last Windows bitmap the desktop program opened. A run keeps no such palette from one
-    // picture to the next (which one came before depends on the workers), so the picture
-    // takes the default palette, as one whose palette no file matches.
-    bool findPalette()
+    // Palette messages that follow name the palette the look-up took; a Windows bitmap keeps
+    // the colours it brought.
+    bool colourPicture()
     {
-        if (m_state.BitmapHeader.PaletteIndex != 0 || m_state.IsWindowsBitmap)
-            return FindPalette(m_state, m_host, &m_setup.paletteCache).ok;
-        m_state.PalettePath = m_state.DefaultPalette;
-        m_host.setPaletteLabel(m_state.PalettePath);
-        return applyPalette(m_state, m_host, m_setup.paletteCache.read(m_state.PalettePath));
+        const auto chosen = choosePalette(
+            m_setup.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
+            [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
+            &m_setup.paletteCache);
+        if (const auto* problem = std::get_if<QString>(&chosen)) {
+            m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
+            return false;
+        }
+        const PaletteChoice& choice = std::get<PaletteChoice>(chosen);
+        if (choice.reason == PaletteChoice::Reason::OwnColours) {
+            m_state.PaletteTable = m_state.BitmapHeader.ColourTable;
+            return true;
+        }
+        m_state.PalettePath = choice.path;
+        if (!m_setup.palettes.folder.isEmpty())
+            m_host.setPaletteLabel(choice.path);
+        return applyPalette(m_state, m_host, m_setup.paletteCache.read(choice.path));
     }
 
     bool writePicture(const PlannedFile& file)
     {
         // Nobody sees a palette message here, so a picture whose palette did not load
         // must not be written in the colours of the picture before.
-        if (!m_setup.runPalette && !findPalette())
+        if (!colourPicture())
             return false;
         const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
         const FileWriteResult written = m_setup.options.png
@@ -144,14 +131,11 @@ private:
         return written.ok;
     }
 
-    // Its memory serves the next picture, its file is closed, and the colours a Windows
-    // bitmap brought give way to the run's palette again.
+    // Its memory serves the next picture, and its file is closed.
     void forgetPicture()
     {
         m_state.BitmapHeader.PixelData.clear();
         m_state.BitmapHeader.PixelFile.reset();
-        if (m_setup.runPalette && m_state.IsWindowsBitmap)
-            m_setup.runPalette->restore(m_state);
     }
 
     RunSetup& m_setup;
@@ -161,16 +145,14 @@ private:
     ConsoleHost m_host;
 };
 
-// Loads the palette that colours every picture of a run without automatic selection.
-std::optional<RunPalette> loadRunPalette(RunSetup& setup, Console& console)
+// Whether the palette that colours every picture of a run without automatic selection
+// loads; when it does not, that is said once, about the palette.
+bool runPaletteLoads(RunSetup& setup, Console& console)
 {
     State s;
-    s.PalettePath = setup.defaultPalette;
     ConsoleHost host(s, console, {});
-    host.setSubject(setup.defaultPalette);
-    if (!applyPalette(s, host, setup.paletteCache.read(s.PalettePath)))
-        return std::nullopt;
-    return RunPalette{s.PalettePath, s.PaletteHeader, s.PaletteTable};
+    host.setSubject(setup.palettes.file);
+    return applyPalette(s, host, setup.paletteCache.read(setup.palettes.file));
 }
 
 // What makes the run impossible before any file is touched; nothing when it cannot run.
@@ -240,11 +222,8 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
     const int workers =
         int(std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(plan.files.size(), 1)));
     std::vector<std::unique_ptr<Converter>> converters;
-    for (int worker = 0; worker < workers; ++worker) {
-        const QString folder = setup.tempFolder + u'/' + QString::number(worker);
-        QDir().mkpath(folder);
-        converters.push_back(std::make_unique<Converter>(setup, folder));
-    }
+    for (int worker = 0; worker < workers; ++worker)
+        converters.push_back(std::make_unique<Converter>(setup));
     std::optional<BatchProgress> progress;
     if (console.showsStatus())
         progress.emplace(console, plan.files.size(), totalSize(plan));
@@ -269,23 +248,14 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const QString defaultPalette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
-    const std::optional<ConvertPlan> plan = planRun(o, defaultPalette, console);
+    const PaletteSource palettes = paletteSourceOf(o);
+    const std::optional<ConvertPlan> plan = planRun(o, palettes.file, console);
     if (!plan)
         return kUsageError;
 
-    // A Windows bitmap's colours are kept in a temporary palette file of each worker.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
+    RunSetup setup{o, palettes, {}};
+    if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
-    }
-    RunSetup setup{o, defaultPalette, temp.path(), std::nullopt, {}};
-    if (o.paletteDir.isEmpty()) {
-        setup.runPalette = loadRunPalette(setup, console);
-        if (!setup.runPalette)
-            return kSomeFilesFailed;
-    }
     makeOutputFolders(*plan, o.outDir, console);
     const qsizetype failed = convertAll(*plan, setup, o.jobs, console);
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;

@@ -6,7 +6,6 @@
 #include "engine/import_run.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
-#include "platform/temp_folder.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +21,7 @@ ImportRequest requestOf(const ImportOptions& o)
     ImportRequest request;
     request.originalsDir = o.originalsDir;
     request.outDir = o.outDir;
-    request.palette = o.palette.isEmpty() ? desktopDefaultPalette() : o.palette;
+    request.palette = paletteSourceOf(o).file;
     request.paletteDir = o.paletteDir;
     request.searchSubfolders = o.searchSubfolders;
     request.paletteChoice =
@@ -36,14 +35,13 @@ struct PreparedFile {
     QStringList lines;
 };
 
-// One worker: a state, a palette look-up and the lines said about the file it rebuilds.
+// One worker: a state, a palette look-up and the lines said about the file it rebuilds. Its
+// state has no temporary folder: a read writes nothing.
 class Importer {
 public:
-    Importer(const ImportOptions& o, const ImportRequest& request, const QString& tempFolder)
+    Importer(const ImportOptions& o, const ImportRequest& request)
         : m_host(m_state, m_console, {false, o.onSeveral}), m_run(m_state, m_host, request)
-    {
-        m_state.TempFolder = tempFolder;
-    }
+    {}
 
     PreparedFile prepare(const QString& file)
     {
@@ -75,16 +73,10 @@ int runImport(const ImportOptions& o)
         console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return kUsageError;
     }
-    // Palette index 0 names the temporary palette file, which this run never writes.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
-        return kSomeFilesFailed;
-    }
     std::vector<std::unique_ptr<Importer>> importers;
     const int workers = int(std::clamp<qsizetype>(o.jobs, 1, o.files.size()));
     for (int worker = 0; worker < workers; ++worker)
-        importers.push_back(std::make_unique<Importer>(o, request, temp.path()));
+        importers.push_back(std::make_unique<Importer>(o, request));
     ImportWrites writes;
     qsizetype refused = 0;
     runInJobOrder<PreparedFile>(

@@ -2,11 +2,13 @@
 
 #include "console.h"
 #include "console_host.h"
+#include "default_palette.h"
+#include "engine/palette_finder.h"
+#include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
 #include "engine/picture_reader.h"
 #include "engine/shown_text.h"
 #include "exit_code.h"
-#include "platform/temp_folder.h"
 #include "stream_output.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QJsonValue>
 
 #include <cstdio>
+#include <optional>
 
 namespace brantel::cli {
 
@@ -51,20 +54,43 @@ QJsonObject factsObject(const State& s, const QString& path)
     };
 }
 
+// The palette convert would colour the picture in memory with; several matches are answered
+// as convert answers them.
+std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
+{
+    const auto chosen =
+        choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
+                      [&](const QStringList& matches) { return askHostAmong(s, host, matches); });
+    if (const auto* choice = std::get_if<PaletteChoice>(&chosen))
+        return *choice;
+    return std::nullopt;
+}
+
+QString paletteLine(const PaletteChoice& palette)
+{
+    const QString reason = paletteReasonText(palette);
+    return palette.path.isEmpty()
+               ? tr("Palette: %1\n").arg(reason)
+               : tr("Palette: %1 (%2)\n").arg(withControlsEscaped(palette.path), reason);
+}
+
+void addPalette(QJsonObject& facts, const PaletteChoice& palette)
+{
+    facts.insert(QStringLiteral("palette"),
+                 palette.path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(palette.path));
+    facts.insert(QStringLiteral("paletteReason"), paletteReasonText(palette));
+}
+
 } // namespace
 
 int runInfo(const InfoOptions& o)
 {
     Console console;
-    // Opening a Windows bitmap keeps its colours in the temporary palette file.
-    const PrivateTempFolder temp;
-    if (!temp.isValid()) {
-        console.problem(temp.path(), temp.errorString());
-        return kSomeFilesFailed;
-    }
-    State s;
-    s.TempFolder = temp.path();
-    ConsoleHost host(s, console, {.openWindowsBitmaps = true});
+    const bool tellsPalette = !o.palette.isEmpty() || !o.paletteDir.isEmpty();
+    const PaletteSource palettes = paletteSourceOf(o);
+    State s;                          // with no temporary folder: a read writes nothing
+    s.DefaultPalette = palettes.file; // the answer "default" among several
+    ConsoleHost host(s, console, {true, o.onSeveral});
 
     QJsonArray pictures;
     bool anyShown = false;
@@ -76,11 +102,18 @@ int runInfo(const InfoOptions& o)
             ++failed;
             continue;
         }
-        if (o.json)
-            pictures.append(factsObject(s, file));
-        else
-            writeText(stdout,
-                      (anyShown ? QStringLiteral("\n") : QString()) + factsBlock(pictureFacts(s)));
+        const std::optional<PaletteChoice> palette =
+            tellsPalette ? paletteOf(s, host, palettes) : std::nullopt;
+        if (o.json) {
+            QJsonObject facts = factsObject(s, file);
+            if (palette)
+                addPalette(facts, *palette);
+            pictures.append(facts);
+        } else {
+            writeText(stdout, (anyShown ? QStringLiteral("\n") : QString()) +
+                                  factsBlock(pictureFacts(s)) +
+                                  (palette ? paletteLine(*palette) : QString()));
+        }
         anyShown = true;
     }
     if (o.json)

@@ -20,13 +20,17 @@ void ConversionResults::start(const QStringList& names)
     m_files.clear();
     m_files.reserve(names.size());
     for (const QString& name : names)
-        m_files.append({name, FileOutcome::NotReached, {}});
+        m_files.append({name, FileOutcome::NotReached, {}, {}, {}});
 }
 
-void ConversionResults::converted(qsizetype index, const QString& note)
+void ConversionResults::converted(qsizetype index, const QString& palette,
+                                  const QString& paletteReason, const QString& note)
 {
-    m_files[index].outcome = FileOutcome::Converted;
-    m_files[index].reason = note;
+    FileResult& file = m_files[index];
+    file.outcome = FileOutcome::Converted;
+    file.reason = note;
+    file.palette = palette;
+    file.paletteReason = paletteReason;
 }
 
 void ConversionResults::failed(qsizetype index, const QString& reason)

@@ -15,13 +15,17 @@ struct FileResult {
     QString name;
     FileOutcome outcome = FileOutcome::NotReached;
     QString reason; // why a file failed; for a converted one, what else was said
+    // For a converted file: the palette it was coloured with, and why that one.
+    QString palette;
+    QString paletteReason;
 };
 
 class ConversionResults {
 public:
     // Every file starts as not reached.
     void start(const QStringList& names);
-    void converted(qsizetype index, const QString& note = {});
+    void converted(qsizetype index, const QString& palette, const QString& paletteReason,
+                   const QString& note = {});
     void failed(qsizetype index, const QString& reason);
 
     const QList<FileResult>& files() const { return m_files; }

@@ -10,6 +10,7 @@
 #include "ui_frmConvert.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
                 convertFile(source, destination, names[i], palettes))
             m_results.failed(i, withHeldMessages(*failure));
         else
-            m_results.converted(i, withHeldMessages({}));
+            m_results.converted(i, paletteShown(), paletteReasonOf(m_state), withHeldMessages({}));
     }
     holdBarPainting(false);
     m_ui->cmdCancel->setEnabled(false);
@@ -229,6 +230,13 @@ std::optional<QString> frmConvert::read(const QString& path, PaletteCache& palet
     m_state.PalettePath = paletteInUse;
     m_host.setPaletteLabel(paletteInUse);
     return opened.paletteProblem;
+}
+
+// A Windows bitmap is written in the colours it brought.
+QString frmConvert::paletteShown() const
+{
+    return m_state.IsWindowsBitmap ? tr("its own colours")
+                                   : QDir::toNativeSeparators(m_state.PalettePath);
 }
 
 // A file of the same name in another folder is another picture.

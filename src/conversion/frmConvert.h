@@ -74,6 +74,7 @@ private:
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
                                         const QString& name, PaletteCache& palettes);
     std::optional<QString> read(const QString& path, PaletteCache& palettes);
+    QString paletteShown() const;
     bool isInMemory(const QString& folder, const QString& name) const;
     void forgetPicture();
     void setButtonsEnabled(bool enabled);

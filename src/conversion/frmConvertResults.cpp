@@ -16,14 +16,16 @@ QList<ResultRow> rowsOf(const ConversionResults& results)
     QList<ResultRow> rows;
     rows.reserve(results.files().size());
     for (const FileResult& file : results.files())
-        rows.append({{file.name, outcomeText(file.outcome), file.reason}, {}});
+        rows.append({{file.name, outcomeText(file.outcome), file.reason, file.palette},
+                     {},
+                     {{}, {}, file.reason, file.paletteReason}});
     return rows;
 }
 
 } // namespace
 
 frmConvertResults::frmConvertResults(const ConversionResults& results, QWidget* parent)
-    : QDialog(parent), m_list({tr("File"), tr("Result"), tr("Reason")})
+    : QDialog(parent), m_list({tr("File"), tr("Result"), tr("Reason"), tr("Palette")})
 {
     setObjectName(QStringLiteral("frmConvertResults"));
     setWindowTitle(tr("Conversion Results"));

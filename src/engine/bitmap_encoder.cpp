@@ -3,6 +3,7 @@
 #include "little_endian.h"
 #include "messages.h"
 #include "palette_file.h"
+#include "picture.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
 
@@ -106,14 +107,11 @@ constexpr std::int64_t kStreamedGroupBytes = 256 * 1024;
 
 RowLayout vantorRowLayout(const PictureRecord& picture)
 {
+    const PixelLayout stored = pixelLayout(picture, false);
     RowLayout layout;
-    layout.width = std::clamp<std::int64_t>(picture.biWidth, 0, kLargestDimension);
-    layout.rows = std::clamp<std::int64_t>(picture.biHeight, 0, kLargestDimension);
-    std::int64_t padding =
-        storedRowPadding(layout.width, layout.rows, std::max<std::int32_t>(picture.biSizeImage, 0));
-    if (padding > kLargestRowPadding || padding < 0)
-        padding = 0;
-    layout.storedRowLength = layout.width + padding;
+    layout.width = stored.width;
+    layout.rows = stored.rows;
+    layout.storedRowLength = stored.rowLength;
     layout.writtenRowLength = bitmapRowLength(layout.width);
     layout.keepsStoredPadding = layout.storedRowLength == layout.writtenRowLength;
     return layout;

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
+#include "palette_policy.h"
 #include "picture_import.h"
 #include "platform/folder_listing.h"
 #include "platform/whole_file.h"
@@ -28,35 +29,6 @@ QString resolved(const QString& folder)
 {
     return QFileInfo(folder).canonicalFilePath();
 }
-
-// The palette look-up's messages become the picture's reason for refusal; its question
-// (several matches) still goes to the user, and nothing of the windows around changes.
-class PaletteMessages : public Host {
-public:
-    PaletteMessages(Host& host, QString& reason) : m_host(host), m_reason(reason) {}
-
-    MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
-                             MessageIcon icon) override
-    {
-        if (buttons != MessageButtons::Ok)
-            return m_host.messageBox(text, title, buttons, icon);
-        m_reason = text;
-        return MessageAnswer::Ok;
-    }
-    void setBusy(bool busy) override { m_host.setBusy(busy); }
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
-    void setPaletteLabel(const QString&) override {}
-    bool choosePalette(const QStringList& matches) override
-    {
-        return m_host.choosePalette(matches);
-    }
-
-private:
-    Host& m_host;
-    QString& m_reason;
-};
 
 QString severalCandidatesNote(qsizetype pixels)
 {
@@ -90,8 +62,7 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
     : m_state(s), m_host(host), m_request(std::move(request)),
       m_originals(m_request.originalsDir + u'/')
 {
-    m_state.PaletteDir = m_request.paletteDir;
-    m_state.Search = m_request.searchSubfolders;
+    // What the answer "the default palette" among several files takes.
     m_state.DefaultPalette = m_request.palette;
 }
 
@@ -171,20 +142,33 @@ std::optional<RebuiltPicture> ImportRun::rebuild(const QString& originalPath,
     return std::get<RebuiltPicture>(std::move(result));
 }
 
-// The palette a conversion of the original would use, loaded into the run's state, which
-// names the original as its picture for a choice among several palettes to show.
+// The palette a conversion of the original would use, loaded into the run's state; what
+// keeps it from loading is the picture's reason for refusal. The state names the original
+// as its picture for a choice among several palettes to show.
 bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteIndex, QString& reason)
 {
-    PaletteMessages host(m_host, reason);
-    if (m_request.paletteDir.isEmpty()) {
-        m_state.PalettePath = m_request.palette;
-        return applyPalette(m_state, host, m_palettes.read(m_request.palette));
-    }
     m_state.BitmapHeader.PaletteIndex = paletteIndex;
     const QFileInfo original(originalPath);
     m_state.PictureFolder = original.path();
     m_state.PictureFile = original.fileName();
-    return FindPalette(m_state, host, &m_palettes).ok;
+    const PaletteSource source{
+        m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
+    const auto chosen = choosePalette(
+        source, paletteIndex, false,
+        [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
+        &m_palettes);
+    if (const auto* problem = std::get_if<QString>(&chosen)) {
+        reason = *problem;
+        return false;
+    }
+    m_state.PalettePath = std::get<PaletteChoice>(chosen).path;
+    const PaletteRead read = m_palettes.read(m_state.PalettePath);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        reason = *problem;
+        return false;
+    }
+    m_state.PaletteTable = std::get<PaletteFileContents>(read).entries;
+    return true;
 }
 
 } // namespace brantel

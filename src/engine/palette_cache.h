@@ -3,7 +3,7 @@
 // it and what each palette file holds. One cache serves every worker of a run.
 
 #include "palette_file.h"
-#include "state.h"
+#include "palette_policy.h"
 
 #include <QHash>
 #include <QString>
@@ -17,9 +17,10 @@ namespace brantel {
 
 class PaletteCache {
 public:
-    // The palette files that match the picture's palette index in the palette folder
-    // (and its sub-folders, when searching); `find` looks them up the first time.
-    QStringList matches(const State& s, const std::function<QStringList()>& find);
+    // The palette files that match the palette index in the source's palette folder (and its
+    // sub-folders, when searching); `find` looks them up the first time.
+    QStringList matches(const PaletteSource& source, std::int32_t index,
+                        const std::function<QStringList()>& find);
     PaletteRead read(const QString& path);
 
 private:

@@ -2,58 +2,15 @@
 
 #include "messages.h"
 #include "palette_file.h"
-#include "platform/folder_listing.h"
-
-#include <QFileInfo>
-#include <QSet>
+#include "palette_policy.h"
 
 namespace brantel {
 
 namespace {
 
-// The palette folder first, then (when searching) its visible sub-folders in the file
-// system's order. Paths are composed as given: a folder ending in "/" doubles the separator.
-QStringList foldersToSearch(const State& s)
+PaletteSource desktopSource(const State& s)
 {
-    const QString paletteFolder = s.PaletteDir + u'/';
-    QStringList folders{paletteFolder};
-    if (s.Search) {
-        for (const QString& name : subFolderNames(paletteFolder))
-            folders.append(paletteFolder + name + u'/');
-    }
-    return folders;
-}
-
-// At most one file a folder, named as it is on disk so that the path opens. A sub-folder
-// that links to a folder searched already holds no other file: nothing to choose between.
-QStringList findMatches(const State& s)
-{
-    const QString name = paletteFileName(s.BitmapHeader.PaletteIndex);
-    QStringList matches;
-    QSet<QString> filesMatched;
-    for (const QString& folder : foldersToSearch(s)) {
-        const QString found = fileNameIgnoringCase(folder, name);
-        if (found.isEmpty())
-            continue;
-        const QString file = QFileInfo(folder + found).canonicalFilePath();
-        if (!filesMatched.contains(file)) {
-            filesMatched.insert(file);
-            matches.append(folder + found);
-        }
-    }
-    return matches;
-}
-
-// False when the user closed the choice among several.
-bool choosePath(State& s, Host& host, const QStringList& matches)
-{
-    if (matches.isEmpty())
-        s.PalettePath = s.DefaultPalette;
-    else if (matches.size() == 1)
-        s.PalettePath = matches.first();
-    else
-        return host.choosePalette(matches);
-    return true;
+    return {s.DefaultPalette, s.PaletteDir, s.Search, tempPalettePath(s)};
 }
 
 // Every Windows bitmap a batch opens rewrites the temporary palette, so the cache never
@@ -67,22 +24,31 @@ PaletteRead readChosen(const State& s, PaletteCache* cache)
 
 } // namespace
 
+std::optional<QString> askHostAmong(State& s, Host& host, const QStringList& matches)
+{
+    if (!host.choosePalette(matches))
+        return std::nullopt;
+    return s.PalettePath;
+}
+
 // A closed choice still loads the palette before, which a preview in the choice may have
 // replaced in the palette table.
 PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache)
 {
-    bool chosen = true;
-    // Index 0 marks a picture that brings its own colours, kept in the temporary palette.
-    if (s.BitmapHeader.PaletteIndex == 0)
-        s.PalettePath = tempPalettePath(s);
-    else
-        chosen = choosePath(
-            s, host, cache ? cache->matches(s, [&] { return findMatches(s); }) : findMatches(s));
+    const auto chosen = choosePalette(
+        desktopSource(s), s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
+        [&](const QStringList& matches) { return askHostAmong(s, host, matches); }, cache);
+    const auto* choice = std::get_if<PaletteChoice>(&chosen);
+    if (choice) {
+        s.PalettePath = choice->path;
+        s.PaletteReason = paletteReasonText(*choice);
+        s.PaletteReasonFile = choice->path;
+    }
     host.setPaletteLabel(s.PalettePath);
     const PaletteRead read = readChosen(s, cache);
     if (!applyPalette(s, host, read))
         return {false, messages::paletteNotRead(s.PalettePath, std::get<QString>(read))};
-    if (!chosen)
+    if (!choice)
         return {false, messages::noPaletteChosen()};
     return {true, {}};
 }

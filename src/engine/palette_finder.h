@@ -1,9 +1,13 @@
 #pragma once
-// Chooses the palette file for the palette index of the picture just read.
+// Chooses the palette file for the palette index of the picture just read, by the one
+// palette policy, as the desktop program does: a picture of index 0 takes the temporary
+// palette, and the user chooses among several files.
 
 #include "host.h"
 #include "palette_cache.h"
 #include "state.h"
+
+#include <optional>
 
 namespace brantel {
 
@@ -16,9 +20,14 @@ struct PaletteFound {
     explicit operator bool() const { return ok; }
 };
 
-// Sets PalettePath (the label shows it) and loads it. A batch passes its cache, so that
-// each palette index is looked up and each file read once (the temporary palette
-// excepted). The choice among several matches is asked every time.
+// Sets PalettePath and why it was chosen (the label shows them), and loads it. A batch
+// passes its cache, so that each palette index is looked up and each file read once (the
+// temporary palette excepted). The choice among several matches is asked every time; when
+// it is closed, PalettePath stays as it was.
 PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache = nullptr);
+
+// The host's answer among several palette files, which it leaves in PalettePath; nothing,
+// and PalettePath as it was, when the question is closed.
+std::optional<QString> askHostAmong(State& s, Host& host, const QStringList& matches);
 
 } // namespace brantel

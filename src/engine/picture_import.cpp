@@ -1,6 +1,7 @@
 #include "picture_import.h"
 
 #include "messages.h"
+#include "picture.h"
 #include "vantor_decoder.h"
 
 #include <algorithm>
@@ -216,7 +217,8 @@ QString otherPaletteHint(const ImportRefusal& r, const QString& palettePath,
 
 qsizetype GamePictureLayout::offsetOf(int x, int y) const
 {
-    return kVantorHeaderSize + rowLength * y + x;
+    return kVantorHeaderSize +
+           qsizetype(PixelLayout{width, height, rowLength, false}.offsetOf(x, y));
 }
 
 std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original)
@@ -232,10 +234,11 @@ std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView 
     GamePictureLayout layout;
     layout.width = picture.width;
     layout.height = picture.height;
-    // After the reader's correction the padding is 0 to 10 bytes: the stored size is never
-    // below width x height.
-    layout.rowLength =
-        picture.width + storedRowPadding(picture.width, picture.height, picture.sizeImage);
+    PictureRecord record;
+    record.biWidth = picture.width;
+    record.biHeight = picture.height;
+    record.biSizeImage = picture.sizeImage;
+    layout.rowLength = qsizetype(pixelLayout(record, false).rowLength);
     layout.storedSize = picture.storedSize;
     layout.paletteIndex = picture.paletteIndex;
     return layout;

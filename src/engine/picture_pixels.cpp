@@ -1,7 +1,6 @@
 #include "picture_pixels.h"
 
-#include "bitmap_encoder.h"
-#include "picture_format.h"
+#include "picture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,33 +8,6 @@
 namespace brantel {
 
 namespace {
-
-// Where the rows of the picture lie in its stored bytes.
-struct StoredRows {
-    std::int64_t width = 0;
-    std::int64_t rows = 0;
-    std::int64_t rowLength = 0;
-    bool bottomFirst = false;
-
-    std::int64_t rowStart(std::int64_t y) const
-    {
-        return (bottomFirst ? rows - 1 - y : y) * rowLength;
-    }
-};
-
-// A game picture is stored top row first; a Windows bitmap bottom row first unless its
-// height is negative.
-StoredRows storedRows(const PictureRecord& picture, bool isWindowsBitmap)
-{
-    if (!isWindowsBitmap) {
-        const RowLayout layout = vantorRowLayout(picture);
-        return {layout.width, layout.rows, layout.storedRowLength, false};
-    }
-    const std::int64_t width = std::clamp<std::int64_t>(picture.biWidth, 0, kLargestDimension);
-    const std::int64_t rows =
-        std::min<std::int64_t>(std::abs(std::int64_t(picture.biHeight)), kLargestDimension);
-    return {width, rows, bitmapRowLength(width), picture.biHeight > 0};
-}
 
 // The stored bytes, without the trailing zero the record keeps beyond them.
 std::int64_t storedBytes(const PictureRecord& picture)
@@ -48,11 +20,11 @@ std::int64_t storedBytes(const PictureRecord& picture)
 template <typename Visit>
 void visitRows(const PictureRecord& picture, bool isWindowsBitmap, Visit visit)
 {
-    const StoredRows layout = storedRows(picture, isWindowsBitmap);
+    const PixelLayout layout = pixelLayout(picture, isWindowsBitmap);
     const std::int64_t stored = storedBytes(picture);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.PixelData.constData());
     for (std::int64_t y = 0; y < layout.rows; ++y) {
-        const std::int64_t start = layout.rowStart(y);
+        const std::int64_t start = layout.offsetOf(0, y);
         const std::int64_t present = std::clamp<std::int64_t>(stored - start, 0, layout.width);
         visit(bytes + std::min(start, stored), present, layout.width - present);
     }
@@ -63,10 +35,10 @@ void visitRows(const PictureRecord& picture, bool isWindowsBitmap, Visit visit)
 std::optional<std::uint8_t> pixelIndexAt(const PictureRecord& picture, bool isWindowsBitmap, int x,
                                          int y)
 {
-    const StoredRows layout = storedRows(picture, isWindowsBitmap);
+    const PixelLayout layout = pixelLayout(picture, isWindowsBitmap);
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.rows)
         return std::nullopt;
-    const std::int64_t offset = layout.rowStart(y) + x;
+    const std::int64_t offset = layout.offsetOf(x, y);
     if (offset >= storedBytes(picture))
         return std::uint8_t(0);
     return std::uint8_t(picture.PixelData[qsizetype(offset)]);

@@ -1,8 +1,9 @@
 #pragma once
 // Opens a picture file (the game's format, or a Windows bitmap after asking) into the
-// picture record of the shared state.
+// picture record of the shared state, as the desktop program does.
 
 #include "host.h"
+#include "picture_opening.h"
 #include "state.h"
 
 namespace brantel {
@@ -19,13 +20,6 @@ struct PictureOpenResult {
     explicit operator bool() const { return ok; }
 };
 
-// Where the pixels of a large game picture wait until they are used: in memory, or, for a
-// caller that only writes the picture as a bitmap or a PNG, in the picture's file, held
-// open until the next picture is read (see StreamedBitmap and StreamedPng).
-enum class PixelReading { IntoMemory, AsWritten };
-// Stored pixels of more than this many bytes are left in the file when read AsWritten.
-inline constexpr qint64 kPixelsLeftInFileAbove = 1 << 20;
-
 struct OpenOptions {
     PixelReading reading = PixelReading::IntoMemory;
     // A batch's palette look-up, so that automatic selection finds and reads each palette
@@ -38,7 +32,8 @@ struct OpenOptions {
 bool isOpenPictureFile(const State& s, const QString& path);
 
 // When the picture is not read, the user has been told and the picture in memory is the
-// one before.
+// one before. A Windows bitmap's colours are kept in the temporary palette of the state's
+// temporary folder, when it has one.
 PictureOpenResult OpenPicture(State& s, Host& host, const QString& path,
                               const OpenOptions& options = {});
 

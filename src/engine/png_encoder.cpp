@@ -1,8 +1,8 @@
 #include "png_encoder.h"
 
-#include "bitmap_encoder.h"
 #include "libpng_errors.h"
 #include "messages.h"
+#include "picture.h"
 #include "picture_format.h"
 
 #include <algorithm>
@@ -89,19 +89,8 @@ std::array<png_color, 256> pngPalette(const Palette& colours)
 
 PngRowLayout pngRowLayout(const PictureRecord& picture, bool isWindowsBitmap)
 {
-    PngRowLayout layout;
-    layout.width = std::clamp(picture.biWidth, 0, kLargestDimension);
-    if (isWindowsBitmap) {
-        const std::int32_t height = picture.biHeight < 0 ? -picture.biHeight : picture.biHeight;
-        layout.rows = std::clamp(height, 0, kLargestDimension);
-        layout.storedRowLength = bitmapRowLength(layout.width);
-        layout.bottomRowFirst = picture.biHeight > 0;
-    } else {
-        const RowLayout rows = vantorRowLayout(picture);
-        layout.rows = int(rows.rows);
-        layout.storedRowLength = rows.storedRowLength;
-    }
-    return layout;
+    const PixelLayout stored = pixelLayout(picture, isWindowsBitmap);
+    return {int(stored.width), int(stored.rows), stored.rowLength, stored.bottomRowFirst};
 }
 
 } // namespace

@@ -16,4 +16,12 @@ namespace brantel {
 // told and the image is null.
 QImage LoadBitmapHandle(Host& host, const QString& file, QSize requested);
 
+// The one mapping of a stretch: which of `ownLength` source pixels shows at position
+// `drawn` of `drawnLength`. The stretched image is made with it, and the pixel under the
+// pointer is found with it.
+inline int stretchedSource(int drawn, int drawnLength, int ownLength)
+{
+    return int(qint64(drawn) * ownLength / drawnLength);
+}
+
 } // namespace brantel

@@ -66,6 +66,9 @@ struct State {
     QString PaletteDir;
     QString DefaultPalette;
     QString PalettePath;
+    // Why the palette look-up took the file PaletteReasonFile, as the user reads it.
+    QString PaletteReason;
+    QString PaletteReasonFile;
     QString PictureFile;
     QString PictureFolder; // where PictureFile was read from: "already in memory" needs both
     bool IsWindowsBitmap = false;
@@ -92,7 +95,10 @@ struct State {
     friend bool operator==(const State&, const State&) = default;
 };
 
-// The two temporary files live in the run's private folder.
+// Why PalettePath is the palette in use, when the palette look-up chose it; empty otherwise.
+QString paletteReasonOf(const State& s);
+
+// The two temporary files live in the run's private folder; a state without one has none.
 QString tempBitmapPath(const State& s);
 QString tempPalettePath(const State& s);
 

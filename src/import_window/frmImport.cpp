@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "import_host.h"
+#include "platform/file_drop.h"
 #include "result_list/result_list_view.h"
 #include "ui_frmImport.h"
 
@@ -10,15 +11,34 @@
 
 namespace brantel {
 
-frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent)
+namespace {
+
+// Ordinary files that end in .png or .bmp, letter case ignored; nothing for any other drop.
+std::optional<QStringList> droppedEditedPictures(const QList<QUrl>& urls)
+{
+    std::optional<QStringList> paths = localPaths(urls);
+    if (!paths || paths->isEmpty())
+        return std::nullopt;
+    for (const QString& path : *paths) {
+        const QFileInfo file(path);
+        const QString suffix = file.suffix().toLower();
+        if (!file.isFile() || (suffix != u"png" && suffix != u"bmp"))
+            return std::nullopt;
+    }
+    return paths;
+}
+
+} // namespace
+
+frmImport::frmImport(State& s, Host& host, ImportFolders folders, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmImport>()), m_state(s), m_host(host),
-      m_preview(preview), m_results({tr("Edited picture"), tr("Result")})
+      m_editedFolder(std::move(folders.edited)), m_results({tr("Edited picture"), tr("Result")})
 {
     m_ui->setupUi(this);
     m_ui->lstResults->setResults(&m_results);
     m_ui->commands->insertWidget(m_ui->commands->indexOf(m_ui->cmdImport),
                                  newCopyListButton(m_results, this));
-    m_ui->txtOriginals->setText(s.SourceDir);
+    m_ui->txtOriginals->setText(folders.originals);
     m_ui->txtPalette->setText(s.PalettePath.isEmpty() ? s.DefaultPalette : s.PalettePath);
     m_ui->lblPaletteFolder->setText((s.Search
                                          ? tr("In %1 and its sub-folders; %2 when none matches")
@@ -38,6 +58,13 @@ frmImport::frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* 
     connect(m_ui->optFile, &QRadioButton::toggled, this, &frmImport::paletteChoiceChanged);
     connect(m_ui->cmdImport, &QPushButton::clicked, this, &frmImport::importPictures);
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &frmImport::reject);
+    FileDropTarget::install(
+        *m_ui->lstEdited->viewport(),
+        [](const QList<QUrl>& urls) { return droppedEditedPictures(urls).has_value(); },
+        [this](const QList<QUrl>& urls) {
+            if (const std::optional<QStringList> files = droppedEditedPictures(urls))
+                addEditedFiles(*files);
+        });
 }
 
 frmImport::~frmImport() = default;
@@ -51,9 +78,13 @@ void frmImport::browseFolder(QLineEdit* box, const QString& caption)
 
 void frmImport::addEdited()
 {
-    const QStringList files =
-        QFileDialog::getOpenFileNames(this, tr("Edited Pictures"), m_ui->txtDest->text(),
-                                      tr("Pictures (*.png *.bmp *.PNG *.BMP);;All files (*)"));
+    addEditedFiles(
+        QFileDialog::getOpenFileNames(this, tr("Edited Pictures"), m_editedFolder,
+                                      tr("Pictures (*.png *.bmp *.PNG *.BMP);;All files (*)")));
+}
+
+void frmImport::addEditedFiles(const QStringList& files)
+{
     const QStringList present = editedFiles();
     for (const QString& file : files) {
         if (!present.contains(file))
@@ -123,7 +154,7 @@ void frmImport::importPictures()
     m_results.setRows({});
     // The import loads palettes into a state of its own: the main window's stays as it is.
     State runState = m_state;
-    ImportHost host(runState, m_host, m_preview);
+    ImportHost host(runState, m_host, *this);
     ImportRun run(runState, host, wanted);
     int written = 0;
     BusyPointer busy(host);
@@ -144,8 +175,9 @@ void frmImport::showOutcome(const ImportOutcome& outcome)
                          : tr("Written to %1").arg(QDir::toNativeSeparators(outcome.written));
     if (!outcome.note.isEmpty())
         result += QLatin1Char(' ') + outcome.note;
-    m_results.append(
-        {{QFileInfo(outcome.edited).fileName(), result}, QDir::toNativeSeparators(outcome.edited)});
+    m_results.append({{QFileInfo(outcome.edited).fileName(), result},
+                      QDir::toNativeSeparators(outcome.edited),
+                      {}});
     m_ui->lstResults->scrollToBottom();
 }
 

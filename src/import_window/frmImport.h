@@ -20,18 +20,23 @@ class frmImport;
 
 namespace brantel {
 
-class frmPreviewToolbar;
+// Where the dialog starts: the folders the main window shows.
+struct ImportFolders {
+    QString originals; // the pictures listed
+    QString edited;    // where they were converted to
+};
 
 class frmImport : public QDialog {
     Q_OBJECT
 
 public:
-    frmImport(State& s, Host& host, frmPreviewToolbar& preview, QWidget* parent = nullptr);
+    frmImport(State& s, Host& host, ImportFolders folders, QWidget* parent = nullptr);
     ~frmImport() override;
 
 private:
     void browseFolder(QLineEdit* box, const QString& caption);
     void addEdited();
+    void addEditedFiles(const QStringList& files);
     void removeEdited();
     void browsePalette();
     void paletteChoiceChanged();
@@ -43,7 +48,7 @@ private:
     std::unique_ptr<Ui::frmImport> m_ui;
     State& m_state;
     Host& m_host;
-    frmPreviewToolbar& m_preview;
+    QString m_editedFolder;
     ResultList m_results;
 };
 

@@ -2,10 +2,16 @@
 // The engine's host during an import from the desktop: the program's message boxes and
 // pointer, and the palette choice dialog when several palette files match, working on the
 // import's own state so that the main window's palette, label and picture stay as they were.
+// The choice's Preview shows the original being imported in a preview window of the
+// import's own.
 
 #include "engine/host.h"
 #include "engine/state.h"
 #include "palette_tools/run_palette_choices.h"
+
+#include <memory>
+
+class QWidget;
 
 namespace brantel {
 
@@ -13,9 +19,9 @@ class frmPreviewToolbar;
 
 class ImportHost : public Host {
 public:
-    ImportHost(State& runState, Host& program, frmPreviewToolbar& preview)
-        : m_state(runState), m_program(program), m_preview(preview)
-    {}
+    // The choice's preview window belongs to `dialog`.
+    ImportHost(State& runState, Host& program, QWidget& dialog);
+    ~ImportHost() override;
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override
@@ -25,14 +31,20 @@ public:
     void setBusy(bool busy) override { m_program.setBusy(busy); }
     ProgressSink* conversionProgress() override { return nullptr; }
     void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
+    // Only while the original is opened for the choice's preview.
+    void fitPreviewWindow(int widthPixels, int heightPixels) override;
     void setPaletteLabel(const QString&) override {}
     bool choosePalette(const QStringList& matches) override;
 
 private:
+    bool openOriginal();
+    void showInColoursOf(const QString& palette);
+
     State& m_state;
     Host& m_program;
-    frmPreviewToolbar& m_preview;
+    QWidget& m_dialog;
+    State m_shown; // the original, in the colours the choice tries
+    std::unique_ptr<frmPreviewToolbar> m_preview;
     RunPaletteChoices m_choices; // a host serves one import run
 };
 

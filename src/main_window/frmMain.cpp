@@ -99,6 +99,16 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     connect(m_preview, &frmPreviewToolbar::pointedIndex, m_palette, &frmPalToolbar::outlineEntry);
     connect(m_palette, &frmPalToolbar::cellClicked, m_preview, &frmPreviewToolbar::toggleMark);
     connect(m_palette, &frmPalToolbar::escapePressed, m_preview, &frmPreviewToolbar::endMark);
+    // A tool window closed by its close box is switched off, as its check box would be;
+    // one closed as the program ends keeps its option for the next start.
+    connect(m_palette, &frmPalToolbar::closed, m_ui->chkPal, [this] {
+        if (!m_closing)
+            m_ui->chkPal->setChecked(false);
+    });
+    connect(m_preview, &frmPreviewToolbar::closed, m_ui->chkPrev, [this] {
+        if (!m_closing)
+            m_ui->chkPrev->setChecked(false);
+    });
 }
 
 // The About window has no owner to take it along.
@@ -119,7 +129,10 @@ void frmMain::load()
 void frmMain::setPaletteLabel(const QString& path)
 {
     m_ui->lblPalFile->setText(path);
-    m_ui->lblPalFile->setToolTip(path);
+    const QString reason = paletteReasonOf(m_state);
+    m_ui->lblPalFile->setToolTip(reason.isEmpty() || path != m_state.PalettePath
+                                     ? path
+                                     : tr("%1\nChosen: %2").arg(path, reason));
 }
 
 void frmMain::checkSourceFolder()
@@ -159,6 +172,7 @@ void frmMain::setCheckBoxes()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    m_closing = true;
     closeOtherWindows();
     writeSettings(m_state);
     event->accept();
@@ -196,19 +210,26 @@ void frmMain::showEvent(QShowEvent* event)
 }
 
 // Every frame inside the available area; the tool windows beside the main window, on the
-// side with room for them, the palette above the preview, so that neither covers it.
+// side with room for them (moving the main window to the screen's left edge if that makes
+// room), the palette above the preview, so that neither covers it.
 void frmMain::placeWindows()
 {
     constexpr int gap = 8;
     const QRect area = availableArea(*this);
-    const QRect main = movedInside(frameRectOf(*this), area);
-    if (main != frameRectOf(*this))
-        moveFrameTo(*this, main.topLeft());
+    QRect main = movedInside(frameRectOf(*this), area);
     QRect palette = frameRectOf(*m_palette, this);
     QRect preview = frameRectOf(*m_preview, this);
     const int width = std::max(palette.width(), preview.width());
-    const bool roomOnTheRight = main.right() + gap + width <= area.right();
+    bool roomOnTheRight = main.right() + gap + width <= area.right();
     const bool roomOnTheLeft = main.left() - gap - width >= area.left();
+    // A main window in the middle of a small screen goes to its left edge to make room.
+    if (!roomOnTheRight && !roomOnTheLeft &&
+        area.left() + main.width() + gap + width <= area.right()) {
+        main.moveLeft(area.left());
+        roomOnTheRight = true;
+    }
+    if (main != frameRectOf(*this))
+        moveFrameTo(*this, main.topLeft());
     const int left =
         roomOnTheRight || !roomOnTheLeft ? main.right() + 1 + gap : main.left() - gap - width;
     palette =

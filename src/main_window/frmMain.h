@@ -4,6 +4,7 @@
 // conversion dialog and the two tool windows at start-up and closes every other window
 // when it closes.
 
+#include "command_states.h"
 #include "dialogs/browse_dialogs.h"
 #include "engine/host.h"
 #include "engine/state.h"
@@ -70,9 +71,12 @@ private:
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
+    void whenTyped(QComboBox* box, void (frmMain::*take)());
+    void takeTypedPaletteFolder();
+    void takeTypedDefaultPalette();
+    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
-    void setCommandsForOnePicture();
     bool currentIsOpenPicture() const;
     void preview();
 
@@ -84,7 +88,6 @@ private:
     // Commands, menus and check boxes (frmMain_commands.cpp).
     void connectCommands();
     void convert();
-    void batch();
     void showInfo();
     void showPaletteEditor();
     void showOptions();
@@ -96,10 +99,8 @@ private:
     void resizeToFitClicked(bool checked);
     void showToolWindow(QWidget& window, bool shown);
     void showAgain();
-    void enablePreviewCommands(bool enabled);
-    void enableConvertCommands(bool enabled);
-    void enableBatchCommands(bool enabled);
-    void enableInfoCommands(bool enabled);
+    // Every command's button and menu item, as `states` has them.
+    void setCommandStates(const CommandStates& states);
 
     std::unique_ptr<Ui::frmMain> m_ui;
     State& m_state;
@@ -111,7 +112,9 @@ private:
     DocumentLauncher& m_launcher;
     BrowseDialogs m_browseDialogs;
     QPointer<frmAbout> m_about; // while it is open
+    CommandStates m_commands;   // as the window shows them
     bool m_toolWindowsPlaced = false;
+    bool m_closing = false;     // the shut-down sequence has begun
     QString m_unreadableFolder; // canonical path of the one last reported
 };
 

@@ -17,8 +17,8 @@ void frmMain::connectCommands()
 {
     connect(m_ui->cmdConvert, &QPushButton::clicked, this, &frmMain::convert);
     connect(m_ui->mnuConvert, &QAction::triggered, this, &frmMain::convert);
-    connect(m_ui->cmdBatch, &QPushButton::clicked, this, &frmMain::batch);
-    connect(m_ui->mnuBatch, &QAction::triggered, this, &frmMain::batch);
+    connect(m_ui->cmdBatch, &QPushButton::clicked, this, &frmMain::convert);
+    connect(m_ui->mnuBatch, &QAction::triggered, this, &frmMain::convert);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &frmMain::preview);
     connect(m_ui->cmdInfo, &QPushButton::clicked, this, &frmMain::showInfo);
     connect(m_ui->mnuInfo, &QAction::triggered, this, &frmMain::showInfo);
@@ -45,14 +45,7 @@ void frmMain::connectCommands()
 void frmMain::convert()
 {
     m_convert->exec();
-    enablePreviewCommands(false);
-    enableConvertCommands(false);
-}
-
-void frmMain::batch()
-{
-    convert();
-    enableBatchCommands(false);
+    setCommandStates(afterConversion(m_commands));
 }
 
 void frmMain::showInfo()
@@ -85,7 +78,8 @@ void frmMain::showAbout()
 
 void frmMain::showImport()
 {
-    frmImport dialog(m_state, m_host, *m_preview, this);
+    frmImport dialog(m_state, m_host, {m_ui->filSource->folder(), m_ui->lstDest->currentText()},
+                     this);
     dialog.exec();
 }
 
@@ -101,7 +95,7 @@ void frmMain::showPreviewClicked(bool checked)
     m_state.ShowPrev = checked;
     m_ui->chkAutoPrev->setEnabled(checked);
     m_ui->chkResize->setEnabled(checked);
-    m_ui->cmdOpen->setEnabled(checked);
+    setCommandStates(withPreviewButton(m_commands, checked));
     showToolWindow(*m_preview, checked);
 }
 
@@ -142,28 +136,17 @@ void frmMain::showAgain()
     activateWindow();
 }
 
-void frmMain::enablePreviewCommands(bool enabled)
+void frmMain::setCommandStates(const CommandStates& states)
 {
-    m_ui->cmdOpen->setEnabled(enabled);
-    m_ui->mnuOpen->setEnabled(enabled);
-}
-
-void frmMain::enableConvertCommands(bool enabled)
-{
-    m_ui->cmdConvert->setEnabled(enabled);
-    m_ui->mnuConvert->setEnabled(enabled);
-}
-
-void frmMain::enableBatchCommands(bool enabled)
-{
-    m_ui->cmdBatch->setEnabled(enabled);
-    m_ui->mnuBatch->setEnabled(enabled);
-}
-
-void frmMain::enableInfoCommands(bool enabled)
-{
-    m_ui->cmdInfo->setEnabled(enabled);
-    m_ui->mnuInfo->setEnabled(enabled);
+    m_commands = states;
+    m_ui->cmdOpen->setEnabled(states.previewButton);
+    m_ui->mnuOpen->setEnabled(states.previewMenu);
+    m_ui->cmdConvert->setEnabled(states.convert);
+    m_ui->mnuConvert->setEnabled(states.convert);
+    m_ui->cmdBatch->setEnabled(states.batch);
+    m_ui->mnuBatch->setEnabled(states.batch);
+    m_ui->cmdInfo->setEnabled(states.info);
+    m_ui->mnuInfo->setEnabled(states.info);
 }
 
 } // namespace brantel

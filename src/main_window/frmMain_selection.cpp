@@ -10,6 +10,7 @@
 #include "ui_frmMain.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace brantel {
 
@@ -40,6 +41,8 @@ void frmMain::connectSelection()
         browseFolder(m_ui->lstPalette, tr("Browse for Palette Directory"), m_state.PaletteDir);
     });
     connect(m_ui->cmdBrowseDefault, &QPushButton::clicked, this, &frmMain::browseDefaultPalette);
+    whenTyped(m_ui->lstPalette, &frmMain::takeTypedPaletteFolder);
+    whenTyped(m_ui->lstDefault, &frmMain::takeTypedDefaultPalette);
     connect(m_ui->filSource, &PictureList::userClicked, this, &frmMain::fileListClicked);
     connect(m_ui->filSource, &PictureList::userDoubleClicked, this,
             &frmMain::fileListDoubleClicked);
@@ -102,41 +105,54 @@ void frmMain::browseDefaultPalette()
     m_state.DefaultPalette = m_state.BrowseFile;
 }
 
+// Enter, leaving the box and choosing from its list take what the box shows.
+void frmMain::whenTyped(QComboBox* box, void (frmMain::*take)())
+{
+    connect(box->lineEdit(), &QLineEdit::editingFinished, this, take);
+    connect(box, &QComboBox::activated, this, take);
+}
+
+void frmMain::takeTypedPaletteFolder()
+{
+    const QString typed = m_ui->lstPalette->currentText();
+    takeTypedPath(m_ui->lstPalette, QFileInfo(typed).isDir(),
+                  tr("The palette directory %1 does not exist.").arg(typed), m_state.PaletteDir);
+}
+
+// As a browsed default palette: the palette in use stays.
+void frmMain::takeTypedDefaultPalette()
+{
+    const QString typed = m_ui->lstDefault->currentText();
+    takeTypedPath(m_ui->lstDefault, QFileInfo(typed).isFile(),
+                  tr("The palette file %1 does not exist.").arg(typed), m_state.DefaultPalette);
+}
+
+// What the box shows is what is used: a path that is not there is put back to the one in
+// use before the user is told, so that the message taking the focus finds nothing new.
+void frmMain::takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable)
+{
+    const QString typed = box->currentText();
+    if (typed == variable)
+        return;
+    if (!exists) {
+        box->setEditText(variable);
+        m_host.messageBox(missing, messages::warningTitle(), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+        return;
+    }
+    showEntry(box, typed);
+    variable = typed;
+}
+
 void frmMain::fileListClicked()
 {
     m_state.SelectedFiles = m_ui->filSource->selectedNames();
     m_state.SelectedCount = m_state.SelectedFiles.size();
-    if (m_state.SelectedCount == 0) {
-        enablePreviewCommands(false);
-        enableConvertCommands(false);
-        enableBatchCommands(false);
-        enableInfoCommands(false);
-    } else if (m_state.SelectedCount > 1) {
-        enableBatchCommands(true);
-        enablePreviewCommands(false);
-        enableConvertCommands(false);
-        enableInfoCommands(false);
-    } else {
-        setCommandsForOnePicture();
-    }
-}
-
-void frmMain::setCommandsForOnePicture()
-{
-    if (!currentIsOpenPicture()) {
-        enablePreviewCommands(true);
-        enableConvertCommands(true);
-        enableInfoCommands(false);
-        if (m_state.AutoPrev)
-            preview();
-    } else {
-        enablePreviewCommands(false);
-        enableInfoCommands(true);
-        enableConvertCommands(!m_state.IsWindowsBitmap);
-    }
-    enableBatchCommands(false);
-    if (!m_state.ShowPrev)
-        enablePreviewCommands(false);
+    const bool open = currentIsOpenPicture();
+    setCommandStates(
+        afterClick({m_state.SelectedCount, open, m_state.IsWindowsBitmap, m_state.ShowPrev}));
+    if (m_state.SelectedCount == 1 && !open && m_state.AutoPrev)
+        preview();
 }
 
 void frmMain::fileListDoubleClicked()
@@ -172,10 +188,7 @@ void frmMain::preview()
         messages::reportWriteFailure(m_host, written);
     else if (!m_state.PictureFile.isEmpty())
         ShowPreview(m_state, m_host, *m_preview);
-    enablePreviewCommands(false);
-    enableInfoCommands(true);
-    if (m_state.IsWindowsBitmap)
-        enableConvertCommands(false);
+    setCommandStates(afterPreview(m_commands, m_state.IsWindowsBitmap));
 }
 
 } // namespace brantel

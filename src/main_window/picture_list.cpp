@@ -78,7 +78,17 @@ void PictureList::selectNames(const QStringList& names)
     }
     selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    layOutNow();
     scrollTo(first);
+}
+
+// A list still laid out in batches does not yet know where its later rows stand.
+void PictureList::layOutNow()
+{
+    const LayoutMode mode = layoutMode();
+    setLayoutMode(SinglePass);
+    doItemsLayout();
+    setLayoutMode(mode);
 }
 
 // The selection is complete only on release: a press on a selected entry may start a drag.

@@ -30,7 +30,7 @@ public:
     QString currentName() const;
     // The selected entries' names in list order.
     QStringList selectedNames() const;
-    // Selects exactly these entries, the first of them current, as clicks would.
+    // Selects exactly these entries, the first of them current and in view, as clicks would.
     void selectNames(const QStringList& names);
 
 signals:
@@ -44,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void layOutNow();
+
     QStringListModel m_names;
     QString m_folder;
     bool m_pressed = false;

@@ -1,11 +1,15 @@
 #include "frmPalToolbar.h"
 
 #include "colour_grid.h"
+#include "platform/caption_room.h"
 #include "platform/window_kinds.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace brantel {
 
@@ -14,6 +18,8 @@ namespace {
 constexpr int kInnerWidthTwips = 1920;
 constexpr int kInnerHeightTwips = 1935;
 constexpr int kCellPitchTwips = 120;
+// The widest the caption makes the window, in grid widths.
+constexpr int kWidestInGrids = 3;
 
 // The part after the last separator: empty for an empty path or one ending in a separator.
 QString fileNameOf(const QString& path)
@@ -59,6 +65,9 @@ void frmPalToolbar::repaintCells()
 {
     m_grid->setColours(m_state.PaletteTable);
     setWindowTitle(tr("Palette (%1)").arg(fileNameOf(m_state.PalettePath)));
+    const QString reason = paletteReasonOf(m_state);
+    setToolTip(reason.isEmpty() ? QString() : tr("%1: %2").arg(m_state.PalettePath, reason));
+    layOut();
 }
 
 void frmPalToolbar::outlineEntry(std::optional<int> index)
@@ -78,6 +87,13 @@ void frmPalToolbar::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void frmPalToolbar::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
 void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)
 {
     m_twips = twips;
@@ -93,11 +109,15 @@ bool frmPalToolbar::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// As wide as the caption needs, up to a few grids; the grid in the middle.
 void frmPalToolbar::layOut()
 {
-    setFixedSize(twipsToPixels(kInnerWidthTwips, m_twips.x),
-                 twipsToPixels(kInnerHeightTwips, m_twips.y));
     m_grid->setTwipsPerPixel(m_twips);
+    const int gridWidth = twipsToPixels(kInnerWidthTwips, m_twips.x);
+    const int width =
+        std::clamp(captionRoom(*this, windowTitle()), gridWidth, kWidestInGrids * gridWidth);
+    setFixedSize(width, twipsToPixels(kInnerHeightTwips, m_twips.y));
+    m_grid->move((width - gridWidth) / 2, 0);
     outlineEntry(m_outlined);
 }
 

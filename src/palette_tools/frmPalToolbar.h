@@ -32,10 +32,13 @@ public:
 signals:
     void cellClicked(int index);
     void escapePressed();
+    // The window was closed: by its close box, or by the program as it ends.
+    void closed();
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOut();

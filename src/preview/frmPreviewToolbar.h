@@ -1,7 +1,7 @@
 #pragma once
-// The preview window: the temporary bitmap drawn into Picture1, at its own size or
-// stretched to the window, or zoomed in steps; the pixel under the pointer and a marked
-// palette index on a status line over the picture.
+// The preview window: the temporary bitmap drawn into Picture1, at its own size times a
+// zoom step, fitted or stretched to the window; below it a status line with the pixel
+// under the pointer and a marked palette index.
 
 #include "engine/host.h"
 #include "engine/state.h"
@@ -24,27 +24,33 @@ class frmPreviewToolbar : public QWidget {
 public:
     frmPreviewToolbar(State& s, Host& host, QWidget* parent = nullptr);
 
-    // Gives the window the inner size that shows a picture of this size whole at its own
-    // size, as far as the available screen area allows: height first, then width, each
-    // change redrawing as any resize does. A new picture is shown at 1x.
+    // Gives the window the inner size that shows a picture of this size whole at the zoom
+    // step in use (1x for fit and stretch) with the status line below it, as far as the
+    // free screen area beside the main window allows: height first, then width, each
+    // change redrawing as any resize does.
     void fitToPicture(int widthPixels, int heightPixels);
+
+    // Keeps the window wide enough for the status line of a picture of this size, and
+    // for the caption; a window made wider draws again.
+    void makeRoomFor(QSize picture);
 
     // Picture1's inner size: what a stretched preview fills.
     QSize pictureBoxPixels() const;
     // Drops the image of the last draw before the next is loaded, so that one at most is held.
     void releaseImage() { m_image = QImage(); }
-    // Clears Picture1 and copies the top-left `copySize` pixels of `image` into it, zoomed;
-    // a null image leaves it cleared. The image is held until the next draw.
+    // Clears Picture1 and draws the top-left `copySize` pixels of `image` into it, placed
+    // as the zoom says; a null image leaves it cleared. The image is held until the next draw.
     void showImage(QImage image, QSize copySize);
     const QImage& previewImage() const { return m_image; }
 
-    // Until the user chooses, 1x with "Resize Window to Fit" and fit without it.
+    // The zoom the user chose, kept from picture to picture; until then 1x with "Resize
+    // Window to Fit" and stretch without it.
     Zoom zoom() const;
     void setZoom(Zoom zoom);
     // "Resize Window to Fit" was switched: the caption tells the zoom the next picture gets.
     // A picture on show keeps the caption of its drawing until it is drawn again.
     void resizeFitSwitched();
-    // The text of the status line; empty while it is hidden.
+    // The text of the status line: the pixel under the pointer, then the mark, a line each.
     QString statusText() const;
 
     // Marks every pixel of this index in the picture shown; the same index again, or
@@ -55,21 +61,32 @@ public:
 signals:
     // The palette index of the pixel under the pointer, or none.
     void pointedIndex(std::optional<int> index);
+    // The window was closed: by its close box, or by the program as it ends.
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // The caption follows "Resize Window to Fit" until the user zooms.
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOut();
+    int statusHeight() const;
+    QSize minimumInside(QSize picture) const;
+    QRect freeArea() const;
+    void sizeToPicture(qint64 widthPixels, qint64 heightPixels);
+    void moveFrameInsideFreeArea(QPoint topLeft);
+
     // The zoom, the inspector and the mark (frmPreviewToolbar_viewer.cpp).
     void connectViewer();
-    void sizeToPicture(int widthPixels, int heightPixels);
-    void zoomBy(int steps);
+    enum class KeptBy { Scrolling, Window };
+    void zoomBy(int steps, QPoint viewPoint, KeptBy keptBy);
+    void zoomByKey(int steps);
     double fitScale() const;
     bool showsPicture() const;
-    void pointerMoved(std::optional<QPoint> imagePoint);
+    void pointerMoved(std::optional<QPoint> imagePixel);
     void showMark();
     void showStatus();
     void showCaption();
@@ -79,7 +96,7 @@ private:
     PictureBox* m_picture;
     QLabel* m_status;
     QImage m_image;
-    std::optional<Zoom> m_zoom; // chosen by the user for this picture
+    std::optional<Zoom> m_zoom; // chosen by the user
     QString m_pointed;          // the pixel under the pointer, as the status line says it
     std::optional<int> m_marked;
     QString m_markText;

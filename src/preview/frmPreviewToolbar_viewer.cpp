@@ -2,9 +2,12 @@
 // palette index. All of it reads the picture in memory; nothing is written for it.
 
 #include "engine/picture_pixels.h"
+#include "engine/preview_image.h"
 #include "frmPreviewToolbar.h"
 #include "picture_box.h"
 #include "pixel_inspector.h"
+#include "platform/window_frames.h"
+#include "preview_geometry.h"
 #include "show_preview.h"
 
 #include <QKeyEvent>
@@ -28,12 +31,13 @@ QSize pictureSize(const PictureRecord& picture)
 void frmPreviewToolbar::connectViewer()
 {
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setAutoFillBackground(true);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setMargin(2);
-    m_status->hide();
     setFocusPolicy(Qt::StrongFocus);
     connect(m_picture, &PictureBox::pointerMoved, this, &frmPreviewToolbar::pointerMoved);
-    connect(m_picture, &PictureBox::zoomWheel, this, &frmPreviewToolbar::zoomBy);
+    connect(m_picture, &PictureBox::zoomWheel, this,
+            [this](int steps, QPoint viewPoint) { zoomBy(steps, viewPoint, KeptBy::Window); });
     showCaption();
 }
 
@@ -41,7 +45,7 @@ Zoom frmPreviewToolbar::zoom() const
 {
     if (m_zoom)
         return *m_zoom;
-    return m_state.ResizeFit ? Zoom{1} : Zoom::fit();
+    return m_state.ResizeFit ? Zoom::times(1) : Zoom::stretch();
 }
 
 // With "Resize Window to Fit" the window takes the zoomed picture's size, as far as it
@@ -52,23 +56,43 @@ void frmPreviewToolbar::setZoom(Zoom chosen)
     showCaption();
     if (!showsPicture())
         return;
-    const QSize picture = pictureSize(m_state.BitmapHeader);
-    if (m_state.ResizeFit && !chosen.isFit())
-        sizeToPicture(picture.width() * chosen.factor, picture.height() * chosen.factor);
+    if (m_state.ResizeFit && chosen.isFactor()) {
+        const QSize picture = pictureSize(m_state.BitmapHeader);
+        fitToPicture(picture.width(), picture.height());
+    }
     ShowPreview(m_state, m_host, *this);
 }
 
-void frmPreviewToolbar::zoomBy(int steps)
+// The picture's point under `viewPoint` stays under it as far as scrolling can keep it
+// there, and for the wheel by moving the window for the rest: with "Resize Window to Fit"
+// the window grows to show what scrolling would.
+void frmPreviewToolbar::zoomBy(int steps, QPoint viewPoint, KeptBy keptBy)
 {
+    const QSize picture = pictureSize(m_state.BitmapHeader);
+    const QPointF kept =
+        picturePointAt(m_picture->drawingPoint(viewPoint), picture, m_picture->drawnRect());
     Zoom next = zoom();
     for (; steps > 0; --steps)
         next = zoomedIn(next, fitScale());
     for (; steps < 0; ++steps)
         next = zoomedOut(next, fitScale());
     setZoom(next);
+    if (!next.isFactor() || !showsPicture())
+        return;
+    const QPoint wanted = scrollToKeep(kept, viewPoint, picture, m_picture->drawnRect());
+    m_picture->scrollTo(wanted);
+    const QPoint left = wanted - m_picture->drawingPoint({0, 0});
+    if (keptBy == KeptBy::Window && !left.isNull())
+        moveFrameInsideFreeArea(frameRectOf(*this, parentWidget()).topLeft() - left);
 }
 
-// How large "fit" draws the picture's pixels: the smaller of the two stretches.
+// Keys zoom around the middle of what is shown, the window staying where it is.
+void frmPreviewToolbar::zoomByKey(int steps)
+{
+    zoomBy(steps, m_picture->viewport()->rect().center(), KeptBy::Scrolling);
+}
+
+// How large fit draws the picture's pixels: the smaller of the two stretches.
 double frmPreviewToolbar::fitScale() const
 {
     const QSize picture = pictureSize(m_state.BitmapHeader);
@@ -95,13 +119,13 @@ void frmPreviewToolbar::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        zoomBy(1);
+        zoomByKey(1);
         break;
     case Qt::Key_Minus:
-        zoomBy(-1);
+        zoomByKey(-1);
         break;
     case Qt::Key_0:
-        setZoom(Zoom{1});
+        setZoom(Zoom::times(1));
         break;
     case Qt::Key_Escape:
         endMark();
@@ -113,19 +137,19 @@ void frmPreviewToolbar::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-// A stretched image is mapped back to the picture's own pixels.
-void frmPreviewToolbar::pointerMoved(std::optional<QPoint> imagePoint)
+// A fitted or stretched image was made from the picture by the stretch's own mapping, so
+// the same mapping leads back to the picture's pixel.
+void frmPreviewToolbar::pointerMoved(std::optional<QPoint> imagePixel)
 {
     std::optional<std::uint8_t> index;
     QPoint pixel;
-    if (imagePoint && showsPicture()) {
-        pixel = *imagePoint;
-        if (zoom().isFit()) {
-            const QSize picture = pictureSize(m_state.BitmapHeader);
-            const QSize box = m_image.size();
-            pixel = QPoint(int(qint64(pixel.x()) * picture.width() / std::max(box.width(), 1)),
-                           int(qint64(pixel.y()) * picture.height() / std::max(box.height(), 1)));
-        }
+    if (imagePixel && showsPicture()) {
+        const QSize picture = pictureSize(m_state.BitmapHeader);
+        const QSize image = m_picture->copiedSize();
+        pixel = zoom().isFactor()
+                    ? *imagePixel
+                    : QPoint(stretchedSource(imagePixel->x(), image.width(), picture.width()),
+                             stretchedSource(imagePixel->y(), image.height(), picture.height()));
         index = pixelIndexAt(m_state.BitmapHeader, m_state.IsWindowsBitmap, pixel.x(), pixel.y());
     }
     m_pointed = index ? pixelText(pixel, *index, m_state.PaletteTable[*index]) : QString();
@@ -168,28 +192,17 @@ void frmPreviewToolbar::showMark()
 
 QString frmPreviewToolbar::statusText() const
 {
-    QStringList parts;
+    QStringList lines;
     if (!m_pointed.isEmpty())
-        parts << m_pointed;
+        lines << m_pointed;
     if (!m_markText.isEmpty())
-        parts << m_markText;
-    return parts.join(QStringLiteral("   "));
+        lines << m_markText;
+    return lines.join(u'\n');
 }
 
-// Over the bottom of the picture, above any scroll bar, shown only while it has something
-// to say.
 void frmPreviewToolbar::showStatus()
 {
-    const QString text = statusText();
-    m_status->setText(text);
-    m_status->setVisible(!text.isEmpty());
-    if (text.isEmpty())
-        return;
-    const QWidget* view = m_picture->viewport();
-    const QRect inside(view->mapTo(this, QPoint(0, 0)), view->size());
-    const int height = m_status->sizeHint().height();
-    m_status->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
-    m_status->raise();
+    m_status->setText(statusText());
 }
 
 void frmPreviewToolbar::showEvent(QShowEvent* event)

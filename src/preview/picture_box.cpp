@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include "preview_geometry.h"
+
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -30,17 +32,32 @@ PictureBox::PictureBox(QWidget* parent) : QAbstractScrollArea(parent)
 
 void PictureBox::clear()
 {
-    show({}, {}, 1);
+    show({}, {}, {});
 }
 
-void PictureBox::show(const QImage& image, QSize size, int factor)
+void PictureBox::show(const QImage& image, QSize copied, const QRect& drawn)
 {
     m_image = image;
-    m_size = size.boundedTo(image.size());
-    m_factor = std::max(factor, 1);
+    m_copied = copied.boundedTo(image.size());
+    m_drawn = m_copied.isEmpty() ? QRect() : drawn;
     rebuildMarked();
     layOutScrollBars();
     viewport()->update();
+    pointAgain();
+}
+
+// A new drawing (another zoom, say) or a scroll puts another pixel under a pointer that
+// stayed where it was.
+void PictureBox::pointAgain()
+{
+    if (m_pointer)
+        emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
+}
+
+void PictureBox::scrollContentsBy(int dx, int dy)
+{
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
+    pointAgain();
 }
 
 void PictureBox::markIndex(std::optional<int> index, QColor colour)
@@ -67,45 +84,55 @@ void PictureBox::rebuildMarked()
     m_marked.setColor(*m_markIndex, m_markColour.rgb());
 }
 
-QSize PictureBox::drawnSize() const
-{
-    return m_size * m_factor;
-}
-
-// Scroll bars only for a picture drawn larger than its own size, decided from the whole
-// inside so that a bar shown or hidden does not decide it again: each bar where the
-// picture is wider or higher than the inside left beside the other bar.
+// Decided from the whole inside, so that a bar shown or hidden does not decide it again:
+// each bar where the drawing reaches past the inside left beside the other bar.
 void PictureBox::layOutScrollBars()
 {
     if (m_layingOut)
         return;
     const QScopedValueRollback<bool> layingOut(m_layingOut, true);
     const QSize inner = innerSize();
-    const QSize drawn = m_factor > 1 ? drawnSize() : QSize(0, 0);
+    const QSize reach(std::max(m_drawn.right() + 1, 0), std::max(m_drawn.bottom() + 1, 0));
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool across = drawn.width() > inner.width();
-    const bool down = drawn.height() > inner.height() - (across ? barWidth : 0);
-    across = across || (down && drawn.width() > inner.width() - barWidth);
+    bool across = reach.width() > inner.width();
+    const bool down = reach.height() > inner.height() - (across ? barWidth : 0);
+    across = across || (down && reach.width() > inner.width() - barWidth);
     setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(drawn.width() - view.width(), 0));
+    const int step = m_copied.isEmpty() ? 1 : std::max(m_drawn.width() / m_copied.width(), 1);
+    horizontalScrollBar()->setRange(0, std::max(reach.width() - view.width(), 0));
     horizontalScrollBar()->setPageStep(view.width());
-    horizontalScrollBar()->setSingleStep(m_factor);
-    verticalScrollBar()->setRange(0, std::max(drawn.height() - view.height(), 0));
+    horizontalScrollBar()->setSingleStep(step);
+    verticalScrollBar()->setRange(0, std::max(reach.height() - view.height(), 0));
     verticalScrollBar()->setPageStep(view.height());
-    verticalScrollBar()->setSingleStep(m_factor);
+    verticalScrollBar()->setSingleStep(step);
+}
+
+QPoint PictureBox::scrolled() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QPoint PictureBox::drawingPoint(QPoint viewPoint) const
+{
+    return viewPoint + scrolled();
+}
+
+void PictureBox::scrollTo(QPoint offset)
+{
+    horizontalScrollBar()->setValue(offset.x());
+    verticalScrollBar()->setValue(offset.y());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().color(backgroundRole()));
-    if (m_image.isNull() || m_size.isEmpty())
+    if (m_image.isNull() || m_drawn.isEmpty())
         return;
     const QImage& shown = m_blinkOn && !m_marked.isNull() ? m_marked : m_image;
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    painter.drawImage(QRect(-scrolled, drawnSize()), shown, QRect(QPoint(0, 0), m_size));
+    painter.drawImage(m_drawn.translated(-scrolled()), shown, QRect(QPoint(0, 0), m_copied));
 }
 
 // The viewport's size changes with the bars.
@@ -126,20 +153,17 @@ bool PictureBox::event(QEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QPoint drawn = event->position().toPoint() + scrolled;
-    const QPoint pixel(drawn.x() / m_factor, drawn.y() / m_factor);
-    if (m_image.isNull() || !QRect(QPoint(0, 0), m_size).contains(pixel))
-        emit pointerMoved(std::nullopt);
-    else
-        emit pointerMoved(pixel);
+    m_pointer = event->position().toPoint();
+    emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 bool PictureBox::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave) {
+        m_pointer.reset();
         emit pointerMoved(std::nullopt);
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -154,7 +178,7 @@ void PictureBox::wheelEvent(QWheelEvent* event)
     const int steps = m_wheelTurned / QWheelEvent::DefaultDeltasPerStep;
     m_wheelTurned -= steps * QWheelEvent::DefaultDeltasPerStep;
     if (steps != 0)
-        emit zoomWheel(steps);
+        emit zoomWheel(steps, event->position().toPoint());
     event->accept();
 }
 

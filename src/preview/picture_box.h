@@ -1,8 +1,7 @@
 #pragma once
 // Picture1 of the preview window: a bordered box whose drawing stays until it is
-// cleared or drawn over, whatever repaints happen in between. A picture drawn larger
-// than its own size gets scroll bars where it does not fit; at its own size or stretched
-// it is clipped, as it always was.
+// cleared or drawn over, whatever repaints happen in between. A drawing larger than the
+// box gets scroll bars where it does not fit.
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -20,16 +19,24 @@ public:
 
     QSize innerSize() const { return contentsRect().size(); }
     void clear();
-    // Draws the top-left `size` pixels of `image` at the top-left corner, each pixel
-    // `factor` screen pixels wide and high, without smoothing.
-    void show(const QImage& image, QSize size, int factor);
+    // Draws the top-left `copied` pixels of `image` over `drawn` (in the box's own pixels,
+    // before scrolling), without smoothing.
+    void show(const QImage& image, QSize copied, const QRect& drawn);
+    const QRect& drawnRect() const { return m_drawn; }
+    QSize copiedSize() const { return m_copied; }
+
+    // The point of the drawing at a point of the viewport, scrolled or not.
+    QPoint drawingPoint(QPoint viewPoint) const;
+    void scrollTo(QPoint offset);
 
     // Makes every pixel of this palette index blink in the given colour; nothing stops it.
     void markIndex(std::optional<int> index, QColor colour = {});
 
 signals:
-    // The pointer is over this point of the drawn image (in its pixels), or has left.
-    void pointerMoved(std::optional<QPoint> imagePoint);
+    // The pointer is over this pixel of the drawn image, or has left it.
+    void pointerMoved(std::optional<QPoint> imagePixel);
+    // Ctrl and the wheel: steps in (positive) or out (negative) around this viewport point.
+    void zoomWheel(int steps, QPoint viewPoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,20 +45,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-
-signals:
-    // Ctrl and the wheel: one step in (positive) or out (negative).
-    void zoomWheel(int steps);
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void layOutScrollBars();
+    void pointAgain();
     void rebuildMarked();
-    QSize drawnSize() const;
+    QPoint scrolled() const;
 
     QImage m_image;
     QImage m_marked; // m_image with the marked index in the mark colour
-    QSize m_size;
-    int m_factor = 1;
+    QSize m_copied;
+    QRect m_drawn;
+    std::optional<QPoint> m_pointer; // over the viewport, where it last moved
     std::optional<int> m_markIndex;
     QColor m_markColour;
     bool m_blinkOn = false;

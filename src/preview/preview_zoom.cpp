@@ -9,32 +9,43 @@ namespace brantel {
 
 namespace {
 
-constexpr std::array kSteps{1, 2, 3, 4, 6, 8};
+constexpr std::array kSteps{1, 2, 3, 4, 6, 8, 16, 32};
+
+double scaleOf(Zoom zoom, double fitScale)
+{
+    return zoom.isFactor() ? zoom.factor : fitScale;
+}
 
 } // namespace
 
 Zoom zoomedIn(Zoom zoom, double fitScale)
 {
-    const double from = zoom.isFit() ? fitScale : zoom.factor;
+    const double from = scaleOf(zoom, fitScale);
     const auto* next =
         std::find_if(kSteps.begin(), kSteps.end(), [from](int step) { return step > from; });
-    return {next == kSteps.end() ? kSteps.back() : *next};
+    return Zoom::times(next == kSteps.end() ? kSteps.back() : *next);
 }
 
 Zoom zoomedOut(Zoom zoom, double fitScale)
 {
-    if (zoom.factor == kSteps.front())
+    if (zoom == Zoom::times(kSteps.front()))
         return Zoom::fit();
-    const double from = zoom.isFit() ? fitScale : zoom.factor;
+    const double from = scaleOf(zoom, fitScale);
     const auto before =
         std::find_if(kSteps.rbegin(), kSteps.rend(), [from](int step) { return step < from; });
-    return before == kSteps.rend() ? Zoom::fit() : Zoom{*before};
+    return before == kSteps.rend() ? Zoom::fit() : Zoom::times(*before);
 }
 
 QString zoomText(Zoom zoom)
 {
-    if (zoom.isFit())
+    switch (zoom.kind) {
+    case Zoom::Kind::Fit:
         return QCoreApplication::translate("frmPreviewToolbar", "Fit");
+    case Zoom::Kind::Stretch:
+        return QCoreApplication::translate("frmPreviewToolbar", "Stretch");
+    case Zoom::Kind::Factor:
+        break;
+    }
     return QCoreApplication::translate("frmPreviewToolbar", "%1x").arg(zoom.factor);
 }
 

@@ -1,28 +1,35 @@
 #pragma once
-// The zoom steps of the preview: the picture's pixels drawn 1, 2, 3, 4, 6 or 8 screen
-// pixels wide without smoothing, or stretched to fit the window.
+// The zoom steps of the preview: the picture's pixels drawn 1, 2, 3, 4, 6, 8, 16 or 32
+// screen pixels wide without smoothing; fitted to the window with its proportions kept
+// (a zoom the user picks); or stretched to the window in each direction, as the preview
+// is drawn without "Resize Window to Fit" until the user zooms.
 
 #include <QString>
 
 namespace brantel {
 
-// A factor of 0 stands for fit.
 struct Zoom {
-    int factor = 1;
+    enum class Kind { Factor, Fit, Stretch };
+    Kind kind = Kind::Factor;
+    int factor = 1; // of a Factor zoom
 
-    static Zoom fit() { return {0}; }
-    bool isFit() const { return factor == 0; }
+    static Zoom times(int factor) { return {Kind::Factor, factor}; }
+    static Zoom fit() { return {Kind::Fit, 1}; }
+    static Zoom stretch() { return {Kind::Stretch, 1}; }
+    bool isFactor() const { return kind == Kind::Factor; }
+    bool isFit() const { return kind == Kind::Fit; }
+    bool isStretch() const { return kind == Kind::Stretch; }
     friend bool operator==(Zoom, Zoom) = default;
 };
 
-// One step in. From fit, the first step larger than the fit's own scale, so that the
-// picture grows; from the largest step, that step.
+// One step in. From fit or stretch, the first step larger than `fitScale` (how large fit
+// draws a pixel), so that the picture grows; from the largest step, that step.
 Zoom zoomedIn(Zoom zoom, double fitScale);
-// One step out. From 1x, fit; from fit, the largest step smaller than the fit's own scale,
-// or fit when there is none.
+// One step out. From 1x, fit; from fit or stretch, the largest step smaller than
+// `fitScale`, or fit when there is none.
 Zoom zoomedOut(Zoom zoom, double fitScale);
 
-// "4x", or "Fit".
+// "4x", "Fit" or "Stretch".
 QString zoomText(Zoom zoom);
 
 } // namespace brantel

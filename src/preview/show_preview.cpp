@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/preview_image.h"
 #include "frmPreviewToolbar.h"
+#include "preview_geometry.h"
 
 #include <cstdlib>
 
@@ -16,17 +17,32 @@ QSize pictureSize(const PictureRecord& picture)
     return {picture.biWidth, int(std::abs(qint64(picture.biHeight)))};
 }
 
+// Stretched to the box, fitted into it, or at its own size for the window to zoom.
+QSize loadedSize(Zoom zoom, QSize picture, QSize box)
+{
+    switch (zoom.kind) {
+    case Zoom::Kind::Stretch:
+        return box;
+    case Zoom::Kind::Fit:
+        return letterboxed(picture, box);
+    case Zoom::Kind::Factor:
+        break;
+    }
+    return picture;
+}
+
 } // namespace
 
 void ShowPreview(State& s, Host& host, frmPreviewToolbar& window)
 {
     BusyPointer busy(host);
+    const QSize picture = pictureSize(s.BitmapHeader);
+    window.makeRoomFor(picture);
     window.releaseImage();
-    const QSize box = window.pictureBoxPixels();
-    // Stretched to the box when the zoom is "fit": that is the rule without ResizeFit.
-    const bool stretched = window.zoom().isFit();
-    QImage image = LoadBitmapHandle(host, s.TempBitmapPath, stretched ? box : QSize(0, 0));
-    window.showImage(std::move(image), stretched ? box : pictureSize(s.BitmapHeader));
+    const Zoom zoom = window.zoom();
+    const QSize copied = loadedSize(zoom, picture, window.pictureBoxPixels());
+    QImage image = LoadBitmapHandle(host, s.TempBitmapPath, zoom.isFactor() ? QSize(0, 0) : copied);
+    window.showImage(std::move(image), copied);
 }
 
 void RewritePreview(State& s, Host& host, frmPreviewToolbar& window)

@@ -8,10 +8,10 @@ namespace brantel {
 
 class frmPreviewToolbar;
 
-// Reloads TempBitmapPath from disk on every call: at its own size times the window's zoom
-// (at 1x, what does not fit is clipped), or, when the zoom is "fit" (as it is without
-// ResizeFit until the user zooms), stretched to Picture1. Draws whether the window is
-// shown or not.
+// Reloads TempBitmapPath from disk on every call: at its own size for the window to draw
+// times its zoom step (what does not fit scrolls), fitted into Picture1 with its
+// proportions kept, or stretched to Picture1 (as without ResizeFit until the user zooms).
+// Draws whether the window is shown or not.
 void ShowPreview(State& s, Host& host, frmPreviewToolbar& window);
 
 // Writes the picture in memory to TempBitmapPath in the current colours and draws it;

@@ -55,6 +55,8 @@ QVariant ResultList::data(const QModelIndex& index, int role) const
     if (role == Qt::ToolTipRole) {
         if (index.column() == 0 && !row.nameTip.isEmpty())
             return row.nameTip;
+        if (const QString tip = row.tips.value(index.column()); !tip.isEmpty())
+            return tip;
         if (index.column() == columnCount() - 1 && !cell.isEmpty())
             return cell;
     }

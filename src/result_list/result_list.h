@@ -11,6 +11,7 @@ namespace brantel {
 struct ResultRow {
     QStringList cells; // one a column
     QString nameTip;   // shown over the first cell: the file's whole path, say
+    QStringList tips;  // shown over the other cells, one a column; the last shows its own text
 };
 
 class ResultList : public QAbstractTableModel {

@@ -26,19 +26,36 @@ private:
     }
 
 private slots:
-    // Without its temporary folder a Windows bitmap's colours would go elsewhere: nothing
-    // is shown and the run says why.
-    void noTemporaryFolderIsAFailure()
+    // A read writes nothing: a Windows bitmap's colours need no temporary file, so a system
+    // temporary folder that cannot be written is no obstacle, and none is left behind.
+    void aReadNeedsNoTemporaryFolder_data()
     {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("info") << QStringList{"info", "--palette-dir", "in", "in/win.bmp",
+                                             "in/wide.bmp"};
+        QTest::newRow("convert") << QStringList{
+            "convert",    "-o",         "out", "--palette-dir", "in", "--allow-windows-bitmaps",
+            "in/win.bmp", "in/wide.bmp"};
+        QTest::newRow("import") << QStringList{"import",   "--originals",    "in", "-o",
+                                               "out",      "--palette-dir",  "in", "--palette",
+                                               "in/p.pal", "edited/wide.bmp"};
+    }
+    void aReadNeedsNoTemporaryFolder()
+    {
+        QFETCH(QStringList, arguments);
         CliFixture f;
         writePictures(f);
+        f.folder("out");
+        f.write("edited/wide.bmp",
+                windowsBitmapFile({.width = 640, .height = 480}, QByteArray(640 * 480, 0)));
+        f.write("in/p.pal", paletteFileBytes());
         QVERIFY(QFile::setPermissions(f.path("tmp"), QFile::ReadOwner | QFile::ExeOwner));
-        const CliResult r = f.run({"info", "in/win.bmp"});
+        const CliResult r = f.run(arguments);
         QVERIFY(QFile::setPermissions(f.path("tmp"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.errorLines.size(), 1);
-        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.errorLines, QStringList());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(allEntries(f.path("tmp")), QStringList());
     }
 
     void showsOneBlockAPicture()
@@ -84,6 +101,23 @@ private slots:
         QCOMPARE(win["height"].toInt(), -2);
         QCOMPARE(win["format"].toString(), "Windows Bitmap");
         QVERIFY(win["paletteIndex"].isNull());
+    }
+
+    // The palette convert would take, after the facts; a Windows bitmap keeps its own colours.
+    void withPaletteOptionsEachBlockTellsThePalette()
+    {
+        CliFixture f;
+        writePictures(f);
+        f.write("pals/night/0.pal", paletteFileBytes());
+        f.write("base.pal", paletteFileBytes());
+        const CliResult r = f.run({"info", "--palette-dir", "pals", "--palette", "base.pal",
+                                   "--search-subfolders", "in/wide.bmp", "in/win.bmp"});
+        QCOMPARE(r.errorLines, QStringList());
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\n');
+        QCOMPARE(lines.filter("Palette"),
+                 (QStringList{"Palette Index: 0",
+                              "Palette: base.pal (palette index 0, so the default palette)",
+                              "Palette Index: N/A", "Palette: a Windows bitmap's own colours"}));
     }
 };
 

@@ -77,7 +77,8 @@ public:
 
     int shown = 0;
     bool copy = false;
-    QList<QStringList> rows; // file, result, reason
+    QList<QStringList> rows;     // file, result, reason
+    QList<QStringList> palettes; // palette, and why, as its tooltip says
     QString summary;
     bool columnsFitTheirTexts = false; // the file and result columns
 
@@ -88,8 +89,15 @@ private:
         if (!list)
             return;
         ++shown;
-        rows = resultRows(list);
+        rows.clear();
+        palettes.clear();
+        for (const QStringList& row : resultRows(list)) {
+            rows.append(row.mid(0, 3));
+            palettes.append({row[3]});
+        }
         const auto* tree = list->findChild<QTreeView*>("lstResults");
+        for (int i = 0; i < palettes.size(); ++i)
+            palettes[i].append(tree->model()->index(i, 3).data(Qt::ToolTipRole).toString());
         summary = list->findChild<QLabel*>("lblSummary")->text();
         columnsFitTheirTexts = true;
         for (int column = 0; column < 2; ++column) {
@@ -624,6 +632,25 @@ private slots:
         QCOMPARE(f.resultList.shown, 1); // a run of one file that failed
         QCOMPARE(f.resultList.rows, (QList<QStringList>{{"bad.bmp", "Failed", told}}));
         QVERIFY(f.destFiles().isEmpty());
+    }
+
+    // Each converted file with the palette it was coloured with, and why the look-up took it.
+    void theListNamesEachFilesPalette()
+    {
+        AutoPaletteFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall, 12));
+        writeFile(f.inSource("b.bmp"), vantorFile(3, 2, kSmall, 40));
+        writeFile(f.inSource("w.bmp"), windowsBitmapFile({}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8})));
+        f.select({"a.bmp", "b.bmp", "w.bmp", "missing.bmp"});
+
+        f.clickYes();
+
+        QCOMPARE(f.resultList.palettes,
+                 (QList<QStringList>{
+                     {f.inPalettes("12.pal"), "matched palette index 12 in the palette folder"},
+                     {f.s().DefaultPalette, "no file for index 40, so the default palette"},
+                     {"its own colours", "a Windows bitmap's own colours"},
+                     {"", ""}}));
     }
 
     // After an abandoned read the picture in memory is read again when it is next wanted.

@@ -7,8 +7,6 @@
 
 #include <QtTest>
 
-#include <dirent.h>
-
 using namespace brantel;
 using namespace brantel::testing;
 
@@ -31,20 +29,6 @@ void buildTree(const QString& root, const QStringList& entries)
             writeFile(root + u'/' + entry, paletteNamed(entry));
         }
     }
-}
-
-// The sub-folders of `folder` as the system's own enumeration returns them.
-QStringList readdirOrder(const QString& folder)
-{
-    QStringList names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    while (const dirent* entry = readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!name.startsWith(u'.') && QFileInfo(folder + u'/' + name).isDir())
-            names.append(name);
-    }
-    closedir(dir);
-    return names;
 }
 
 struct FinderFixture : EngineFixture {
@@ -135,10 +119,12 @@ private slots:
         QCOMPARE(f.s().PaletteHeader, readFile(chosen).first(24));
     }
 
-    void subFoldersComeInEnumerationOrder()
+    // The same order on every file system, whatever order the folders were made in.
+    void subFoldersComeByNameIgnoringCase()
     {
         FinderFixture f;
-        buildTree(f.s().PaletteDir, {"m/3.pal", "c/3.pal", "x/", "a/3.pal", "q/3.pal", "3.pal"});
+        buildTree(f.s().PaletteDir, {"zeta/3.pal", "Mid/3.pal", "x/", "alpha/3.pal", "mid/3.pal",
+                                     "Beta/3.pal", "3.pal"});
         f.s().Search = true;
         f.s().BitmapHeader.PaletteIndex = 3;
         QStringList listed;
@@ -149,11 +135,9 @@ private slots:
         };
 
         QVERIFY(FindPalette(f.s(), f.host));
-        QStringList expected{f.s().PaletteDir + "/3.pal"};
-        for (const QString& folder : readdirOrder(f.s().PaletteDir)) {
-            if (folder != "x")
-                expected.append(f.s().PaletteDir + u'/' + folder + "/3.pal");
-        }
+        QStringList expected;
+        for (const char* folder : {"", "alpha/", "Beta/", "Mid/", "mid/", "zeta/"})
+            expected.append(f.s().PaletteDir + u'/' + folder + "3.pal");
         QCOMPARE(listed, expected);
     }
 

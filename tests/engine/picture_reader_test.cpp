@@ -4,6 +4,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/palette_file.h"
 #include "engine/picture_format.h"
+#include "engine/picture_opening.h"
 #include "engine/picture_reader.h"
 #include "support/engine_fixture.h"
 #include "support/picture_bytes.h"
@@ -223,6 +224,28 @@ private slots:
         const QByteArray saved = readFile(s.PalettePath);
         QCOMPARE(saved.first(24), QByteArray("header-of-palette-before"));
         QCOMPARE(saved.mid(24 + 4, 4), bytesOf({3, 2, 1, 4}));
+    }
+
+    // Only a state with a temporary folder keeps a Windows bitmap's colours in a file; an
+    // empty folder never names the root folder's files.
+    void aReadWithoutTemporaryFolderWritesNothing()
+    {
+        EngineFixture f;
+        const Palette colours = gradientPalette(9);
+        const QByteArray bitmap = windowsBitmapFile({}, counting(8), colours);
+        writeFile(f.path("std.bmp"), bitmap);
+        f.host.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        const PictureOpening opened = openPicture(bitmap, f.host);
+        QCOMPARE(std::get<Picture>(opened).ownColours(), std::optional<Palette>(colours));
+
+        State s;
+        QVERIFY(OpenPicture(s, f.host, f.path("std.bmp")));
+        QCOMPARE(s.PaletteTable, colours);
+        QVERIFY(s.PalettePath.isEmpty());
+        QVERIFY(tempBitmapPath(s).isEmpty());
+        QCOMPARE(f.host.messages.size(), 2); // the two questions, and no failed write
+        QCOMPARE(allEntries(f.folder()), (QStringList{"std.bmp", "tmp"}));
+        QCOMPARE(allEntries(f.s().TempFolder), QStringList());
     }
 
     // Bitmaps of other layouts open after the same question, their colours become the

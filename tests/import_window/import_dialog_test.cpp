@@ -8,6 +8,7 @@
 #include "preview/frmPreviewToolbar.h"
 #include "support/edited_pictures.h"
 #include "support/engine_fixture.h"
+#include "support/file_drops.h"
 #include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 #include "support/result_rows.h"
@@ -27,7 +28,7 @@ using namespace brantel::testing;
 namespace {
 
 struct ImportFixture : EngineFixture {
-    ImportFixture() : preview(s(), host)
+    ImportFixture()
     {
         for (const char* folder : {"orig", "out", "ed", "pal/dark"})
             QDir().mkpath(path(folder));
@@ -57,8 +58,8 @@ struct ImportFixture : EngineFixture {
             rows.append(row.join(" | "));
         return rows;
     }
-
-    frmPreviewToolbar preview;
+    // As the main window shows them: the originals listed, the destination of conversions.
+    ImportFolders folders() { return {path("orig"), path("ed")}; }
 };
 
 } // namespace
@@ -71,14 +72,14 @@ private slots:
     {
         ImportFixture f;
         f.s().AutoPal = false;
-        frmImport byFile(f.s(), f.host, f.preview);
+        frmImport byFile(f.s(), f.host, f.folders());
         QVERIFY(childOf<QRadioButton>(&byFile, "optFile")->isChecked());
         QCOMPARE(childOf<QLineEdit>(&byFile, "txtPalette")->text(), f.path("current.pal"));
         QCOMPARE(childOf<QLineEdit>(&byFile, "txtOriginals")->text(), f.path("orig"));
 
         f.s().AutoPal = true;
         f.s().Search = true;
-        frmImport byIndex(f.s(), f.host, f.preview);
+        frmImport byIndex(f.s(), f.host, f.folders());
         QVERIFY(childOf<QRadioButton>(&byIndex, "optByIndex")->isChecked());
         QVERIFY(!childOf<QLineEdit>(&byIndex, "txtPalette")->isEnabled());
         QVERIFY(childOf<QLabel>(&byIndex, "lblPaletteFolder")->text().contains("sub-folders"));
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(saveEdited(f.path("ed/c.png"), 2, 2, {1, 2, 3, 4}));
         const Palette before = f.s().PaletteTable;
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         f.addEdited(d, {"ed/a.png", "ed/b.png", "ed/c.png"});
         f.runImport(d, "out");
 
@@ -134,7 +135,7 @@ private slots:
         QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {5, 2, 3, 4}));
         QVERIFY(saveEdited(f.path("ed/b.png"), 2, 2, {9, 9, 9, 9}));
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         childOf<QLineEdit>(&d, "txtPalette")->setText(f.path("twice.pal"));
         f.addEdited(d, {"ed/a.png", "ed/b.png"});
         f.runImport(d, "out");
@@ -159,7 +160,7 @@ private slots:
     void everyAccessKeyIsTheDialogsOnly()
     {
         ImportFixture f;
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         QStringList captions;
         for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
             captions.append(button->text());
@@ -196,7 +197,7 @@ private slots:
         writeFile(f.path("orig/a.bmp"), original);
         QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         f.addEdited(d, {"ed/a.png"});
         f.runImport(d, outDir);
 
@@ -217,7 +218,7 @@ private slots:
         writeFile(f.path("orig/a.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
         QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
 
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         f.addEdited(d, {"ed/a.png"});
         QStringList offered;
         QString named;
@@ -251,7 +252,7 @@ private slots:
             writeFile(f.path("orig/") + name + ".bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
             QVERIFY(saveEdited(f.path("ed/") + name + ".png", 2, 2, {40, 30, 20, 10}));
         }
-        frmImport d(f.s(), f.host, f.preview);
+        frmImport d(f.s(), f.host, f.folders());
         f.addEdited(d, {"ed/a.png", "ed/b.png"});
         int asked = 0;
         for (int run = 1; run <= 2; ++run) {
@@ -264,6 +265,92 @@ private slots:
             QCOMPARE(asked, run);
             QCOMPARE(childOf<QLabel>(&d, "lblSummary")->text(), "2 written, 0 refused.");
         }
+    }
+
+    // Preview in the import's palette choice shows the original being imported in the
+    // palette selected, in a preview window of the import's own; the main window's
+    // temporary bitmap and preview are left alone.
+    void thePaletteChoicePreviewsTheOriginal()
+    {
+        ImportFixture f;
+        f.s().AutoPal = true;
+        f.s().Search = true;
+        f.s().ResizeFit = true;
+        writeFile(f.path("pal/dark/12.pal"), QByteArray(24 + 1024, 0));
+        writeFile(f.path("orig/a.bmp"), vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12));
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
+        frmImport d(f.s(), f.host, f.folders());
+        f.addEdited(d, {"ed/a.png"});
+        QList<QRgb> light, dark;
+        bool previewShown = false;
+        whenModalShows([&](QDialog* choice) {
+            auto* list = childOf<QListWidget>(choice, "lstPalette");
+            auto* window = d.findChild<frmPreviewToolbar*>();
+            QVERIFY(window);
+            previewShown = window->isVisible();
+            for (auto [row, colours] : {std::pair{1, &dark}, std::pair{0, &light}}) {
+                list->setCurrentRow(row);
+                clickIn(choice, "cmdPrev");
+                const QImage image = window->previewImage();
+                QCOMPARE(image.size(), QSize(2, 2));
+                for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    colours->append(image.pixel(pixel));
+            }
+            clickIn(choice, "cmdOK");
+        });
+        f.runImport(d, "out");
+
+        QVERIFY(previewShown);
+        // The file's entries are blue, green, red and flags after its 24-byte header.
+        const QByteArray file = paletteFileBytes();
+        QList<QRgb> expected;
+        for (const int index : {1, 2, 3, 4}) {
+            const auto* entry = reinterpret_cast<const uchar*>(file.constData()) + 24 + 4 * index;
+            expected.append(qRgb(entry[2], entry[1], entry[0]));
+        }
+        QCOMPARE(light, expected);
+        QCOMPARE(dark, QList<QRgb>(4, qRgb(0, 0, 0)));
+        QVERIFY(f.host.messages.isEmpty());
+        QVERIFY(!QFile::exists(tempBitmapPath(f.s())));
+        QCOMPARE(f.s().PalettePath, f.path("current.pal"));
+        QCOMPARE(f.results(d), QStringList{"a.png | Written to " + f.path("out/a.bmp")});
+    }
+
+    // Edited pictures dropped on their list join it once each; anything else is refused
+    // as the drag enters and changes nothing.
+    void droppedEditedPicturesJoinTheList_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("pictures") << QStringList{"ed/b.png", "ed/c.BMP", "ed/a.png"} << true;
+        QTest::newRow("a text file among them") << QStringList{"ed/b.png", "ed/notes.txt"} << false;
+        QTest::newRow("a folder") << QStringList{"ed"} << false;
+        QTest::newRow("a missing picture") << QStringList{"ed/gone.png"} << false;
+    }
+    void droppedEditedPicturesJoinTheList()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, taken);
+        ImportFixture f;
+        for (const char* name : {"ed/a.png", "ed/b.png", "ed/c.BMP", "ed/notes.txt"})
+            writeFile(f.path(name), "x");
+        frmImport d(f.s(), f.host, f.folders());
+        f.addEdited(d, {"ed/a.png"});
+        QStringList paths;
+        for (const QString& name : dropped)
+            paths << f.path(name);
+        auto* list = childOf<QListWidget>(&d, "lstEdited");
+
+        const DropAnswer answer = dropOn(list->viewport(), paths);
+
+        QCOMPARE(answer.enterAccepted, taken);
+        QCOMPARE(answer.dropAccepted, taken);
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        QCOMPARE(listed,
+                 taken ? QStringList({f.path("ed/a.png"), f.path("ed/b.png"), f.path("ed/c.BMP")})
+                       : QStringList{f.path("ed/a.png")});
     }
 };
 

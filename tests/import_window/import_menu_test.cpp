@@ -1,9 +1,10 @@
-// File > Import Edited Pictures... opens the import dialog over the main window, on the
-// main window's source folder, and Close leaves it.
+// File > Import Edited Pictures... opens the import dialog over the main window, in the
+// folders the main window shows, and Close leaves it.
 
 #include "import_window/frmImport.h"
 #include "main_window/main_window_fixture.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -36,6 +37,37 @@ private slots:
         QCOMPARE(originals, f.s().SourceDir);
         QVERIFY(!originals.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The folders on screen, not the ones stored: the originals are the pictures listed,
+    // the edited pictures are looked for where the conversions went.
+    void theDialogStartsInTheFoldersOnScreen()
+    {
+        MainWindowFixture f;
+        f.folderWith("game", {"a.bmp"});
+        const QString listed = f.folderWith("typed", {"b.bmp"});
+        const QString converted = f.path("converted");
+        QDir().mkpath(converted);
+        f.start();
+        f.box("lstSource")->setEditText(listed);
+        f.box("lstDest")->setEditText(converted);
+
+        QString originals, editedStart;
+        whenModalShows([&](QDialog* dialog) {
+            originals = dialog->findChild<QLineEdit*>("txtOriginals")->text();
+            whenModalShows([&](QDialog* files) {
+                if (auto* browse = qobject_cast<QFileDialog*>(files))
+                    editedStart = browse->directory().absolutePath();
+                files->reject();
+            });
+            clickIn(dialog, "cmdAdd");
+            clickIn(dialog, "cmdClose");
+        });
+        f.action("mnuImport")->trigger();
+
+        QCOMPARE(originals, listed);
+        QCOMPARE(editedStart, converted);
+        QVERIFY(f.s().SourceDir != listed);
     }
 };
 

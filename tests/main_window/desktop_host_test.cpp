@@ -147,7 +147,10 @@ private slots:
         QCOMPARE(w.paletteWindow().windowTitle(), QString("Palette (17.pal)"));
 
         host.fitPreviewWindow(64, 32);
-        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
+        const frmPreviewToolbar& preview = w.previewWindow();
+        const QSize leastBox =
+            preview.minimumSize() - (preview.size() - preview.pictureBoxPixels());
+        QCOMPARE(preview.pictureBoxPixels(), QSize(64, 32).expandedTo(leastBox));
     }
 
     void choosePaletteAsksTheUser()
@@ -223,7 +226,7 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 const QString name = rows[i][0];
                 if (close) {
-                    QCOMPARE(rows[i].mid(1), (QStringList{"Failed", "no palette chosen"}));
+                    QCOMPARE(rows[i].mid(1, 2), (QStringList{"Failed", "no palette chosen"}));
                     QVERIFY(!QFileInfo::exists(out + "/" + name));
                 } else {
                     QCOMPARE(rows[i][1], QString("Converted"));
@@ -284,7 +287,7 @@ private slots:
             QCOMPARE(boxes, (QStringList{invalid, messages::askOpenWindowsBitmap()}));
             QCOMPARE(rows.size(), 6);
             for (const int failed : {1, 2, 4})
-                QCOMPARE(rows[failed].mid(1), (QStringList{"Failed", invalid}));
+                QCOMPARE(rows[failed].mid(1, 2), (QStringList{"Failed", invalid}));
             for (const int converted : {0, 3, 5})
                 QCOMPARE(rows[converted][1], QString("Converted"));
         }

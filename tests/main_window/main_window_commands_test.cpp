@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(outline->geometry().center(),
                  palette.findChildren<QLabel*>("palette1")[19]->geometry().center());
 
-        const QPoint cell = palette.findChildren<QLabel*>("palette1")[19]->geometry().center();
+        const QLabel* cell19 = palette.findChildren<QLabel*>("palette1")[19];
+        const QPoint cell = cell19->mapTo(&palette, cell19->rect().center());
         QTest::mouseClick(palette.windowHandle(), Qt::LeftButton, {}, cell);
         QVERIFY2(preview.statusText().contains("Index 19 marked: 1 pixel"),
                  qPrintable(preview.statusText()));
@@ -511,6 +512,41 @@ private slots:
         QVERIFY(f.check("chkResize")->isEnabled());
     }
 
+    // The close box of a tool window switches its option off, as unchecking it would; the
+    // windows the program closes as it ends keep their options for the next start.
+    void closingAToolWindowUnticksItsOption_data()
+    {
+        QTest::addColumn<QString>("closed"); // the window's option
+        QTest::newRow("preview") << "chkPrev";
+        QTest::newRow("palette") << "chkPal";
+    }
+    void closingAToolWindowUnticksItsOption()
+    {
+        QFETCH(QString, closed);
+        MainWindowFixture f;
+        f.storeSetting("ShowPrev", "True");
+        f.storeSetting("ShowPal", "True");
+        frmMain& w = f.start();
+        QWidget& window = closed == "chkPrev" ? static_cast<QWidget&>(w.previewWindow())
+                                              : static_cast<QWidget&>(w.paletteWindow());
+        QVERIFY(window.isVisible());
+
+        window.close(); // as its close box does
+
+        QVERIFY(!window.isVisible());
+        QVERIFY(!f.check(closed)->isChecked());
+        if (closed == "chkPrev") {
+            QVERIFY(!f.s().ShowPrev);
+            QVERIFY(!f.find("cmdOpen")->isEnabled());
+            QVERIFY(!f.check("chkAutoPrev")->isEnabled());
+        } else {
+            QVERIFY(!f.s().ShowPal);
+        }
+        w.close();
+        QCOMPARE(f.storedSetting("ShowPrev"), QString(closed == "chkPrev" ? "False" : "True"));
+        QCOMPARE(f.storedSetting("ShowPal"), QString(closed == "chkPal" ? "False" : "True"));
+    }
+
     void autoPaletteBox()
     {
         MainWindowFixture f;
@@ -559,7 +595,7 @@ private slots:
         f.storeSetting("Source", source);
         frmMain& w = f.start();
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - Fit"));
+        QCOMPARE(w.previewWindow().windowTitle(), QString("Preview - Stretch"));
         const QSize unfitted(300, 200);
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
@@ -571,7 +607,10 @@ private slots:
         f.click("cmdOpen");
         w.previewWindow().resize(unfitted);
         f.check("chkResize")->click();
-        QCOMPARE(w.previewWindow().pictureBoxPixels(), QSize(64, 32));
+        const frmPreviewToolbar& preview = w.previewWindow();
+        const QSize leastBox =
+            preview.minimumSize() - (preview.size() - preview.pictureBoxPixels());
+        QCOMPARE(preview.pictureBoxPixels(), QSize(64, 32).expandedTo(leastBox));
     }
 };
 

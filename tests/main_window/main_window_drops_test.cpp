@@ -104,6 +104,34 @@ private slots:
         QVERIFY(f.host.recorder.messages.isEmpty());
     }
 
+    // Dropped pictures far down a long list come into view, in the folder shown and in
+    // another.
+    void droppedPicturesAreScrolledIntoView_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the folder shown") << "many";
+        QTest::newRow("another folder") << "more";
+    }
+    void droppedPicturesAreScrolledIntoView()
+    {
+        QFETCH(QString, folder);
+        MainWindowFixture f;
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names << QString("p%1.bmp").arg(i, 3, 10, QChar('0'));
+        f.storeSetting("Source", f.folderWith("many", names));
+        f.folderWith("more", names);
+        f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+
+        dropOn(f.fileList()->viewport(),
+               {f.path(folder + "/p290.bmp"), f.path(folder + "/p291.bmp")});
+
+        QCOMPARE(f.s().SelectedFiles, QStringList({"p290.bmp", "p291.bmp"}));
+        const QModelIndex first = f.fileList()->model()->index(290, 0);
+        QVERIFY(f.fileList()->viewport()->rect().contains(f.fileList()->visualRect(first)));
+    }
+
     // The rules of a typed folder hold for a dropped one: the destination warns.
     void aDroppedFolderEqualToTheDestinationIsWarnedOf()
     {

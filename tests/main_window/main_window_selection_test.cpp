@@ -3,6 +3,7 @@
 
 #include "conversion/frmConvert.h"
 #include "main_window_fixture.h"
+#include "palette_tools/frmPalToolbar.h"
 #include "preview/frmPreviewToolbar.h"
 #include "support/without_access_override.h"
 
@@ -118,6 +119,26 @@ private slots:
         QVERIFY(f.host.recorder.messages.isEmpty());
         QCOMPARE(f.host.recorder.busyDepth, 0);
         compareCommands(f, {false, true, false, true});
+    }
+
+    // Where the window names the palette in use, it says why the look-up took it; a palette
+    // taken another way (dropped, here) has no such sentence.
+    void thePaletteInUseSaysWhyItWasChosen()
+    {
+        MainWindowFixture f;
+        startWithPictures(f);
+        f.clickPicture("b.bmp");
+        f.click("cmdOpen");
+        const QString chosen = f.dataFolder() + "/7.pal";
+        const QString why = "matched palette index 7 in the palette folder";
+        QCOMPARE(f.find<QLabel>("lblPalFile")->toolTip(), chosen + "\nChosen: " + why);
+        QCOMPARE(f.window().paletteWindow().toolTip(), chosen + ": " + why);
+
+        const QString other = f.path("other.pal");
+        writeFile(other, otherPalette());
+        f.s().PalettePath = other;
+        f.window().setPaletteLabel(other);
+        QCOMPARE(f.find<QLabel>("lblPalFile")->toolTip(), other);
     }
 
     // With Ctrl the focus can rest on an entry that is not selected: the preview takes
@@ -392,6 +413,99 @@ private slots:
     }
 
     // The new default takes effect later; the palette in use stays.
+    // The palette folder and default palette boxes take a typed path that is there by
+    // Enter, by leaving the box and by choosing it from the list; any other path goes back
+    // to the one in use, with a word, so that what the box shows is what is used.
+    void typedPaletteBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how"); // "enter", "leave" or "choose"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: taken
+        const QString noFolder = "The palette directory %1 does not exist.";
+        const QString noFile = "The palette file %1 does not exist.";
+        QTest::newRow("folder by Enter") << "lstPalette"
+                                         << "enter"
+                                         << "pals"
+                                         << "";
+        QTest::newRow("folder by leaving") << "lstPalette"
+                                           << "leave"
+                                           << "pals"
+                                           << "";
+        QTest::newRow("folder from the list") << "lstPalette"
+                                              << "choose"
+                                              << "pals"
+                                              << "";
+        QTest::newRow("missing folder by Enter") << "lstPalette"
+                                                 << "enter"
+                                                 << "none" << noFolder;
+        QTest::newRow("missing folder by leaving") << "lstPalette"
+                                                   << "leave"
+                                                   << "none" << noFolder;
+        QTest::newRow("missing folder from the list") << "lstPalette"
+                                                      << "choose"
+                                                      << "none" << noFolder;
+        QTest::newRow("a file for the folder") << "lstPalette"
+                                               << "enter"
+                                               << "pals/other.pal" << noFolder;
+        QTest::newRow("palette by Enter") << "lstDefault"
+                                          << "enter"
+                                          << "pals/other.pal"
+                                          << "";
+        QTest::newRow("palette by leaving") << "lstDefault"
+                                            << "leave"
+                                            << "pals/other.pal"
+                                            << "";
+        QTest::newRow("palette from the list") << "lstDefault"
+                                               << "choose"
+                                               << "pals/other.pal"
+                                               << "";
+        QTest::newRow("missing palette") << "lstDefault"
+                                         << "leave"
+                                         << "pals/none.pal" << noFile;
+        QTest::newRow("a folder for the palette") << "lstDefault"
+                                                  << "enter"
+                                                  << "pals" << noFile;
+    }
+    void typedPaletteBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        MainWindowFixture f;
+        startWithPictures(f);
+        QDir().mkpath(f.path("pals"));
+        writeFile(f.path("pals/other.pal"), otherPalette());
+        QString& used = box == "lstPalette" ? f.s().PaletteDir : f.s().DefaultPalette;
+        const QString inUse = used;
+        const QString path = f.path(typed);
+        QComboBox* combo = f.box(box);
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        combo->setFocus();
+
+        if (how == "choose") {
+            combo->addItem(path);
+            QTest::keyClick(combo, Qt::Key_Down);
+        } else {
+            combo->clearEditText();
+            QTest::keyClicks(combo, path);
+            QTest::keyClick(combo, how == "enter" ? Qt::Key_Return : Qt::Key_Tab);
+        }
+
+        if (message.isEmpty()) {
+            QVERIFY(f.messageTexts().isEmpty());
+            QCOMPARE(used, path);
+            QCOMPARE(combo->currentText(), path);
+            QVERIFY(combo->findText(path) >= 0);
+        } else {
+            QCOMPARE(f.messageTexts(), QStringList{message.arg(path)});
+            QCOMPARE(used, inUse);
+            QCOMPARE(combo->currentText(), inUse);
+        }
+    }
+
     void browseDefaultPalette()
     {
         MainWindowFixture f;

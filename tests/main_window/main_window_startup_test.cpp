@@ -393,18 +393,25 @@ private slots:
     // frame on the screen.
     void toolWindowsArePlacedBesideTheMainWindow_data()
     {
-        QTest::addColumn<bool>("mainOnTheRight");
-        QTest::newRow("main window on the left") << false;
-        QTest::newRow("main window on the right") << true;
+        QTest::addColumn<QString>("where");
+        QTest::newRow("main window on the left") << "left";
+        QTest::newRow("main window on the right") << "right";
+        // No room on either side until it goes to the screen's left edge.
+        QTest::newRow("main window in the middle") << "middle";
     }
     void toolWindowsArePlacedBesideTheMainWindow()
     {
-        QFETCH(bool, mainOnTheRight);
+        QFETCH(QString, where);
+        const bool mainOnTheRight = where == "right";
         MainWindowFixture f;
         frmMain& w = f.create();
         const QRect area = w.screen()->availableGeometry();
         w.previewWindow().resize(100, 80); // both fit beside it on this small screen
-        w.move(mainOnTheRight ? area.right() - w.width() : area.left(), area.top());
+        const int middle = area.left() + (area.width() - w.width()) / 2;
+        w.move(where == "left"  ? area.left()
+               : mainOnTheRight ? area.right() - w.width()
+                                : middle,
+               area.top());
         w.load();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -413,6 +420,8 @@ private slots:
                                   : tool.frameGeometry().left() > w.frameGeometry().right();
         };
         QTRY_VERIFY(besideMain(w.paletteWindow()) && besideMain(w.previewWindow()));
+        if (where == "middle")
+            QCOMPARE(w.frameGeometry().left(), area.left());
         QCOMPARE(w.paletteWindow().frameGeometry().top(), w.frameGeometry().top());
         QVERIFY(w.previewWindow().frameGeometry().top() >
                 w.paletteWindow().frameGeometry().bottom());

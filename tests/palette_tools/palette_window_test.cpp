@@ -1,4 +1,5 @@
-// The palette window: where its 256 cells stand, the colours they show, and its caption.
+// The palette window: where its 256 cells stand, the colours they show, its caption and
+// the width the caption needs.
 
 #include "palette_tools/frmPalToolbar.h"
 #include "support/engine_fixture.h"
@@ -20,7 +21,9 @@ struct PaletteWindowFixture : EngineFixture {
     }
 
     QList<QLabel*> cells() const { return window.findChildren<QLabel*>("palette1"); }
-    QRgb shownAt(int x, int y) { return window.grab().toImage().pixel(x, y); }
+    // The grid, wherever in the window the width of the caption put it.
+    QWidget* grid() const { return cells()[0]->parentWidget(); }
+    QRgb shownAt(int x, int y) { return grid()->grab().toImage().pixel(x, y); }
 
     frmPalToolbar window;
 };
@@ -51,7 +54,8 @@ private slots:
         const QRect cell = f.cells()[index]->geometry();
         QCOMPARE(cell.topLeft() * 15, topLeftTwips);
         QCOMPARE(cell.size() * 15, QSize(135, 135));
-        QCOMPARE(f.window.size() * 15, QSize(1920, 1935));
+        QCOMPARE(f.window.height() * 15, 1935);
+        QVERIFY(f.window.width() * 15 >= 1920);
     }
 
     void cellsShowTheirEntriesColourWithSharedBorders()
@@ -71,9 +75,9 @@ private slots:
         QCOMPARE(f.shownAt(20, 4), qRgb(0, 0, 0)); // entry 2 is still black
     }
 
-    // Every pixel of the window: each cell shows its entry inside a black line that it shares
-    // with its neighbours, on a pitch of 120 twips; the right border of the last column lies
-    // just outside the window, the bottom border of the last row just inside.
+    // Every pixel of the grid: each cell shows its entry inside a black line that it shares
+    // with its neighbours, on a pitch of 120 twips; the bottom border of the last row lies
+    // just inside the window.
     void theWindowShowsTheGridPixelForPixel_data()
     {
         QTest::addColumn<double>("twipsPerPixel");
@@ -90,9 +94,10 @@ private slots:
                                                   std::uint8_t(255 - i), std::uint8_t(i)};
         f.window.repaintCells();
 
-        const QImage shown = f.window.grab().toImage();
+        const QImage shown = f.grid()->grab().toImage();
         const int pitch = int(120 / twipsPerPixel);
-        QCOMPARE(shown.size(), QSize(16 * pitch, 16 * pitch + 1));
+        QCOMPARE(shown.size(), QSize(16 * pitch + 1, 16 * pitch + 1));
+        QCOMPARE(f.window.height(), shown.height());
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const int entry = y / pitch * 16 + x / pitch;
@@ -130,6 +135,36 @@ private slots:
         f.s().PalettePath = palettePath;
         f.window.repaintCells();
         QCOMPARE(f.window.windowTitle(), caption);
+    }
+
+    // As wide as its caption needs, so that the window manager shows the file name, up to
+    // three grids for a very long name; the grid stays in the middle.
+    void theWindowIsWideEnoughForItsCaption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "3.pal" << true;
+        QTest::newRow("longer") << "a rather long palette name.pal" << true;
+        QTest::newRow("very long") << QString("x").repeated(300) + ".pal" << false;
+    }
+    void theWindowIsWideEnoughForItsCaption()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        PaletteWindowFixture f;
+        f.s().PalettePath = "/pal/" + name;
+        f.window.repaintCells();
+
+        QFont bold = f.window.font();
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).horizontalAdvance(f.window.windowTitle());
+        const int grid = 128; // 1920 twips at 15 twips a pixel
+        if (whole)
+            QVERIFY(f.window.width() > caption + 2 * QFontMetrics(bold).lineSpacing());
+        else
+            QCOMPARE(f.window.width(), 3 * grid);
+        QCOMPARE(f.cells()[0]->parentWidget()->x(), (f.window.width() - grid) / 2);
+        QCOMPARE(f.window.height(), 129); // 1935 twips
     }
 
     void activatingTheWindowCatchesUp()
@@ -183,10 +218,11 @@ private slots:
         PaletteWindowFixture f;
         QSignalSpy clicked(&f.window, &frmPalToolbar::cellClicked);
         // Through the window, as the desktop delivers a click to the widget under the pointer.
-        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, pointTwips / 15);
+        const QPoint at = f.grid()->mapTo(&f.window, pointTwips / 15);
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked[0][0].toInt(), index);
-        QTest::mouseClick(f.window.windowHandle(), Qt::RightButton, {}, pointTwips / 15);
+        QTest::mouseClick(f.window.windowHandle(), Qt::RightButton, {}, at);
         QCOMPARE(clicked.size(), 1);
     }
 
@@ -198,7 +234,7 @@ private slots:
         f.window.outlineEntry(17);
         QVERIFY(outline->isVisible());
         QCOMPARE(outline->geometry(), f.cells()[17]->geometry().adjusted(-1, -1, 1, 1));
-        const QImage shown = f.window.grab().toImage();
+        const QImage shown = f.grid()->grab().toImage();
         const QPoint corner = outline->geometry().topLeft();
         QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
         QCOMPARE(shown.pixel(corner + QPoint(1, 1)), qRgb(255, 255, 255));

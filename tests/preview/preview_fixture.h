@@ -6,6 +6,7 @@
 #include "support/engine_fixture.h"
 #include "support/picture_bytes.h"
 
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ struct PreviewFixture : EngineFixture {
         s().BitmapHeader.biSizeImage = std::int32_t(file.size() - 1078);
         s().BitmapHeader.PixelData = file.mid(1078) + '\0';
         s().PictureFile = QStringLiteral("picture.bmp");
+        window.makeRoomFor({width, height}); // as its first draw does
     }
 
     // Resizes the window so that Picture1's inner area has this size.
@@ -67,7 +69,18 @@ struct PreviewFixture : EngineFixture {
         window.resize(inner + window.size() - box()->contentsRect().size());
     }
 
+    // The smallest inner size of Picture1: the window's least size less the border and
+    // the status line.
+    QSize minimumBox() const
+    {
+        return window.minimumSize() - (window.size() - window.pictureBoxPixels());
+    }
+
     QFrame* box() const { return window.findChild<QFrame*>("Picture1"); }
+    QAbstractScrollArea* area() const { return qobject_cast<QAbstractScrollArea*>(box()); }
+    QWidget* view() const { return area()->viewport(); }
+    // What the viewport shows, without the border and the scroll bars.
+    QImage viewShown() const { return view()->grab().toImage(); }
     QImage drawn() const { return box()->grab().toImage().copy(box()->contentsRect()); }
     QRgb background() const { return box()->palette().color(box()->backgroundRole()).rgb(); }
 

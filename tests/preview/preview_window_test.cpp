@@ -1,8 +1,14 @@
-// The preview window as the user sees it: fitted to the picture, clipped or stretched,
-// redrawn from disk on every resize, and what a missing temporary bitmap does.
+// The preview window as the user sees it: fitted to the picture beside the main window,
+// clipped and scrolled, fitted or stretched, redrawn from disk on every resize, and what a
+// missing temporary bitmap does.
 
+#include "preview/pixel_inspector.h"
+#include "preview/preview_zoom.h"
 #include "preview/show_preview.h"
 #include "preview_fixture.h"
+
+#include <QLabel>
+#include <QScrollBar>
 
 using namespace brantel;
 using namespace brantel::testing;
@@ -37,28 +43,43 @@ class PreviewWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The inside is the picture within Picture1's border; the window manager's frame comes
-    // on top of that, whatever its size.
-    void fitRuleMakesRoomForThePictureAndTheBoxBorder_data()
+    // The inside is the picture within Picture1's border, with the status line below it
+    // (never over it) and no narrower than the status line and the caption need; the
+    // window manager's frame comes on top of that, whatever its size.
+    void fitRuleMakesRoomForThePictureTheBorderAndTheStatusLine_data()
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("shown");
         QTest::newRow("64 x 32") << QSize(64, 32) << QSize(64, 32);
         QTest::newRow("stored top row first") << QSize(64, -32) << QSize(64, 32);
         QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1);
+        QTest::newRow("wider than the least width") << QSize(500, 40) << QSize(500, 40);
+        QTest::newRow("30 x 300") << QSize(30, 300) << QSize(30, 300);
     }
-    void fitRuleMakesRoomForThePictureAndTheBoxBorder()
+    void fitRuleMakesRoomForThePictureTheBorderAndTheStatusLine()
     {
         QFETCH(QSize, picture);
         QFETCH(QSize, shown);
         PreviewFixture f;
 
         f.window.fitToPicture(picture.width(), picture.height());
-        QCOMPARE(f.window.pictureBoxPixels(), shown);
-        QCOMPARE(f.box()->geometry(), f.window.rect());
+        QCOMPARE(f.window.pictureBoxPixels(), shown.expandedTo(f.minimumBox()));
+        auto* status = f.window.findChild<QLabel*>("lblStatus");
+        QCOMPARE(f.box()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(f.box()->width(), f.window.width());
+        QCOMPARE(status->geometry().top(), f.box()->geometry().bottom() + 1);
+        QCOMPARE(status->geometry().bottom(), f.window.rect().bottom());
+        QVERIFY(status->height() >= 2 * status->fontMetrics().lineSpacing());
+        // The picture's longest pixel text and the caption with the widest zoom fit.
+        const QPoint last(shown.width() - 1, shown.height() - 1);
+        const QString longest = pixelText(last, 255, {255, 255, 255, 0});
+        QVERIFY(status->fontMetrics().horizontalAdvance(longest) < status->contentsRect().width());
+        QVERIFY(f.window.fontMetrics().horizontalAdvance("Preview - Stretch") <
+                f.window.width() - 4 * f.window.fontMetrics().lineSpacing());
     }
 
-    // Up to the available area the rule holds; a larger picture is clipped by the box.
+    // Up to the available area the rule holds; a larger picture is clipped by the box and
+    // scrolls.
     void fitRuleKeepsTheWindowInsideTheAvailableArea()
     {
         PreviewFixture f;
@@ -75,9 +96,32 @@ private slots:
                                     .arg(f.window.frameGeometry().width())
                                     .arg(f.window.frameGeometry().height())));
         QCOMPARE(f.window.frameGeometry().size(), area.size());
-        const QImage image = f.drawn();
+        const QImage image = f.viewShown();
         QCOMPARE(image.pixel(image.width() - 1, image.height() - 1),
                  colourOf((image.width() - 1 + image.height() - 1) % 256));
+        QVERIFY(f.area()->horizontalScrollBar()->isVisible());
+        QVERIFY(f.area()->verticalScrollBar()->isVisible());
+    }
+
+    // Beside the main window, the preview of a large picture takes the room on its side
+    // of the main window and no more.
+    void aFittedPreviewNeverCoversTheMainWindow()
+    {
+        EngineFixture engine;
+        QWidget main;
+        const QRect area = main.screen()->availableGeometry();
+        main.setGeometry(area.left(), area.top(), area.width() / 2, area.height() / 2);
+        main.show();
+        frmPreviewToolbar preview(engine.s(), engine.host, &main);
+        preview.move(area.left() + area.width() / 2 + 10, area.top() + 40);
+        preview.show();
+
+        preview.fitToPicture(4096, 4096);
+
+        QTRY_VERIFY(area.contains(preview.frameGeometry()));
+        QVERIFY(!preview.frameGeometry().intersects(main.frameGeometry()));
+        QCOMPARE(preview.frameGeometry().right(), area.right());
+        QCOMPARE(preview.frameGeometry().height(), area.height());
     }
 
     void fittedPictureIsDrawnAtItsOwnSizeTopLeft()
@@ -88,27 +132,57 @@ private slots:
         f.window.fitToPicture(64, 32);
 
         const QImage image = f.drawn();
-        QCOMPARE(image.size(), QSize(64, 32));
+        QCOMPARE(image.size(), QSize(64, 32).expandedTo(f.minimumBox()));
         verifyDrawnAtOwnSize(image, {64, 32}, f.background());
     }
 
-    void smallerWindowClipsThePicture()
+    // Not scaled: clipped at the right and bottom, with scroll bars to reach the rest.
+    void smallerWindowClipsThePictureAndScrolls()
     {
         PreviewFixture f;
         f.s().ResizeFit = true;
-        f.openPicture(64, 32);
-        f.resizeBox({30, 20});
+        f.openPicture(640, 480, [](int x, int y) { return (x + 3 * y) % 256; });
+        f.resizeBox(f.minimumBox() + QSize(20, 20));
 
-        const QImage image = f.drawn();
-        QCOMPARE(image.size(), QSize(30, 20));
-        verifyDrawnAtOwnSize(image, {64, 32}, f.background());
+        const QImage image = f.viewShown();
+        QVERIFY(image.width() < 640 && image.height() < 480);
+        verifyDrawnAtOwnSize(image, {640, 480}, f.background());
+        QVERIFY(f.area()->horizontalScrollBar()->isVisible());
+        QVERIFY(f.area()->verticalScrollBar()->isVisible());
+        QCOMPARE(f.area()->horizontalScrollBar()->maximum(), 640 - image.width());
+    }
+
+    // Picked as a zoom, fit keeps the picture's proportions: it is as large as the box
+    // allows and centred, the rest is background.
+    void fitKeepsTheProportionsInTheMiddleOfTheBox()
+    {
+        PreviewFixture f;
+        f.openPicture(4, 2);
+        const QSize box = f.minimumBox() + QSize(200, 200);
+        f.resizeBox(box);
+        f.window.setZoom(Zoom::fit());
+
+        const QSize drawn = QSize(4, 2).scaled(box, Qt::KeepAspectRatio);
+        const QPoint corner((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2);
+        const QImage image = f.viewShown();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint in = QPoint(x, y) - corner;
+                const bool inside = QRect(QPoint(0, 0), drawn).contains(in);
+                QCOMPARE(image.pixel(x, y), inside ? colourOf(indexAt(in.x() * 4 / drawn.width(),
+                                                                      in.y() * 2 / drawn.height()))
+                                                   : f.background());
+            }
+        }
+        QCOMPARE(f.window.windowTitle(), QString("Preview - Fit"));
     }
 
     void unfittedPictureIsStretchedToTheBoxOnEveryResize()
     {
         PreviewFixture f;
         f.openPicture(4, 2);
-        for (const QSize inner : {QSize(40, 20), QSize(80, 60), QSize(8, 30)}) {
+        const QSize least = f.minimumBox();
+        for (const QSize inner : {least + QSize(3, 4), least + QSize(80, 60), least}) {
             f.resizeBox(inner);
             const QImage image = f.drawn();
             QCOMPARE(image.size(), inner);
@@ -120,10 +194,10 @@ private slots:
     {
         PreviewFixture f;
         f.openPicture(4, 2);
-        f.resizeBox({40, 20});
+        f.resizeBox(f.minimumBox() + QSize(40, 20));
         writeFile(f.s().TempBitmapPath, bitmapOf(4, 2, [](int, int) { return 9; }));
 
-        f.resizeBox({48, 24});
+        f.resizeBox(f.minimumBox() + QSize(48, 24));
         const QImage image = f.drawn();
         QCOMPARE(image.pixel(0, 0), colourOf(9));
         QCOMPARE(image.pixel(47, 23), colourOf(9));
@@ -133,13 +207,13 @@ private slots:
     {
         PreviewFixture f;
         f.openPicture(4, 2);
-        f.resizeBox({40, 20});
+        f.resizeBox(f.minimumBox() + QSize(40, 20));
         QVERIFY(!f.window.previewImage().isNull());
         QFile::remove(f.s().TempBitmapPath);
         f.host.calls.clear();
 
-        f.resizeBox({44, 22});
-        f.resizeBox({48, 24});
+        f.resizeBox(f.minimumBox() + QSize(44, 22));
+        f.resizeBox(f.minimumBox() + QSize(48, 24));
         const QString draw = "busy:1|messageBox:error loading bitmap.|busy:0";
         QCOMPARE(f.host.calls.join(u'|'), draw + u'|' + draw);
         QVERIFY(f.window.previewImage().isNull());
@@ -152,7 +226,7 @@ private slots:
     {
         PreviewFixture f;
         writeFile(f.s().TempBitmapPath, bitmapOf(4, 2, indexAt));
-        f.resizeBox({40, 20});
+        f.resizeBox(f.minimumBox() + QSize(40, 20));
         QVERIFY(f.host.calls.isEmpty());
         QVERIFY(f.window.previewImage().isNull());
     }
@@ -166,8 +240,9 @@ private slots:
 
         ShowPreview(f.s(), f.host, hidden);
         QVERIFY(!hidden.isVisible());
-        // Picture1 fills the window before any resize event reaches it.
-        QCOMPARE(hidden.previewImage().size(), hidden.size() - QSize(4, 4));
+        // Picture1 fills the window above the status line before any resize event reaches it.
+        const int status = hidden.findChild<QLabel*>("lblStatus")->height();
+        QCOMPARE(hidden.previewImage().size(), hidden.size() - QSize(4, 4 + status));
         QCOMPARE(hidden.pictureBoxPixels(), hidden.previewImage().size());
     }
 

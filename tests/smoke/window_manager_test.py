@@ -300,13 +300,19 @@ def check_desktop(program, folders, shots):
         wait_until("the preview to show all 64 rows of the picture", shows_every_row)
         check_within(area, preview, "the fitted preview window")
 
-        # The 4096 x 4096 picture, next in the list: the preview fits the screen.
+        # The 4096 x 4096 picture, next in the list: the preview takes the free screen
+        # beside the main window and does not cover it.
         app.key(main, "Down", "ctrl+o")
         wait_until("the preview to grow for the large picture",
-                   lambda: preview.inside()[2] > 1000)
+                   lambda: preview.inside()[3] > 600)
         time.sleep(1)
         check_within(area, preview, "the preview of a 4096 x 4096 picture")
         check_within(area, main, "the main window")
+        (pre_left, pre_top, pre_right, pre_bottom) = preview.frame()
+        (main_left, main_top, main_right, main_bottom) = main.frame()
+        if (pre_left < main_right and main_left < pre_right and pre_top < main_bottom
+                and main_top < pre_bottom):
+            raise Failure("the preview of a 4096 x 4096 picture covers the main window")
 
         # The conversion dialog is kept between runs: each showing is a new window for the
         # window manager, and none may offer a minimise that would hide every window.

@@ -1,0 +1,57 @@
+#include "picture.h"
+
+#include "picture_format.h"
+#include "vantor_decoder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace brantel {
+
+PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap)
+{
+    const std::int64_t width = std::clamp<std::int64_t>(record.biWidth, 0, kLargestDimension);
+    if (isWindowsBitmap)
+        return {width,
+                std::min<std::int64_t>(std::abs(std::int64_t(record.biHeight)), kLargestDimension),
+                bitmapRowLength(width), record.biHeight > 0};
+    const std::int64_t rows = std::clamp<std::int64_t>(record.biHeight, 0, kLargestDimension);
+    std::int64_t padding =
+        storedRowPadding(width, rows, std::max<std::int32_t>(record.biSizeImage, 0));
+    if (padding > kLargestRowPadding || padding < 0)
+        padding = 0;
+    return {width, rows, width + padding, false};
+}
+
+std::optional<Palette> Picture::ownColours() const
+{
+    if (!isWindowsBitmap)
+        return std::nullopt;
+    return record.ColourTable;
+}
+
+void takePicture(State& s, Picture&& picture, const QString& path)
+{
+    s.IsWindowsBitmap = picture.isWindowsBitmap;
+    PictureRecord& r = s.BitmapHeader;
+    if (picture.isWindowsBitmap) {
+        r = std::move(picture.record);
+        s.PaletteTable = r.ColourTable;
+    } else {
+        r.FileType = picture.record.FileType;
+        r.biWidth = picture.record.biWidth;
+        r.biHeight = picture.record.biHeight;
+        r.biBitCount = picture.record.biBitCount;
+        r.biSizeImage = picture.record.biSizeImage;
+        r.bfSize = picture.record.bfSize;
+        r.PixelData = std::move(picture.record.PixelData);
+        r.PixelFile = std::move(picture.record.PixelFile);
+        r.PaletteIndex = picture.record.PaletteIndex;
+    }
+    const qsizetype slash = path.lastIndexOf(u'/');
+    s.PictureFolder = path.left(std::max<qsizetype>(slash, 0));
+    s.PictureFile = path.mid(slash + 1);
+    s.TempBitmapPath = tempBitmapPath(s);
+}
+
+} // namespace brantel
