@@ -7,6 +7,7 @@
 #include "import_command.h"
 #include "info_command.h"
 #include "palette_command.h"
+#include "platform/console_facts.h"
 #include "platform/program_version.h"
 #include "stream_output.h"
 
@@ -18,8 +19,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-
-#include <sched.h>
 
 namespace brantel::cli {
 
@@ -100,16 +99,6 @@ void declareConvert(QCommandLineParser& p)
     p.addPositionalArgument(QStringLiteral("FILE"),
                             tr("The pictures to convert (with --recursive, folders of them)."),
                             QStringLiteral("FILE..."));
-}
-
-// The processors this process may run on.
-int usableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return std::max(CPU_COUNT(&set), 1);
 }
 
 std::optional<int> jobCount(const QCommandLineParser& p)

@@ -1,11 +1,10 @@
 #include "console.h"
 
 #include "engine/shown_text.h"
+#include "platform/console_facts.h"
 #include "stream_output.h"
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace brantel::cli {
 
@@ -16,7 +15,7 @@ constexpr char kEraseLine[] = "\r\033[K";
 
 } // namespace
 
-Console::Console(bool statusWanted) : m_statusShown(statusWanted && ::isatty(STDERR_FILENO)) {}
+Console::Console(bool statusWanted) : m_statusShown(statusWanted && errorOutputIsTerminal()) {}
 
 Console::Console(QStringList& lines) : m_statusShown(false), m_collected(&lines) {}
 

@@ -6,6 +6,7 @@
 #include "convert_plan.h"
 #include "default_palette.h"
 #include "engine/bitmap_writer.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_cache.h"
 #include "engine/palette_file.h"
@@ -40,6 +41,7 @@ struct RunSetup {
     const ConvertOptions& options;
     PaletteSource palettes;
     PaletteCache paletteCache;
+    InputFiles inputs; // the pictures, which no output may replace
 };
 
 struct FileOutcome {
@@ -122,13 +124,23 @@ private:
         // must not be written in the colours of the picture before.
         if (!colourPicture())
             return false;
-        const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
-        const FileWriteResult written = m_setup.options.png
-                                            ? WritePng(m_state, m_host, file.output, known)
-                                            : WriteBitmap(m_state, m_host, file.output, known);
+        const FileWriteResult written = write(file);
         if (!written.ok)
             messages::reportWriteFailure(m_host, written);
         return written.ok;
+    }
+
+    FileWriteResult write(const PlannedFile& file)
+    {
+        // An output that nothing had the name of when the run was planned is no picture.
+        if (!file.outputIsNew) {
+            if (std::optional<FileWriteResult> refused =
+                    refusedAsInput(m_setup.inputs, file.output))
+                return *refused;
+        }
+        const TargetKnown known = file.outputIsNew ? TargetKnown::Absent : TargetKnown::Unknown;
+        return m_setup.options.png ? WritePng(m_state, m_host, file.output, known)
+                                   : WriteBitmap(m_state, m_host, file.output, known);
     }
 
     // Its memory serves the next picture, and its file is closed.
@@ -185,6 +197,15 @@ void makeOutputFolders(const ConvertPlan& plan, const QString& outDir, Console& 
             console.problem(outDir + u'/' + folder,
                             tr("This folder could not be made in the output folder."));
     }
+}
+
+QStringList sources(const ConvertPlan& plan)
+{
+    QStringList paths;
+    paths.reserve(plan.files.size());
+    for (const PlannedFile& file : plan.files)
+        paths.append(file.source);
+    return paths;
 }
 
 qint64 totalSize(const ConvertPlan& plan)
@@ -253,7 +274,7 @@ int runConvert(const ConvertOptions& o)
     if (!plan)
         return kUsageError;
 
-    RunSetup setup{o, palettes, {}};
+    RunSetup setup{o, palettes, {}, InputFiles(sources(*plan))};
     if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);

@@ -42,8 +42,9 @@ int runExtract(const ExtractOptions& o)
         return kSomeFilesFailed;
     }
     host.setSubject(o.listFile);
-    const PaletteExtraction done = extractPalettes(s, std::get<QList<ListPalette>>(list),
-                                                   folder.path, ExistingPaletteFiles::Replace);
+    const PaletteExtraction done =
+        extractPalettes(s, std::get<QList<ListPalette>>(list), folder.path, o.listFile,
+                        ExistingPaletteFiles::Replace);
     for (const FileWriteResult& failure : done.failures)
         brantel::messages::reportWriteFailure(host, failure);
     return done.failures.isEmpty() ? kEverythingDone : kSomeFilesFailed;

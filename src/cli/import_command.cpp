@@ -40,7 +40,7 @@ struct PreparedFile {
 class Importer {
 public:
     Importer(const ImportOptions& o, const ImportRequest& request)
-        : m_host(m_state, m_console, {false, o.onSeveral}), m_run(m_state, m_host, request)
+        : m_host(m_state, m_console, {false, o.onSeveral}), m_run(m_state, m_host, request, o.files)
     {}
 
     PreparedFile prepare(const QString& file)
@@ -77,7 +77,7 @@ int runImport(const ImportOptions& o)
     const int workers = int(std::clamp<qsizetype>(o.jobs, 1, o.files.size()));
     for (int worker = 0; worker < workers; ++worker)
         importers.push_back(std::make_unique<Importer>(o, request));
-    ImportWrites writes;
+    ImportWrites writes(request.originalsDir, o.files);
     qsizetype refused = 0;
     runInJobOrder<PreparedFile>(
         o.files.size(), workers, {},

@@ -1,6 +1,7 @@
 #include "palette_command.h"
 
 #include "console.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_export.h"
 #include "engine/palette_formats.h"
@@ -215,9 +216,13 @@ std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error
         console.problem(file, problem);
         return kSomeFilesFailed;
     }
-    const FileWriteResult written = writeWholeFile(
-        out, target->encode({reading->entries, reading->header, QFileInfo(out).completeBaseName(),
-                             reading->colourNames}));
+    const InputFiles inputs({file});
+    const std::optional<FileWriteResult> refused = refusedAsInput(inputs, out);
+    const FileWriteResult written =
+        refused ? *refused
+                : writeWholeFile(out, target->encode({reading->entries, reading->header,
+                                                      QFileInfo(out).completeBaseName(),
+                                                      reading->colourNames}));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;

@@ -1,6 +1,7 @@
 #include "frmConvert.h"
 
 #include "engine/bitmap_writer.h"
+#include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_cache.h"
 #include "engine/picture_reader.h"
@@ -23,6 +24,15 @@ namespace {
 
 // Often enough for the bars to move smoothly, rarely enough to cost nothing.
 constexpr qint64 kPaintIntervalMs = 25;
+
+QStringList pathsIn(const QString& folder, const QStringList& names)
+{
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString& name : names)
+        paths.append(folder + u'/' + name);
+    return paths;
+}
 
 QString tr(const char* text)
 {
@@ -141,6 +151,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     const QStringList names =
         m_state.SelectedFiles.mid(0, std::max<qsizetype>(m_state.SelectedCount, 0));
     m_results.start(names);
+    const InputFiles inputs(pathsIn(source, names));
     m_paletteChoices.forget();
     m_showsMessages = true;
     m_converting = true;
@@ -152,7 +163,7 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
         showFileLine(i);
         m_heldMessages.clear();
         if (const std::optional<QString> failure =
-                convertFile(source, destination, names[i], palettes))
+                convertFile(source, destination, names[i], palettes, inputs))
             m_results.failed(i, withHeldMessages(*failure));
         else
             m_results.converted(i, paletteShown(), paletteReasonOf(m_state), withHeldMessages({}));
@@ -188,18 +199,24 @@ void frmConvert::showResults()
 }
 
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
-                                               const QString& name, PaletteCache& palettes)
+                                               const QString& name, PaletteCache& palettes,
+                                               const InputFiles& inputs)
 {
     showPercent(m_ui->Progress2, 100);
     showPercent(m_ui->Progress1, 0);
-    const std::optional<QString> failure = readAndWrite(source, destination, name, palettes);
+    const std::optional<QString> failure =
+        readAndWrite(source, destination, name, palettes, inputs);
     showPercent(m_ui->Progress2, 0);
     return failure;
 }
 
 std::optional<QString> frmConvert::readAndWrite(const QString& source, const QString& destination,
-                                                const QString& name, PaletteCache& palettes)
+                                                const QString& name, PaletteCache& palettes,
+                                                const InputFiles& inputs)
 {
+    const QString target = destination + u'/' + name;
+    if (const std::optional<FileWriteResult> refused = refusedAsInput(inputs, target))
+        return messages::fileNotWritten(*refused);
     if (!isInMemory(source, name)) {
         if (std::optional<QString> failure = read(source + u'/' + name, palettes)) {
             // Never written under this name; the picture left in memory is read again
@@ -209,7 +226,7 @@ std::optional<QString> frmConvert::readAndWrite(const QString& source, const QSt
         }
     }
     ProgressCount = 0;
-    const FileWriteResult written = WriteBitmap(m_state, m_host, destination + u'/' + name);
+    const FileWriteResult written = WriteBitmap(m_state, m_host, target);
     if (!written.ok)
         return messages::fileNotWritten(written);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/host.h"
 #include "engine/state.h"
 #include "palette_tools/run_palette_choices.h"
+#include "platform/file_identity.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -70,9 +71,11 @@ private:
     QString withHeldMessages(const QString& reason) const;
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
-                                       const QString& name, PaletteCache& palettes);
+                                       const QString& name, PaletteCache& palettes,
+                                       const InputFiles& inputs);
     std::optional<QString> readAndWrite(const QString& source, const QString& destination,
-                                        const QString& name, PaletteCache& palettes);
+                                        const QString& name, PaletteCache& palettes,
+                                        const InputFiles& inputs);
     std::optional<QString> read(const QString& path, PaletteCache& palettes);
     QString paletteShown() const;
     bool isInMemory(const QString& folder, const QString& name) const;

@@ -1,6 +1,7 @@
 #include "import_run.h"
 
 #include "edited_picture.h"
+#include "input_guard.h"
 #include "messages.h"
 #include "palette_file.h"
 #include "palette_finder.h"
@@ -58,9 +59,9 @@ QString importRunProblem(const ImportRequest& request, const QStringList& edited
     return {};
 }
 
-ImportRun::ImportRun(State& s, Host& host, ImportRequest request)
+ImportRun::ImportRun(State& s, Host& host, ImportRequest request, const QStringList& editedFiles)
     : m_state(s), m_host(host), m_request(std::move(request)),
-      m_originals(m_request.originalsDir + u'/')
+      m_originals(m_request.originalsDir + u'/'), m_writes(m_request.originalsDir, editedFiles)
 {
     // What the answer "the default palette" among several files takes.
     m_state.DefaultPalette = m_request.palette;
@@ -92,6 +93,10 @@ ImportOutcome ImportRun::importFile(const QString& editedFile)
     return m_writes.write(prepare(editedFile));
 }
 
+ImportWrites::ImportWrites(const QString& originalsDir, const QStringList& editedFiles)
+    : m_inputs(editedFiles, {originalsDir})
+{}
+
 ImportOutcome ImportWrites::write(PreparedImport&& prepared)
 {
     ImportOutcome outcome{prepared.edited, {}, std::move(prepared.reason), {}};
@@ -103,6 +108,10 @@ ImportOutcome ImportWrites::write(PreparedImport&& prepared)
     }
     if (!prepared.rebuilt)
         return outcome;
+    if (const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target)) {
+        outcome.reason = messages::fileNotWritten(*refused);
+        return outcome;
+    }
     const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);

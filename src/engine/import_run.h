@@ -6,6 +6,7 @@
 #include "host.h"
 #include "palette_cache.h"
 #include "picture_import.h"
+#include "platform/file_identity.h"
 #include "platform/folder_listing.h"
 #include "state.h"
 
@@ -54,16 +55,21 @@ struct PreparedImport {
 // earlier file already went to is not written again.
 class ImportWrites {
 public:
+    // No output replaces an original, or one of `editedFiles`.
+    ImportWrites(const QString& originalsDir, const QStringList& editedFiles);
+
     ImportOutcome write(PreparedImport&& prepared);
 
 private:
     QHash<QString, QString> m_written; // output file to the edited file it came from
+    InputFiles m_inputs;
 };
 
 class ImportRun {
 public:
     // `s` is the run's own state: the palette of each picture is loaded into it.
-    ImportRun(State& s, Host& host, ImportRequest request);
+    // `editedFiles` are those the run imports, which, like every original, it never writes.
+    ImportRun(State& s, Host& host, ImportRequest request, const QStringList& editedFiles);
 
     // Rebuilds the picture and writes it.
     ImportOutcome importFile(const QString& editedFile);

@@ -138,6 +138,13 @@ inline QString isThePictureItself()
     return tr("it is the picture it is made from");
 }
 
+// Why a run does not write a file: through a link or under another name, it is one of the
+// files the run reads.
+inline QString isAnInput(const QString& input)
+{
+    return tr("it is %1, which this run reads").arg(input);
+}
+
 inline QString fileNotWritten(const FileWriteResult& failure)
 {
     return tr("The file %1 could not be written: %2.").arg(failure.path, failure.reason);

@@ -26,7 +26,8 @@ qsizetype existingPaletteFiles(const QList<ListPalette>& palettes, const QString
 }
 
 PaletteExtraction extractPalettes(const State& s, const QList<ListPalette>& palettes,
-                                  const QString& folder, ExistingPaletteFiles existing)
+                                  const QString& folder, const QString& listFile,
+                                  ExistingPaletteFiles existing)
 {
     PaletteExtraction done;
     for (const ListPalette& palette : lastPaletteOfEachIndex(palettes)) {
@@ -35,7 +36,7 @@ PaletteExtraction extractPalettes(const State& s, const QList<ListPalette>& pale
             ++done.kept;
             continue;
         }
-        const FileWriteResult written = saveListPalette(s, palette, folder);
+        const FileWriteResult written = saveListPalette(s, palette, folder, listFile);
         if (!written.ok) {
             done.failures.append(written);
             continue;

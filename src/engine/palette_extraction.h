@@ -26,7 +26,9 @@ struct PaletteExtraction {
 // How many of the files the list's palettes go to are in `folder` already.
 qsizetype existingPaletteFiles(const QList<ListPalette>& palettes, const QString& folder);
 
+// `listFile` is the list the palettes come from, which no palette file may replace.
 PaletteExtraction extractPalettes(const State& s, const QList<ListPalette>& palettes,
-                                  const QString& folder, ExistingPaletteFiles existing);
+                                  const QString& folder, const QString& listFile,
+                                  ExistingPaletteFiles existing);
 
 } // namespace brantel

@@ -1,5 +1,6 @@
 #include "palette_list.h"
 
+#include "input_guard.h"
 #include "little_endian.h"
 #include "messages.h"
 #include "palette_file.h"
@@ -121,10 +122,13 @@ FileWriteResult extractionFolder(const QString& folder, const QString& listFile,
     return makeFolder(named);
 }
 
-FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder)
+FileWriteResult saveListPalette(const State& s, const ListPalette& palette, const QString& folder,
+                                const QString& listFile)
 {
-    return writePaletteFile(folder + u'/' + paletteFileName(palette.Index), s.PaletteHeader,
-                            palette.Entries);
+    const QString target = folder + u'/' + paletteFileName(palette.Index);
+    if (std::optional<FileWriteResult> refused = refusedAsInput(InputFiles({listFile}), target))
+        return *refused;
+    return writePaletteFile(target, s.PaletteHeader, palette.Entries);
 }
 
 } // namespace brantel

@@ -58,8 +58,9 @@ QString listName(const QString& listFile);
 FileWriteResult extractionFolder(const QString& folder, const QString& listFile, bool addListName);
 
 // Writes the palette as "<index>.pal" in `folder`, behind the header of the palette
-// file read last (the standard header when none was read).
+// file read last (the standard header when none was read); never onto `listFile`, which it
+// comes from.
 [[nodiscard]] FileWriteResult saveListPalette(const State& s, const ListPalette& palette,
-                                              const QString& folder);
+                                              const QString& folder, const QString& listFile);
 
 } // namespace brantel

@@ -4,6 +4,7 @@
 #include "palette_file.h"
 #include "palette_finder.h"
 #include "picture_format.h"
+#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "progress_reporting.h"
 #include "vantor_decoder.h"

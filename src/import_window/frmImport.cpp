@@ -155,7 +155,7 @@ void frmImport::importPictures()
     // The import loads palettes into a state of its own: the main window's stays as it is.
     State runState = m_state;
     ImportHost host(runState, m_host, *this);
-    ImportRun run(runState, host, wanted);
+    ImportRun run(runState, host, wanted, files);
     int written = 0;
     BusyPointer busy(host);
     for (const QString& file : files) {

@@ -238,7 +238,7 @@ void frmPalExtract::saveAllPalettes()
     if (!folder.isEmpty()) {
         if (const std::optional<ExistingPaletteFiles> existing = askAboutExistingFiles(folder)) {
             const PaletteExtraction done =
-                extractPalettes(m_state, ListPalettes, folder, *existing);
+                extractPalettes(m_state, ListPalettes, folder, ListFile, *existing);
             m_host.messageBox(savedAllText(done, folder, repeatedIndices(ListPalettes)), {},
                               MessageButtons::Ok, MessageIcon::None);
         }
@@ -287,7 +287,7 @@ QString frmPalExtract::saveFolder()
 
 bool frmPalExtract::savePalette(const ListPalette& palette, const QString& folder)
 {
-    const FileWriteResult written = saveListPalette(m_state, palette, folder);
+    const FileWriteResult written = saveListPalette(m_state, palette, folder, ListFile);
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
     return written.ok;

@@ -11,7 +11,4 @@ bool isHiddenName(const QString& fileName);
 // True for an existing, ordinary, not hidden file; folders and hidden files count as missing.
 bool isOrdinaryFile(const QString& path);
 
-// Whether both paths lead to one existing file, through links or other spellings.
-bool isSameFile(const QString& one, const QString& other);
-
 } // namespace brantel

@@ -1,5 +1,6 @@
 #include "file_rest.h"
 
+#include "file_handle.h"
 #include "system_reason.h"
 
 #include <QCoreApplication>
@@ -7,16 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <unistd.h>
-
 namespace brantel {
 
-FileRest::FileRest(int fd, qint64 start, qint64 size) : m_fd(fd), m_start(start), m_size(size) {}
+FileRest::FileRest(std::unique_ptr<Handle> file, qint64 start, qint64 size)
+    : m_file(std::move(file)), m_start(start), m_size(size)
+{}
 
-FileRest::~FileRest()
-{
-    ::close(m_fd);
-}
+FileRest::~FileRest() = default;
 
 void FileRest::truncate(qint64 size)
 {
@@ -30,13 +28,9 @@ bool FileRest::read(qint64 offset, char* into, qint64 count)
         return false;
     }
     while (count > 0) {
-        const ssize_t n = ::pread(m_fd, into, size_t(count), off_t(m_start + offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            m_failure = systemReason(errno);
+        const qint64 n = readAt(*m_file, m_start + offset, into, count, m_failure);
+        if (n < 0)
             return false;
-        }
         if (n == 0) {
             m_failure = QCoreApplication::translate(
                 "FileRest", "the file has become shorter since it was opened");

@@ -4,12 +4,17 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace brantel {
 
 class FileRest {
 public:
-    // Takes over `fd`; the rest is the `size` bytes from `start`, as the file was then.
-    FileRest(int fd, qint64 start, qint64 size);
+    // The open file, as the system's own calls hold it.
+    struct Handle;
+
+    // Takes over `file`; the rest is the `size` bytes from `start`, as the file was then.
+    FileRest(std::unique_ptr<Handle> file, qint64 start, qint64 size);
     ~FileRest();
     FileRest(const FileRest&) = delete;
     FileRest& operator=(const FileRest&) = delete;
@@ -25,7 +30,7 @@ public:
     const QString& failure() const { return m_failure; }
 
 private:
-    int m_fd;
+    std::unique_ptr<Handle> m_file;
     qint64 m_start;
     qint64 m_size;
     QString m_failure;

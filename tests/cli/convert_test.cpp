@@ -364,8 +364,8 @@ private slots:
             f.run({"convert", "-o", "out", "--format", format, "--palette", "p.pal", "in/a.bmp"});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.errorLines, QStringList{"in/a.bmp: The file " + output +
-                                           " could not be written: it is the picture it is made "
-                                           "from."});
+                                           " could not be written: it is in/a.bmp, which this run "
+                                           "reads."});
         QCOMPARE(readFile(f.path("in/a.bmp")), picture);
     }
 

@@ -78,13 +78,19 @@ private slots:
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.errorLines.size(), 3);
-        QVERIFY(r.errorLines[0].startsWith("tree/locked: This folder could not be read: "));
-        QVERIFY(r.errorLines[1].startsWith("tree/sub/bad"));
-        QVERIFY(r.errorLines[1].endsWith(": Not converted: the name cannot be written in the "
-                                         "system's character encoding."));
-        QCOMPARE(r.errorLines[2], "tree/sub/loop: Not followed: this link leads back into a "
-                                  "folder that holds it.");
+        QStringList lines = r.errorLines;
+#ifndef BRANTEL_PORTABLE
+        // Only the POSIX build lists a name Qt cannot decode, and tells of it.
+        QCOMPARE(lines.size(), 3);
+        const QString badName = lines.takeAt(1);
+        QVERIFY(badName.startsWith("tree/sub/bad"));
+        QVERIFY(badName.endsWith(": Not converted: the name cannot be written in the system's "
+                                 "character encoding."));
+#endif
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("tree/locked: This folder could not be read: "));
+        QCOMPARE(lines[1], "tree/sub/loop: Not followed: this link leads back into a folder "
+                           "that holds it.");
         const QStringList expected{"a.bmp", "outside/x.bmp", "sub/b.bmp", "sub/deeper/c.BMP"};
         QCOMPARE(filesBelow(f.path("out")), expected);
         QCOMPARE(readFile(f.path("out/sub/deeper/c.BMP")).mid(1078), bytesOf({3, 3, 0, 0}));

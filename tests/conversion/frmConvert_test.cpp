@@ -559,6 +559,31 @@ private slots:
         QVERIFY(!keys.contains(QKeySequence()));
     }
 
+    // A bitmap whose name in the destination leads to another picture of the run is not
+    // written over that picture, and the run goes on.
+    void aDestinationThatLeadsToAPictureOfTheRunIsNotWritten()
+    {
+        ConvertFixture f;
+        writeFile(f.inSource("a.bmp"), vantorFile(3, 2, kSmall));
+        writeFile(f.inSource("b.bmp"), vantorFile(2, 2, kOther));
+        QVERIFY(QFile::link(f.inSource("b.bmp"), f.inDest("a.bmp")));
+        f.select({"a.bmp", "b.bmp"});
+
+        f.clickYes();
+
+        QCOMPARE(readFile(f.inSource("b.bmp")), vantorFile(2, 2, kOther));
+        QVERIFY(QFileInfo(f.inDest("a.bmp")).isSymLink());
+        QCOMPARE(pixelBytes(readFile(f.inDest("b.bmp"))), kOtherWritten);
+        const QList<QStringList>& rows = f.resultList.rows;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], (QStringList{"a.bmp", "Failed",
+                                       "The file " + f.inDest("a.bmp") +
+                                           " could not be written: "
+                                           "it is " +
+                                           f.inSource("b.bmp") + ", which this run reads."}));
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{"b.bmp", "Converted"}));
+    }
+
     void aFailedWriteKeepsWhatWasThereAndTheOthersConvert_data()
     {
         QTest::addColumn<bool>("diskFull");

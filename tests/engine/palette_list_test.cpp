@@ -110,7 +110,7 @@ private slots:
             decodePaletteList(paletteListFile(1, {-1}, [](int i) { return i == 0 ? 255 : i; }));
         const ListPalette palette = std::get<QList<ListPalette>>(decoded).first();
 
-        QVERIFY(saveListPalette(f.s(), palette, f.folder()).ok);
+        QVERIFY(saveListPalette(f.s(), palette, f.folder(), f.path("list.vpl")).ok);
         const QByteArray standard = readFile(f.path("-1.pal"));
         QCOMPARE(standard.size(), 1048);
         QCOMPARE(standard.first(24), paletteHeaderForWriting({}));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(standard.mid(24 + 4 * 7, 4), bytesOf({7, 0, 248, 7}));
 
         f.s().PaletteHeader = QByteArray(24, 'H');
-        QVERIFY(saveListPalette(f.s(), palette, f.folder()).ok);
+        QVERIFY(saveListPalette(f.s(), palette, f.folder(), f.path("list.vpl")).ok);
         QCOMPARE(readFile(f.path("-1.pal")).first(24), QByteArray(24, 'H'));
     }
 
@@ -163,7 +163,7 @@ private slots:
         writeFile(f.path("out/night"), "a file, not a folder");
         QVERIFY(extractionFolder(f.path("out"), f.path("night.vpl"), true).ok);
         const FileWriteResult blocked =
-            saveListPalette(f.s(), ListPalette{{}, 3}, f.path("out/night"));
+            saveListPalette(f.s(), ListPalette{{}, 3}, f.path("out/night"), f.path("night.vpl"));
         QVERIFY(!blocked.ok);
         QCOMPARE(blocked.path, f.path("out/night/3.pal"));
         QCOMPARE(readFile(f.path("out/night")), QByteArray("a file, not a folder"));

@@ -121,6 +121,31 @@ private slots:
         QVERIFY(f.host.messages.isEmpty());
     }
 
+    // A destination file that leads to an original is never written over it; the other
+    // pictures are still written.
+    void aDestinationThatLeadsToAnOriginalIsRefused()
+    {
+        ImportFixture f;
+        f.s().AutoPal = true;
+        const QByteArray original = vantorFile(2, 2, bytesOf({1, 2, 3, 4}), 12);
+        writeFile(f.path("orig/a.bmp"), original);
+        writeFile(f.path("orig/b.bmp"), original);
+        QVERIFY(saveEdited(f.path("ed/a.png"), 2, 2, {40, 30, 20, 10}));
+        QVERIFY(saveEdited(f.path("ed/b.png"), 2, 2, {10, 20, 30, 40}));
+        QVERIFY(QFile::link(f.path("orig/a.bmp"), f.path("out/a.bmp")));
+
+        frmImport d(f.s(), f.host, f.folders());
+        f.addEdited(d, {"ed/a.png", "ed/b.png"});
+        f.runImport(d, "out");
+
+        QCOMPARE(f.results(d), (QStringList{"a.png | Refused: The file " + f.path("out/a.bmp") +
+                                                " could not be written: it is " +
+                                                f.path("orig/a.bmp") + ", which this run reads.",
+                                            "b.png | Written to " + f.path("out/b.bmp")}));
+        QCOMPARE(readFile(f.path("orig/a.bmp")), original);
+        QVERIFY(QFileInfo(f.path("out/a.bmp")).isSymLink());
+    }
+
     // A picture written with a note shows it; one converted with another palette, by the
     // look of it, is refused with the way to choose the palette in this dialog.
     void notesAndWhatToDoAreListed()

@@ -112,6 +112,9 @@ private slots:
 
     void aReplacedFileKeepsItsOwnerAndGroup()
     {
+#ifdef BRANTEL_PORTABLE
+        QSKIP("only the POSIX build keeps a replaced file's owner and group");
+#endif
         if (::geteuid() != 0)
             QSKIP("only a privileged process may give a file away");
         QTemporaryDir dir;

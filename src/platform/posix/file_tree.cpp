@@ -1,7 +1,7 @@
-#include "file_tree.h"
+#include "platform/file_tree.h"
 
-#include "file_lookup.h"
-#include "system_reason.h"
+#include "platform/file_lookup.h"
+#include "platform/system_reason.h"
 
 #include <QFile>
 

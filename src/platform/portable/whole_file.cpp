@@ -1,0 +1,127 @@
+#include "platform/whole_file.h"
+
+#include "file_handle.h"
+#include "platform/file_reading.h"
+#include "platform/system_reason.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace brantel {
+
+std::unique_ptr<FileRest::Handle> openForReading(const QString& path, qint64& size,
+                                                 FileReadResult& failure)
+{
+    // Asked first, so that a named pipe posing as a picture cannot hang the open.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        failure.notAFile = true;
+        failure.reason = systemReason(info.exists() ? EISDIR : ENOENT);
+        return nullptr;
+    }
+    auto file = std::make_unique<FileRest::Handle>();
+    file->file.setFileName(path);
+    if (!file->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        failure.reason = file->file.errorString();
+        return nullptr;
+    }
+    size = file->file.size();
+    return file;
+}
+
+qint64 readFully(FileRest::Handle& handle, QByteArray& head, QByteArray& body, QString& failure)
+{
+    qint64 done = 0;
+    for (QByteArray* part : {&head, &body}) {
+        qint64 partDone = 0;
+        while (partDone < part->size()) {
+            const qint64 n = handle.file.read(part->data() + partDone, part->size() - partDone);
+            if (n < 0) {
+                failure = handle.file.errorString();
+                return -1;
+            }
+            if (n == 0)
+                return done + partDone;
+            partDone += n;
+        }
+        done += partDone;
+    }
+    return done;
+}
+
+namespace {
+
+constexpr int kMostLinksFollowed = 40; // as many as a POSIX system follows in a path
+
+// The file a write through `path` replaces: links followed, so that the link stays. An
+// empty path for a loop.
+QString targetOf(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+        if (!info.isSymLink())
+            return info.filePath();
+        info.setFile(info.symLinkTarget());
+    }
+    return {};
+}
+
+bool writePieces(QSaveFile& file, PieceSource& source, const WriteProgress& progress)
+{
+    for (auto batch = source.next(); !batch.empty(); batch = source.next()) {
+        for (const QByteArrayView piece : batch) {
+            for (qsizetype done = 0; done < piece.size();) {
+                const qint64 step = std::min<qint64>(piece.size() - done, kWriteStep);
+                if (file.write(piece.data() + done, step) != step)
+                    return false;
+                done += step;
+                if (progress)
+                    progress(step);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// QSaveFile writes beside the target and renames the finished file over it, keeping an
+// existing file's permissions; a file of that name that appears meanwhile is replaced too.
+FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
+                               const WriteProgress& progress, TargetKnown)
+{
+    const QString target = targetOf(path);
+    if (target.isEmpty())
+        return {false, path, systemReason(ELOOP)};
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        return {false, path, QCoreApplication::translate("files", "it is not an ordinary file")};
+    // The bits of the file itself: the "user" ones say what this process may do.
+    const QFileDevice::Permissions permissions =
+        existing.permissions() &
+        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, path, file.errorString()};
+    if (!writePieces(file, source, progress)) {
+        const QString reason = source.failure().isEmpty() ? file.errorString() : source.failure();
+        file.cancelWriting();
+        return {false, path, reason};
+    }
+    if (!source.failure().isEmpty()) {
+        file.cancelWriting();
+        return {false, path, source.failure()};
+    }
+    if (!file.commit())
+        return {false, path, file.errorString()};
+    // QSaveFile lets its owner write the new file even where the old one was read-only.
+    if (existing.exists() && QFileInfo(target).permissions() != permissions)
+        QFile::setPermissions(target, permissions);
+    return {true, path, {}};
+}
+
+} // namespace brantel
