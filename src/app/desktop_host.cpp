@@ -24,6 +24,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::YesToAllNoToAllCancel:
         return QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Cancel;
     }

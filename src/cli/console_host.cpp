@@ -30,7 +30,7 @@ MessageAnswer ConsoleHost::messageBox(const QString& text, const QString&, Messa
     m_console.problem(m_subject, text);
     if (buttons == MessageButtons::YesNo)
         return MessageAnswer::No;
-    return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 // The command line's flag answers whether a Windows bitmap is opened.

@@ -10,8 +10,8 @@
 
 namespace brantel {
 
-// YesToAllNoToAllCancel asks once for many files.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesToAllNoToAllCancel };
+// YesNoCancel asks about one file; YesToAllNoToAllCancel asks once for many files.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesToAllNoToAllCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll };
 

@@ -24,6 +24,13 @@ QByteArray gimpPalette(const PaletteExport& p)
     return encodeGimpPalette(p.entries, p.name, p.colourNames);
 }
 
+// The extensions a format's files are given: its own, and .txt for JASC-PAL text.
+bool writtenWith(const PaletteExportFormat& format, const QString& extension)
+{
+    return extension.compare(format.extension, Qt::CaseInsensitive) == 0 ||
+           (format.key == u"jasc" && extension.compare(u".txt", Qt::CaseInsensitive) == 0);
+}
+
 } // namespace
 
 const QList<PaletteExportFormat>& paletteExportFormats()
@@ -47,6 +54,22 @@ const PaletteExportFormat* paletteExportFormat(const QString& key)
     for (const PaletteExportFormat& format : paletteExportFormats()) {
         if (format.key == key)
             return &format;
+    }
+    return nullptr;
+}
+
+const PaletteExportFormat* formatNamedOtherwise(const QString& fileName,
+                                                const PaletteExportFormat& chosen)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0 || fileName.indexOf(u'/', dot) >= 0)
+        return nullptr;
+    const QString extension = fileName.sliced(dot);
+    if (writtenWith(chosen, extension))
+        return nullptr;
+    for (const PaletteExportFormat& format : paletteExportFormats()) {
+        if (writtenWith(format, extension))
+            return &format; // the first of the .pal formats is this program's own
     }
     return nullptr;
 }

@@ -31,4 +31,11 @@ const QList<PaletteExportFormat>& paletteExportFormats();
 // Null when no format has that key.
 const PaletteExportFormat* paletteExportFormat(const QString& key);
 
+// The format the extension of a typed file name stands for, when it is not one that
+// `chosen` is written with: .pal this program's file, .gpl, .act, and .txt for JASC-PAL
+// text, in any letter case. Null when the name has no extension, one that fits `chosen`,
+// or one no format uses.
+const PaletteExportFormat* formatNamedOtherwise(const QString& fileName,
+                                                const PaletteExportFormat& chosen);
+
 } // namespace brantel

@@ -5,6 +5,7 @@
 
 #include "state.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -16,5 +17,8 @@ std::optional<std::uint8_t> pixelIndexAt(const PictureRecord& picture, bool isWi
 
 // How many pixels of the picture have this index; row padding does not count.
 std::int64_t pixelsOfIndex(const PictureRecord& picture, bool isWindowsBitmap, std::uint8_t index);
+
+// The same for every index at once: how many pixels have index i.
+std::array<std::int64_t, 256> pixelCounts(const PictureRecord& picture, bool isWindowsBitmap);
 
 } // namespace brantel

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace brantel {
 
@@ -9,6 +11,70 @@ namespace {
 
 constexpr int kEditorPitchTwips = 240;
 constexpr int kBorderTwips = 15;
+
+// Black on light colours, white on dark ones, so that a mark shows on any entry.
+QColor contrastingTo(const QColor& colour)
+{
+    return qGray(colour.rgb()) >= 128 ? Qt::black : Qt::white;
+}
+
+// The marks, drawn over the cells; clicks pass through to the grid.
+class GridMarks : public QWidget {
+public:
+    explicit GridMarks(ColourGrid& grid) : QWidget(&grid), m_grid(grid)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int i = 0; i < 256; ++i) {
+            const QRect inside = m_grid.cellGeometry(i).adjusted(1, 1, -1, -1);
+            const QColor mark = contrastingTo(m_grid.cellColour(i));
+            if (m_grid.hatched()[std::size_t(i)])
+                painter.fillRect(inside, QBrush(mark, Qt::BDiagPattern));
+            if (m_grid.dotted()[std::size_t(i)])
+                dot(painter, inside, mark);
+        }
+        if (const std::optional<EntryRange> range = m_grid.outlined())
+            outline(painter, *range);
+    }
+
+private:
+    static void dot(QPainter& painter, const QRect& inside, const QColor& mark)
+    {
+        const int size = std::max(inside.width() / 3, 3);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mark);
+        painter.drawEllipse(QRect(QPoint(), QSize(size, size))
+                                .translated(inside.center() - QPoint(size / 2, size / 2)));
+        painter.restore();
+    }
+
+    // One line around the whole run, dark with a light core, over the cells' borders.
+    void outline(QPainter& painter, EntryRange range) const
+    {
+        QRegion cells;
+        for (int i = range.first; i <= range.last; ++i)
+            cells += m_grid.cellGeometry(i);
+        QPainterPath path;
+        path.addRegion(cells);
+        path = path.simplified();
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawPath(path);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawPath(path);
+        painter.restore();
+    }
+
+    ColourGrid& m_grid;
+};
 
 } // namespace
 
@@ -24,6 +90,7 @@ ColourGrid::ColourGrid(int pitchTwips, QWidget* parent) : QWidget(parent), m_pit
         // Clicks go to the grid, which knows the cell's index.
         cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    m_marks = new GridMarks(*this);
     layOut();
 }
 
@@ -34,6 +101,7 @@ void ColourGrid::setColour(int index, const PaletteEntry& entry)
     colours.setColor(QPalette::Window, QColor(entry.Red, entry.Green, entry.Blue));
     colours.setColor(QPalette::WindowText, Qt::black);
     cell->setPalette(colours);
+    m_marks->update();
 }
 
 void ColourGrid::setColours(const Palette& palette)
@@ -53,11 +121,34 @@ QRect ColourGrid::cellGeometry(int index) const
     return m_cells[std::size_t(index)]->geometry();
 }
 
+QColor ColourGrid::cellColour(int index) const
+{
+    return m_cells[std::size_t(index)]->palette().color(QPalette::Window);
+}
+
+void ColourGrid::setOutlined(std::optional<EntryRange> range)
+{
+    m_outlined = range;
+    m_marks->update();
+}
+
+void ColourGrid::setHatched(const EntrySet& entries)
+{
+    m_hatched = entries;
+    m_marks->update();
+}
+
+void ColourGrid::setDotted(const EntrySet& entries)
+{
+    m_dotted = entries;
+    m_marks->update();
+}
+
 void ColourGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (const std::optional<int> cell = cellAt(event->position().toPoint())) {
-            emit cellClicked(*cell);
+            emit cellClicked(*cell, event->modifiers());
             return;
         }
     }
@@ -86,6 +177,8 @@ void ColourGrid::layOut()
     }
     setFixedSize(m_cells.back()->geometry().bottomRight().x() + 1,
                  m_cells.back()->geometry().bottomRight().y() + 1);
+    m_marks->setGeometry(rect());
+    m_marks->raise();
 }
 
 } // namespace brantel

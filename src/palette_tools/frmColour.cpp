@@ -1,10 +1,12 @@
 #include "frmColour.h"
 
 #include "dialogs/browse_dialogs.h"
+#include "engine/colour_text.h"
 #include "engine/messages.h"
 #include "engine/number_reading.h"
 #include "engine/palette_colours.h"
 #include "engine/palette_file.h"
+#include "engine/palette_usage.h"
 #include "frmPalExtract.h"
 #include "platform/fixed_dialog.h"
 #include "platform/twips.h"
@@ -51,10 +53,13 @@ frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDia
     m_ui->updBlue->setBuddy(m_ui->txtBlue);
     setFixedDialogBorder(*this);
     createExchangeDialogs();
+    createHistory();
+    createRangeCommands();
     connectHandlers();
 
-    EditPalette = m_state.PaletteTable;
-    m_ui->grid->setColours(EditPalette);
+    if (!m_state.PictureFile.isEmpty())
+        m_ui->grid->setHatched(unusedEntries(m_state.BitmapHeader, m_state.IsWindowsBitmap));
+    showPalette(m_state.PaletteTable);
     showColour(0);
     m_ui->txtIndex->setFocus();
 }
@@ -62,18 +67,21 @@ frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDia
 // A box with the focus reports leaving it as the window goes: too late to be read.
 frmColour::~frmColour()
 {
-    for (const QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
+    for (const QLineEdit* box :
+         {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue, m_ui->txtHex})
         disconnect(box, nullptr, this, nullptr);
 }
 
 void frmColour::connectHandlers()
 {
-    connect(m_ui->grid, &ColourGrid::cellClicked, this, &frmColour::showColour);
+    connect(m_ui->grid, &ColourGrid::cellClicked, this, &frmColour::cellClicked);
     connect(m_ui->txtIndex, &QLineEdit::textChanged, this, &frmColour::indexTyped);
     for (QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { showBoxNumber(box); });
     for (QLineEdit* box : {m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
         connect(box, &QLineEdit::textChanged, this, &frmColour::newColour);
+    connect(m_ui->txtHex, &QLineEdit::textEdited, this, &frmColour::hexTyped);
+    connect(m_ui->txtHex, &QLineEdit::editingFinished, this, &frmColour::showHexColour);
     connect(m_ui->cmdNew, &QPushButton::clicked, this, &frmColour::setNewColour);
     connect(m_ui->cmdInvert, &QPushButton::clicked, this, &frmColour::invertColour);
     connect(m_ui->cmdInvertAll, &QPushButton::clicked, this, &frmColour::invertAllColours);
@@ -96,10 +104,18 @@ void frmColour::showColour(int Index)
 }
 
 // While the user types, the box keeps the text: "3.5" or "&HFF" is typed one key at a
-// time. The entry shown is the one the text stands for; leaving the box shows the number.
+// time. The entry shown is the one the text stands for, and the only one outlined;
+// leaving the box shows the number.
 void frmColour::indexTyped()
 {
-    const PaletteEntry& entry = EditPalette[valueOf(m_ui->txtIndex)];
+    const int index = selectedIndex();
+    extendTo(index);
+    showEntry(index);
+}
+
+void frmColour::showEntry(int index)
+{
+    const PaletteEntry& entry = EditPalette[std::size_t(index)];
     paint(m_ui->lblOrginal, entry.Red, entry.Green, entry.Blue);
     paint(m_ui->lblCurrent, entry.Red, entry.Green, entry.Blue);
     m_ui->txtRed->setText(QString::number(entry.Red));
@@ -117,14 +133,33 @@ void frmColour::showBoxNumber(QLineEdit* box)
 void frmColour::newColour()
 {
     paint(m_ui->lblCurrent, valueOf(m_ui->txtRed), valueOf(m_ui->txtGreen), valueOf(m_ui->txtBlue));
+    showHexColour();
+}
+
+void frmColour::hexTyped(const QString& text)
+{
+    if (const std::optional<PaletteEntry> colour = readHexColour(text)) {
+        m_ui->txtRed->setText(QString::number(colour->Red));
+        m_ui->txtGreen->setText(QString::number(colour->Green));
+        m_ui->txtBlue->setText(QString::number(colour->Blue));
+    }
+}
+
+void frmColour::showHexColour()
+{
+    const QString hex =
+        hexColourText({valueOf(m_ui->txtRed), valueOf(m_ui->txtGreen), valueOf(m_ui->txtBlue)});
+    if (m_ui->txtHex->text() != hex)
+        m_ui->txtHex->setText(hex);
 }
 
 void frmColour::setNewColour()
 {
-    const std::uint8_t index = valueOf(m_ui->txtIndex);
-    EditPalette[index] = withColour(EditPalette[index], valueOf(m_ui->txtRed),
-                                    valueOf(m_ui->txtGreen), valueOf(m_ui->txtBlue));
-    m_ui->grid->setColour(index, EditPalette[index]);
+    const std::size_t index = valueOf(m_ui->txtIndex);
+    Palette after = EditPalette;
+    after[index] = withColour(after[index], valueOf(m_ui->txtRed), valueOf(m_ui->txtGreen),
+                              valueOf(m_ui->txtBlue));
+    change({tr("Set New Colour"), after});
 }
 
 void frmColour::invertColour()
@@ -135,8 +170,9 @@ void frmColour::invertColour()
 
 void frmColour::invertAllColours()
 {
-    brantel::invertAllColours(EditPalette);
-    m_ui->grid->setColours(EditPalette);
+    Palette after = EditPalette;
+    brantel::invertAllColours(after);
+    change({tr("Invert All Colours"), after});
 }
 
 QString frmColour::choosePaletteFile(const QString& caption)
@@ -158,9 +194,7 @@ void frmColour::loadPalette()
         m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    EditPalette = std::get<PaletteFileContents>(read).entries;
-    m_ui->grid->setColours(EditPalette);
-    m_namedFile = path;
+    change({tr("Load Palette"), std::get<PaletteFileContents>(read).entries, path});
 }
 
 void frmColour::savePalette()

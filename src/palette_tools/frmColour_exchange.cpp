@@ -84,6 +84,14 @@ QString importedText(const QString& path, const PaletteReading& reading)
     return text;
 }
 
+QString disagreementQuestion(const QString& path, const PaletteExportFormat& named,
+                             const PaletteExportFormat& chosen)
+{
+    return frmColour::tr("The extension of %1 is that of %2, but the type chosen is %3.\r\nWrite "
+                         "the file as %2? No writes it as %3; Cancel writes nothing.")
+        .arg(QFileInfo(path).fileName(), named.name, chosen.name);
+}
+
 } // namespace
 
 void frmColour::createExchangeDialogs()
@@ -92,10 +100,13 @@ void frmColour::createExchangeDialogs()
                                        QFileDialog::AcceptOpen, importFilters());
     m_exportDialog = paletteFileDialog(this, "dlgExport", tr("Export Palette"),
                                        QFileDialog::AcceptSave, exportFilters());
+    connect(m_exportDialog, &QFileDialog::filterSelected, this,
+            [this] { m_exportTypeChosen = true; });
 }
 
-// Fills EditPalette as Load Palette does; a file that cannot be read changes nothing. Only
-// a file read as this program's own palette file is one that OK can make current.
+// Fills EditPalette as Load Palette does, and shows the selected entry's new colour; a
+// file that cannot be read changes nothing. Only a file read as this program's own
+// palette file is one that OK can make current.
 void frmColour::importPalette()
 {
     const QString path = chosenFile(*m_importDialog, m_state.DefaultPalette);
@@ -109,10 +120,9 @@ void frmColour::importPalette()
     const auto& readings = std::get<QList<PaletteReading>>(read);
     const PaletteReading& reading =
         readingsDiffer(readings) ? askWhichReading(readings) : readings.first();
-    EditPalette = reading.entries;
-    m_ui->grid->setColours(EditPalette);
-    if (reading.format == PaletteFormat::BrantelFile)
-        m_namedFile = path;
+    const bool own = reading.format == PaletteFormat::BrantelFile;
+    change(
+        {tr("Import"), reading.entries, own ? std::optional<QString>(path) : std::nullopt, true});
     m_host.messageBox(importedText(path, reading), {}, MessageButtons::Ok,
                       MessageIcon::Information);
 }
@@ -125,22 +135,46 @@ const PaletteReading& frmColour::askWhichReading(const QList<PaletteReading>& re
     return answer == MessageAnswer::Yes ? readings.last() : readings.first();
 }
 
-// The colours the grid shows, in the format of the filter chosen; a name without an
-// extension gets the format's.
+// The colours the grid shows. A typed extension of a known format takes that format,
+// unless the user picked a type that it contradicts: then they are asked. A name without
+// an extension gets the format's.
 void frmColour::exportPalette()
 {
+    m_exportTypeChosen = false;
     QString path = chosenFile(*m_exportDialog, m_state.DefaultPalette);
     if (path.isEmpty())
         return;
     const qsizetype chosen = exportFilters().indexOf(m_exportDialog->selectedNameFilter());
-    const PaletteExportFormat& format = paletteExportFormats().at(std::max<qsizetype>(chosen, 0));
+    const PaletteExportFormat* format =
+        exportFormat(path, paletteExportFormats().at(std::max<qsizetype>(chosen, 0)));
+    if (!format)
+        return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += format.extension;
+        path += format->extension;
     const FileWriteResult written = writeWholeFile(
-        path, format.encode(
+        path, format->encode(
                   {EditPalette, m_state.PaletteHeader, QFileInfo(path).completeBaseName(), {}}));
     if (!written.ok)
         messages::reportWriteFailure(m_host, written);
+}
+
+const PaletteExportFormat* frmColour::exportFormat(const QString& path,
+                                                   const PaletteExportFormat& chosen)
+{
+    const PaletteExportFormat* named = formatNamedOtherwise(path, chosen);
+    if (!named)
+        return &chosen;
+    if (!m_exportTypeChosen)
+        return named;
+    switch (m_host.messageBox(disagreementQuestion(path, *named, chosen), {},
+                              MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    case MessageAnswer::Yes:
+        return named;
+    case MessageAnswer::No:
+        return &chosen;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace brantel

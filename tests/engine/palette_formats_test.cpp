@@ -472,6 +472,56 @@ private slots:
         QCOMPARE(readingsOf(written).first().header, header);
     }
 
+    // `chosen` and `named` are format keys; an empty `named`: the name says nothing else.
+    void aTypedExtensionNamesAFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("GIMP name, own file chosen") << "/p/test.gpl"
+                                                    << "pal"
+                                                    << "gpl";
+        QTest::newRow("Adobe name in capitals") << "/p/test.ACT"
+                                                << "gpl"
+                                                << "act";
+        QTest::newRow("text name") << "/p/test.txt"
+                                   << "pal"
+                                   << "jasc";
+        QTest::newRow(".pal stands for the own file") << "/p/test.pal"
+                                                      << "gpl"
+                                                      << "pal";
+        QTest::newRow("JASC-PAL is written as .pal") << "/p/test.pal"
+                                                     << "jasc"
+                                                     << "";
+        QTest::newRow("RIFF is written as .pal") << "/p/test.Pal"
+                                                 << "riff"
+                                                 << "";
+        QTest::newRow("JASC-PAL is written as .txt") << "/p/test.TXT"
+                                                     << "jasc"
+                                                     << "";
+        QTest::newRow("the chosen format's own") << "/p/test.gpl"
+                                                 << "gpl"
+                                                 << "";
+        QTest::newRow("no extension") << "/p/test"
+                                      << "act"
+                                      << "";
+        QTest::newRow("a dot in the folder only") << "/p.gpl/test"
+                                                  << "act"
+                                                  << "";
+        QTest::newRow("an extension no format uses") << "/p/test.bin"
+                                                     << "act"
+                                                     << "";
+    }
+    void aTypedExtensionNamesAFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, chosen);
+        QFETCH(QString, named);
+        const PaletteExportFormat* format =
+            formatNamedOtherwise(name, *paletteExportFormat(chosen));
+        QCOMPARE(format ? format->key : QString(), named);
+    }
+
     // Colour names read from GIMP text are written again, each on its own line; colours
     // without one are named by their index.
     void gimpColourNamesAreKept()

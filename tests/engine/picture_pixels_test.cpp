@@ -1,5 +1,6 @@
 // The palette index at a position of the picture in memory, counted from the top-left
-// whichever order the rows are stored in, and how many pixels use an index.
+// whichever order the rows are stored in, and how many pixels use an index, one index at a
+// time or all at once.
 
 #include "engine/picture_pixels.h"
 #include "support/picture_bytes.h"
@@ -95,6 +96,7 @@ private slots:
         QFETCH(int, count);
         const PictureRecord picture = pictureOf(2, stored, 8);
         QCOMPARE(pixelsOfIndex(picture, windowsBitmap, std::uint8_t(index)), std::int64_t(count));
+        QCOMPARE(pixelCounts(picture, windowsBitmap)[std::size_t(index)], std::int64_t(count));
     }
 };
 

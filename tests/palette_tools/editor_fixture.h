@@ -11,8 +11,10 @@
 #include "support/modal_dialogs.h"
 #include "support/picture_bytes.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <memory>
 
@@ -69,9 +71,55 @@ struct EditorFixture : EngineFixture {
     }
     void click(const char* button) const { clickIn(editor.get(), button); }
     ColourGrid* grid() const { return childOf<ColourGrid>(editor.get(), "grid"); }
-    void clickCell(int index, Qt::MouseButton button = Qt::LeftButton) const
+    void clickCell(int index, Qt::MouseButton button = Qt::LeftButton,
+                   Qt::KeyboardModifiers keys = {}) const
     {
-        QTest::mouseClick(grid(), button, {}, cell(index)->geometry().center());
+        QTest::mouseClick(grid(), button, keys, cell(index)->geometry().center());
+    }
+    // Click, then Shift+click: the run between them.
+    void selectRange(int from, int to) const
+    {
+        clickCell(from);
+        clickCell(to, Qt::LeftButton, Qt::ShiftModifier);
+    }
+    QList<QColor> cells() const
+    {
+        QList<QColor> colours;
+        for (int i = 0; i < 256; ++i)
+            colours.append(shown(cell(i)));
+        return colours;
+    }
+    // Keys go where the user's would: to the widget with the focus, once the editor is
+    // active again after a dialog it opened, as the window manager makes it.
+    void press(const QKeySequence& keys) const
+    {
+        editor->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor.get());
+        QTest::keySequence(QApplication::focusWidget(), keys);
+    }
+    // The grid's menu, as a right-click on a cell opens it; then the access key of an item.
+    QMenu* openRangeMenu() const
+    {
+        const QPoint at = cell(0)->geometry().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid()->mapToGlobal(at));
+        QApplication::sendEvent(grid(), &click);
+        auto* menu = childOf<QMenu>(editor.get(), "mnuRange");
+        if (!QTest::qWaitForWindowExposed(menu))
+            qFatal("the grid's menu did not open");
+        return menu;
+    }
+    void chooseFromRangeMenu(char key) const
+    {
+        QMenu* menu = openRangeMenu();
+        QTest::keyClick(menu, key);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    // A colour typed as #RRGGBB and stored in the selected entry.
+    void setColour(int index, const QString& hex) const
+    {
+        clickCell(index);
+        type("txtHex", hex);
+        click("cmdNew");
     }
     // Types into a box as a user does, then leaves it with Tab.
     void type(const char* name, const QString& text) const

@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QtEndian>
 
@@ -54,6 +55,30 @@ void useFileDialog(EditorFixture& f, const char* button, const QString& file,
             after();
     });
     f.click(button);
+}
+
+// Picks the type as a user does, with the arrow keys in the dialog's type box.
+void pickType(QFileDialog* dialog, const QString& filter)
+{
+    auto* types = childOf<QComboBox>(dialog, "fileTypeCombo");
+    const int wanted = types->findText(filter);
+    QVERIFY(wanted >= 0);
+    while (types->currentIndex() != wanted)
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// What a written palette file is, by its first bytes: a format key.
+QString formatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("GIMP Palette"))
+        return "gpl";
+    if (bytes.startsWith("JASC-PAL"))
+        return "jasc";
+    if (bytes.startsWith("RIFF"))
+        return "riff";
+    if (bytes.startsWith(kHeader) && bytes.size() == 1048)
+        return "pal";
+    return bytes.size() == 768 ? "act" : "unknown";
 }
 
 QList<QColor> firstCells(const EditorFixture& f, int count)
@@ -118,6 +143,7 @@ private slots:
         EditorFixture f;
         writeFile(f.path("pal/p.pal"), file);
         f.host.answers = {answer};
+        f.clickCell(1);
         useFileDialog(f, "cmdImport", f.path("pal/p.pal"));
 
         QCOMPARE(firstCells(f, int(cells.size())), cells);
@@ -131,8 +157,13 @@ private slots:
         const RecordedMessage& result = f.host.messages.last();
         QVERIFY2(result.text.contains(told), qPrintable(result.text));
         QCOMPARE(result.icon, MessageIcon::Information);
-        // As with Load Palette, the boxes keep showing the entry as it was.
-        QCOMPARE(f.boxes(), (QStringList{"0", "0", "255", "0"}));
+        // Unlike Load Palette, the boxes and swatches follow: the entry's new colour.
+        const QColor second = cells.at(1);
+        QCOMPARE(f.boxes(),
+                 (QStringList{"1", QString::number(second.red()), QString::number(second.green()),
+                              QString::number(second.blue())}));
+        QCOMPARE(shown(f.label("lblOrginal")), second);
+        QCOMPARE(shown(f.label("lblCurrent")), second);
     }
 
     // OK reloads a file from disk, which it can do only for this program's own format.
@@ -253,6 +284,65 @@ private slots:
                  qPrintable(f.host.messages[0].text));
         QCOMPARE(f.host.messages[0].title, QString("Warning!"));
         QVERIFY(QDir(f.path("pal")).isEmpty());
+    }
+
+    // A typed extension of a known format takes it when no type was picked; a picked type
+    // it contradicts is asked about. `picked` is empty when the type is left as it opens.
+    void exportTakesTheFormatOfATypedExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<MessageAnswer>("answer"); // Ok: no question is asked
+        QTest::addColumn<QString>("format");       // empty: nothing written
+        const QString gimp = "GIMP palette (*.gpl)";
+        QTest::newRow("GIMP name") << "t.gpl" << QString() << MessageAnswer::Ok << "gpl";
+        QTest::newRow("Adobe name in capitals")
+            << "t.ACT" << QString() << MessageAnswer::Ok << "act";
+        QTest::newRow("text name") << "t.txt" << QString() << MessageAnswer::Ok << "jasc";
+        QTest::newRow("own name") << "t.pal" << QString() << MessageAnswer::Ok << "pal";
+        QTest::newRow("GIMP picked, .pal typed, Yes")
+            << "t.pal" << gimp << MessageAnswer::Yes << "pal";
+        QTest::newRow("GIMP picked, .pal typed, No")
+            << "t.pal" << gimp << MessageAnswer::No << "gpl";
+        QTest::newRow("GIMP picked, .pal typed, Cancel")
+            << "t.pal" << gimp << MessageAnswer::Cancel << QString();
+        QTest::newRow("JASC-PAL picked, .pal typed")
+            << "t.pal"
+            << "JASC-PAL text (*.pal)" << MessageAnswer::Ok << "jasc";
+        QTest::newRow("Adobe picked, an extension no format has")
+            << "t.bin"
+            << "Adobe colour table (*.act)" << MessageAnswer::Ok << "act";
+    }
+    void exportTakesTheFormatOfATypedExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, format);
+        EditorFixture f;
+        f.host.answers = {answer};
+        whenModalShows([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!picked.isEmpty())
+                pickType(files, picked);
+            files->selectFile(f.path("pal/" + typed));
+            dialog->accept();
+        });
+        f.click("cmdExport");
+
+        const bool asked = answer != MessageAnswer::Ok;
+        QCOMPARE(f.host.messages.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(f.host.messages[0].text,
+                     "The extension of t.pal is that of Brantel palette file (blue first), but the "
+                     "type chosen is GIMP palette.\r\nWrite the file as Brantel palette file "
+                     "(blue first)? No writes it as GIMP palette; Cancel writes nothing.");
+            QCOMPARE(f.host.messages[0].buttons, MessageButtons::YesNoCancel);
+        }
+        QCOMPARE(QDir(f.path("pal")).entryList(QDir::Files),
+                 format.isEmpty() ? QStringList{} : QStringList{typed});
+        if (!format.isEmpty())
+            QCOMPARE(formatOf(readFile(f.path("pal/" + typed))), format);
     }
 };
 

@@ -26,7 +26,8 @@ MessageAnswer RecordingHost::messageBox(const QString& text, const QString& titl
     messages.append({text, title, buttons, icon});
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    const bool asksYes = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
+    return asksYes ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
 void RecordingHost::setBusy(bool busy)
