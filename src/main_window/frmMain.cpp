@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -111,9 +112,14 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     });
 }
 
-// The About window has no owner to take it along.
+// The About window has no owner to take it along. A palette box that has the focus is left as
+// the window goes, and its handlers must not run on a window half destroyed.
 frmMain::~frmMain()
 {
+    for (QComboBox* box : {m_ui->lstPalette, m_ui->lstDefault}) {
+        box->disconnect(this);
+        box->lineEdit()->disconnect(this);
+    }
     delete m_about;
 }
 
