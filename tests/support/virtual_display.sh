@@ -10,7 +10,9 @@ scratch=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" \
+# -noreset: when its last client goes (the program ended between two starts) the server would
+# reset, and refuse the next client that connects during the reset.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$scratch/display" \
   >"$scratch/server.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do
