@@ -36,8 +36,11 @@ frmImport::frmImport(State& s, Host& host, ImportFolders folders, QWidget* paren
 {
     m_ui->setupUi(this);
     m_ui->lstResults->setResults(&m_results);
-    m_ui->commands->insertWidget(m_ui->commands->indexOf(m_ui->cmdImport),
-                                 newCopyListButton(m_results, this));
+    QPushButton* copy = newCopyListButton(m_results, this);
+    m_ui->commands->insertWidget(m_ui->commands->indexOf(m_ui->cmdImport), copy);
+    // Made after the form's controls, it would otherwise come last in the tab order.
+    QWidget::setTabOrder(m_ui->lstResults, copy);
+    QWidget::setTabOrder(copy, m_ui->cmdImport);
     m_ui->txtOriginals->setText(folders.originals);
     m_ui->txtPalette->setText(s.PalettePath.isEmpty() ? s.DefaultPalette : s.PalettePath);
     m_ui->lblPaletteFolder->setText((s.Search

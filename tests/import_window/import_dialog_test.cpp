@@ -201,6 +201,23 @@ private slots:
             QVERIFY2(keys.count(key) == 1, qPrintable(keys.values(key).join(", ")));
     }
 
+    // The buttons under the list are reached in the order they stand, then the first box.
+    void tabLeavesTheResultListForTheButtonsInTheirOrder()
+    {
+        ImportFixture f;
+        frmImport d(f.s(), f.host, f.folders());
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        childOf<QWidget>(&d, "lstResults")->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(reached, QStringList({"cmdCopy", "cmdImport", "cmdClose", "txtOriginals"}));
+    }
+
     void aDestinationThatIsAnInputFolderIsRefusedBeforeAnyFile_data()
     {
         QTest::addColumn<QString>("outDir");
