@@ -105,6 +105,7 @@ private:
 
     // The gallery of the source folder, and what it hands back (frmMain_gallery.cpp).
     void showGallery();
+    void placeGallery();
     void showFolderInGallery();
     void recolourGallery();
     void chooseFromGallery(const QString& name);

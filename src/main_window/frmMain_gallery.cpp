@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 #include "gallery/frmGallery.h"
+#include "platform/window_frames.h"
 #include "ui_frmMain.h"
 
 namespace brantel {
@@ -17,10 +18,20 @@ void frmMain::showGallery()
         connect(m_gallery, &frmGallery::convertChosen, this, &frmMain::convertFromGallery);
         connect(m_gallery, &frmGallery::activated, this, &frmMain::recolourGallery);
         showFolderInGallery();
+        placeGallery();
     }
     m_gallery->show();
     m_gallery->raise();
     m_gallery->activateWindow();
+}
+
+// Over the main window, as its dialogs are, and inside the screen: where the window
+// manager would put it, it may reach past the screen's edge.
+void frmMain::placeGallery()
+{
+    QRect frame = frameRectOf(*m_gallery, this);
+    frame.moveCenter(frameRectOf(*this).center());
+    moveFrameTo(*m_gallery, movedInside(frame, availableArea(*this)).topLeft());
 }
 
 // The colours are those of the moment the folder is shown.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The gallery in the real program on a virtual display under a window manager, on a folder
 # of 5,000 pictures (a few cut short, a few Windows bitmaps), driven as a user would: Ctrl+G
-# opens it; while it fills, a click in the main window's list previews that picture and
-# View File Info opens on it; the filter narrows the sheet to one Windows bitmap, and Enter
-# on it hands it to the list, whose preview asks before opening it; closing the main window
-# closes the gallery with the program. Screenshots of the gallery as it opens, filtered and
-# with the list's choice go into the screenshot folder.
+# opens it over the main window and inside the screen; while it fills, a click in the main
+# window's list previews that picture and View File Info opens on it; the filter narrows the
+# sheet to one Windows bitmap, and Enter on it hands it to the list, whose preview asks
+# before opening it; closing the main window closes the gallery with the program.
+# Screenshots of the gallery as it opens, filtered and with the list's choice go into the
+# screenshot folder.
 # Every wait is bounded.
 #   gallery_smoke.sh PROGRAM_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
@@ -44,6 +45,11 @@ fail() {
 start_program "$program"
 keys ctrl+g
 gallery=$(window_named '^Gallery - .*/pictures$')
+sleep 0.5
+# Inside the 1280 x 800 screen.
+eval "$(xdotool getwindowgeometry --shell "$gallery")"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ] \
+  || fail "the gallery at $X,$Y, $WIDTH x $HEIGHT, reaches past the screen"
 import -window root "$shots/gallery-opened.png"
 
 # The list's first entries, at their place on a 96 DPI screen; the third is pic00002.bmp.
