@@ -11,14 +11,13 @@
 
 namespace brantel {
 
-// Reads consecutive fields; the caller checks `remaining()` before reading a layout.
+// Reads consecutive fields; the caller checks the size before reading a layout.
 class LittleEndianReader {
 public:
     explicit LittleEndianReader(QByteArrayView bytes, qsizetype offset = 0)
         : m_bytes(bytes), m_offset(offset)
     {}
 
-    qsizetype remaining() const { return m_bytes.size() - m_offset; }
     void skip(qsizetype count) { m_offset += count; }
 
     template <typename Int> Int read()
