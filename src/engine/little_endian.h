@@ -2,7 +2,6 @@
 // Every number in the program's file formats is little-endian. These helpers read
 // fields one by one from bytes already in memory and append fields to an output.
 
-#include <QByteArray>
 #include <QByteArrayView>
 
 #include <algorithm>
