@@ -29,10 +29,6 @@ public:
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
-    void setBusy(bool) override {}
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString& path) override;
     bool confirmOpenWindowsBitmap() override;
     bool choosePalette(const QStringList& matches) override;
