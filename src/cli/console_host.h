@@ -26,15 +26,9 @@ public:
 
     // The file that the next messages are about.
     void setSubject(const QString& file);
-    // Present while a conversion runs; the engine then reports its progress to it.
-    void setProgress(ProgressSink* progress) { m_progress = progress; }
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
-    void setBusy(bool) override {}
-    ProgressSink* conversionProgress() override { return m_progress; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
     void setPaletteLabel(const QString& path) override;
     bool confirmOpenWindowsBitmap() override;
     bool choosePalette(const QStringList& matches) override;
@@ -45,7 +39,6 @@ private:
     HostAnswers m_answers;
     QString m_file;
     QString m_subject;
-    ProgressSink* m_progress = nullptr;
 };
 
 } // namespace brantel::cli

@@ -8,7 +8,6 @@
 #include "vantor_decoder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace brantel {

@@ -31,17 +31,18 @@ public:
     // An empty title stands for the program's title.
     virtual MessageAnswer messageBox(const QString& text, const QString& title,
                                      MessageButtons buttons, MessageIcon icon) = 0;
-    virtual void setBusy(bool busy) = 0;
+    // A host without the pointer or the window concerned leaves these undone.
+    virtual void setBusy(bool) {}
 
     // Non-null exactly while the conversion dialog is the active window.
-    virtual ProgressSink* conversionProgress() = 0;
+    virtual ProgressSink* conversionProgress() { return nullptr; }
 
     // The palette window repaints its cells and caption from the shared state.
-    virtual void updatePaletteWindow() = 0;
+    virtual void updatePaletteWindow() {}
     // The preview window takes the outer size that fits a picture of this many pixels.
-    virtual void fitPreviewWindow(int widthPixels, int heightPixels) = 0;
+    virtual void fitPreviewWindow(int /*widthPixels*/, int /*heightPixels*/) {}
     // The main window's current-palette label.
-    virtual void setPaletteLabel(const QString& path) = 0;
+    virtual void setPaletteLabel(const QString& /*path*/) {}
     // The engine's one question: whether to open a standard Windows bitmap. Asked with a
     // Yes/No message box unless the host answers it another way.
     virtual bool confirmOpenWindowsBitmap();

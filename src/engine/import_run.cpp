@@ -11,7 +11,6 @@
 #include "platform/whole_file.h"
 #include "vantor_decoder.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <limits>

@@ -10,7 +10,6 @@
 #include "platform/folder_listing.h"
 #include "state.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,6 @@
 // Every number in the program's file formats is little-endian. These helpers read
 // fields one by one from bytes already in memory and append fields to an output.
 
-#include <QByteArray>
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -11,14 +10,13 @@
 
 namespace brantel {
 
-// Reads consecutive fields; the caller checks `remaining()` before reading a layout.
+// Reads consecutive fields; the caller checks the size before reading a layout.
 class LittleEndianReader {
 public:
     explicit LittleEndianReader(QByteArrayView bytes, qsizetype offset = 0)
         : m_bytes(bytes), m_offset(offset)
     {}
 
-    qsizetype remaining() const { return m_bytes.size() - m_offset; }
     void skip(qsizetype count) { m_offset += count; }
 
     template <typename Int> Int read()

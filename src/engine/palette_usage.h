@@ -4,9 +4,7 @@
 
 #include "state.h"
 
-#include <array>
 #include <bitset>
-#include <cstdint>
 
 namespace brantel {
 

@@ -5,7 +5,6 @@
 #include "palette_finder.h"
 #include "picture_format.h"
 #include "platform/file_identity.h"
-#include "platform/file_lookup.h"
 #include "progress_reporting.h"
 #include "vantor_decoder.h"
 

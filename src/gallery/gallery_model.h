@@ -31,7 +31,6 @@ public:
                       const ThumbnailColours& colours, int side);
     // The thumbnails are made again at this size; until each is, the one before stands.
     void setSide(int side);
-    int side() const { return m_side; }
     // The thumbnails are made again in these colours, unless they would come out the same.
     void setColours(const ThumbnailColours& colours);
     // These rows (those on screen) are made before the others.

@@ -18,11 +18,6 @@ public:
     {
         return MessageAnswer::Ok;
     }
-    void setBusy(bool) override {}
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
-    void fitPreviewWindow(int, int) override {}
-    void setPaletteLabel(const QString&) override {}
     bool confirmOpenWindowsBitmap() override { return true; }
     bool choosePalette(const QStringList&) override { return false; }
 };

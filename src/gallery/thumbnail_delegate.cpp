@@ -2,7 +2,6 @@
 
 #include "thumbnail.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>

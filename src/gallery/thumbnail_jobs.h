@@ -27,8 +27,6 @@ public:
     ThumbnailJobs(QString folder, QStringList names, ThumbnailColours colours, int side,
                   std::function<void()> ready);
 
-    int side() const { return m_side; }
-
     // These rows are wanted before the others, in this order.
     void prefer(const QList<int>& rows);
     // Makes thumbnails until none is left or the jobs are cancelled; run by each worker.

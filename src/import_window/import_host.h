@@ -29,11 +29,8 @@ public:
         return m_program.messageBox(text, title, buttons, icon);
     }
     void setBusy(bool busy) override { m_program.setBusy(busy); }
-    ProgressSink* conversionProgress() override { return nullptr; }
-    void updatePaletteWindow() override {}
     // Only while the original is opened for the choice's preview.
     void fitPreviewWindow(int widthPixels, int heightPixels) override;
-    void setPaletteLabel(const QString&) override {}
     bool choosePalette(const QStringList& matches) override;
 
 private:

@@ -15,7 +15,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 

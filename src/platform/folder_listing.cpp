@@ -3,7 +3,6 @@
 #include "file_lookup.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 
 namespace brantel {
 

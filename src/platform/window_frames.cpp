@@ -79,14 +79,6 @@ void moveFrameTo(QWidget& window, QPoint topLeft)
     window.windowHandle()->setFramePosition(topLeft);
 }
 
-void keepInsideAvailableArea(QWidget& window, const QWidget* framed)
-{
-    const QRect frame = frameRectOf(window, framed);
-    const QRect inside = movedInside(frame, availableArea(window));
-    if (inside.topLeft() != frame.topLeft())
-        moveFrameTo(window, inside.topLeft());
-}
-
 void whenFirstExposed(QWidget& window, std::function<void()> action)
 {
     window.winId();

@@ -29,9 +29,6 @@ QRect movedInside(QRect frame, const QRect& area);
 // Puts the frame's top-left corner, not the inside's, at `topLeft`, whatever the frame's size.
 void moveFrameTo(QWidget& window, QPoint topLeft);
 
-// Moves the window as little as needed for its frame to lie inside the available area.
-void keepInsideAvailableArea(QWidget& window, const QWidget* framed = nullptr);
-
 // Runs `action` once, when the window is first on the screen: by then the window manager
 // has framed and placed it.
 void whenFirstExposed(QWidget& window, std::function<void()> action);

@@ -30,11 +30,6 @@ PictureBox::PictureBox(QWidget* parent) : QAbstractScrollArea(parent)
     });
 }
 
-void PictureBox::clear()
-{
-    show({}, {}, {});
-}
-
 void PictureBox::show(const QImage& image, QSize copied, const QRect& drawn)
 {
     m_image = image;

@@ -18,7 +18,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     QSize innerSize() const { return contentsRect().size(); }
-    void clear();
     // Draws the top-left `copied` pixels of `image` over `drawn` (in the box's own pixels,
     // before scrolling), without smoothing.
     void show(const QImage& image, QSize copied, const QRect& drawn);

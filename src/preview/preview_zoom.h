@@ -17,8 +17,6 @@ struct Zoom {
     static Zoom fit() { return {Kind::Fit, 1}; }
     static Zoom stretch() { return {Kind::Stretch, 1}; }
     bool isFactor() const { return kind == Kind::Factor; }
-    bool isFit() const { return kind == Kind::Fit; }
-    bool isStretch() const { return kind == Kind::Stretch; }
     friend bool operator==(Zoom, Zoom) = default;
 };
 

@@ -20,7 +20,6 @@ public:
 
     void setRows(QList<ResultRow> rows);
     void append(ResultRow row);
-    const QList<ResultRow>& rows() const { return m_rows; }
 
     // One line a row, its cells separated by tabs and empty last ones left out, for pasting
     // anywhere.
