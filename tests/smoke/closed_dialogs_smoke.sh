@@ -25,7 +25,6 @@ unset QT_QPA_PLATFORM
 program=$source_program
 work=$(dirname "$program")
 fail() { echo "closed dialogs smoke test: $*" >&2; exit 1; }
-shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
 # The visible window of the program that is none of these, once it is there.
 new_window() {
   local found

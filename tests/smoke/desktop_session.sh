@@ -20,6 +20,14 @@ run_on_display() {
   exit "$status"
 }
 
+# A screenshot of window W as NAME in the screenshot folder, once its drawing has settled.
+shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
+# Ends the calling script with MESSAGE, keeping the whole screen as NAME for the reader.
+fail_with_screen() {
+  import -window root "$shots/$1" 2>/dev/null || true
+  echo "$2" >&2
+  exit 1
+}
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.5; }
 typed() { xdotool type --delay 20 "$1"; sleep 0.3; }
 # The id of the visible window whose title matches, once it is there.

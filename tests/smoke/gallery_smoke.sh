@@ -37,11 +37,7 @@ SETTINGS
 
 unset QT_QPA_PLATFORM
 program=$source_program
-fail() {
-  import -window root "$shots/gallery-failed.png" 2>/dev/null || true
-  echo "gallery smoke test: $*" >&2
-  exit 1
-}
+fail() { fail_with_screen gallery-failed.png "gallery smoke test: $*"; }
 start_program "$program"
 keys ctrl+g
 gallery=$(window_named '^Gallery - .*/pictures$')

@@ -17,7 +17,6 @@ source "$(dirname "$0")/desktop_session.sh"
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
-shot() { sleep 0.7; import -window "$1" "$shots/$2" || fail "no screenshot $2"; }
 
 start_window_manager
 "$program/brantel" &

@@ -24,11 +24,7 @@ prepare() {
 
 unset QT_QPA_PLATFORM
 program=$source_program
-fail() {
-  import -window root "$shots/viewer-failed.png" 2>/dev/null || true
-  echo "viewer smoke test: $*" >&2
-  exit 1
-}
+fail() { fail_with_screen viewer-failed.png "viewer smoke test: $*"; }
 start_window_manager
 "$program/brantel" &
 pid=$!
