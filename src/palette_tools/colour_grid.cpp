@@ -94,20 +94,16 @@ ColourGrid::ColourGrid(int pitchTwips, QWidget* parent) : QWidget(parent), m_pit
     layOut();
 }
 
-void ColourGrid::setColour(int index, const PaletteEntry& entry)
-{
-    QLabel* cell = m_cells[std::size_t(index)];
-    QPalette colours = cell->palette();
-    colours.setColor(QPalette::Window, QColor(entry.Red, entry.Green, entry.Blue));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    cell->setPalette(colours);
-    m_marks->update();
-}
-
 void ColourGrid::setColours(const Palette& palette)
 {
-    for (int i = 0; i < int(palette.size()); ++i)
-        setColour(i, palette[std::size_t(i)]);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const PaletteEntry& entry = palette[i];
+        QPalette colours = m_cells[i]->palette();
+        colours.setColor(QPalette::Window, QColor(entry.Red, entry.Green, entry.Blue));
+        colours.setColor(QPalette::WindowText, Qt::black);
+        m_cells[i]->setPalette(colours);
+    }
+    m_marks->update();
 }
 
 void ColourGrid::setTwipsPerPixel(TwipsPerPixel twips)

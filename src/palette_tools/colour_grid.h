@@ -28,7 +28,6 @@ public:
     // A grid of another pitch, such as the palette window's 120 twips.
     ColourGrid(int pitchTwips, QWidget* parent);
 
-    void setColour(int index, const PaletteEntry& entry);
     void setColours(const Palette& palette);
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
