@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,12 +21,6 @@ constexpr int kInnerHeightTwips = 1935;
 constexpr int kCellPitchTwips = 120;
 // The widest the caption makes the window, in grid widths.
 constexpr int kWidestInGrids = 3;
-
-// The part after the last separator: empty for an empty path or one ending in a separator.
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
 
 // Two lines, black outside white, that show on any colour; clicks go through to the grid.
 class CellOutline : public QWidget {
@@ -64,7 +59,7 @@ frmPalToolbar::frmPalToolbar(State& s, QWidget* parent)
 void frmPalToolbar::repaintCells()
 {
     m_grid->setColours(m_state.PaletteTable);
-    setWindowTitle(tr("Palette (%1)").arg(fileNameOf(m_state.PalettePath)));
+    setWindowTitle(tr("Palette (%1)").arg(QFileInfo(m_state.PalettePath).fileName()));
     const QString reason = paletteReasonOf(m_state);
     setToolTip(reason.isEmpty() ? QString() : tr("%1: %2").arg(m_state.PalettePath, reason));
     layOut();
