@@ -99,7 +99,6 @@ private:
 
     // The range commands (frmColour_ranges.cpp) act on the entries outlined.
     void createRangeCommands();
-    void outline(EntryRange range);
     // The run from the selected entry to this one.
     void extendTo(int end);
     void updateRangeCommands();

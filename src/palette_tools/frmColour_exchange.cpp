@@ -17,16 +17,11 @@ namespace brantel {
 
 namespace {
 
-QString nameFilter(const PaletteExportFormat& format)
-{
-    return QStringLiteral("%1 (*%2)").arg(format.name, format.extension);
-}
-
 QStringList exportFilters()
 {
     QStringList filters;
     for (const PaletteExportFormat& format : paletteExportFormats())
-        filters.append(nameFilter(format));
+        filters.append(QStringLiteral("%1 (*%2)").arg(format.name, format.extension));
     return filters;
 }
 

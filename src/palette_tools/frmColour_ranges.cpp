@@ -143,13 +143,8 @@ int frmColour::selectedIndex() const
 void frmColour::extendTo(int end)
 {
     m_rangeEnd = end;
-    outline(EntryRange::between(selectedIndex(), end));
-}
-
-void frmColour::outline(EntryRange range)
-{
-    m_range = range;
-    m_ui->grid->setOutlined(range);
+    m_range = EntryRange::between(selectedIndex(), end);
+    m_ui->grid->setOutlined(m_range);
     updateRangeCommands();
 }
 
