@@ -148,29 +148,25 @@ void frmPalExtract::loadList()
 
 QList<ListPalette> frmPalExtract::readList()
 {
-    QString problem;
-    QList<ListPalette> palettes;
-    if (ListFile.isEmpty()) {
-        problem = tr("Choose a palette list file first.");
-    } else {
-        auto read = readPaletteList(ListFile);
-        if (auto* text = std::get_if<QString>(&read))
-            problem = *text;
-        else
-            palettes = std::get<QList<ListPalette>>(std::move(read));
-        if (problem.isEmpty() && palettes.isEmpty())
-            problem = messages::listHoldsNoPalettes(ListFile);
-        if (palettes.size() > kMostPalettes)
-            problem = tr("The palette list file %1 holds %2 palettes, more than the %3 this window "
+    const auto refuse = [this](const QString& problem) {
+        m_host.messageBox(problem, {}, MessageButtons::Ok, MessageIcon::None);
+        return QList<ListPalette>();
+    };
+    if (ListFile.isEmpty())
+        return refuse(tr("Choose a palette list file first."));
+    auto read = readPaletteList(ListFile);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return refuse(*problem);
+    auto palettes = std::get<QList<ListPalette>>(std::move(read));
+    if (palettes.isEmpty())
+        return refuse(messages::listHoldsNoPalettes(ListFile));
+    if (palettes.size() > kMostPalettes)
+        return refuse(tr("The palette list file %1 holds %2 palettes, more than the %3 this window "
                          "can show.")
                           .arg(ListFile)
                           .arg(palettes.size())
-                          .arg(kMostPalettes);
-    }
-    if (problem.isEmpty())
-        return palettes;
-    m_host.messageBox(problem, {}, MessageButtons::Ok, MessageIcon::None);
-    return {};
+                          .arg(kMostPalettes));
+    return palettes;
 }
 
 void frmPalExtract::previousPalette()
@@ -224,9 +220,14 @@ QString savedAllText(const PaletteExtraction& done, const QString& folder,
 void frmPalExtract::saveShownPalette()
 {
     setSaveEnabled(false);
-    const QString folder = saveFolder();
-    if (!folder.isEmpty() && savePalette(ListPalettes[ListPosition], folder))
-        m_host.messageBox(tr("Palette file saved!"), {}, MessageButtons::Ok, MessageIcon::None);
+    if (const QString folder = saveFolder(); !folder.isEmpty()) {
+        const FileWriteResult written =
+            saveListPalette(m_state, ListPalettes[ListPosition], folder, ListFile);
+        if (written.ok)
+            m_host.messageBox(tr("Palette file saved!"), {}, MessageButtons::Ok, MessageIcon::None);
+        else
+            messages::reportWriteFailure(m_host, written);
+    }
     setSaveEnabled(true);
 }
 
@@ -283,14 +284,6 @@ QString frmPalExtract::saveFolder()
         return {};
     }
     return folder.path;
-}
-
-bool frmPalExtract::savePalette(const ListPalette& palette, const QString& folder)
-{
-    const FileWriteResult written = saveListPalette(m_state, palette, folder, ListFile);
-    if (!written.ok)
-        messages::reportWriteFailure(m_host, written);
-    return written.ok;
 }
 
 // Save All is available exactly when Save is.

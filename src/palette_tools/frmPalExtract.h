@@ -54,8 +54,6 @@ private:
     std::optional<ExistingPaletteFiles> askAboutExistingFiles(const QString& folder);
     // The folder the palettes go into, made when it has to be; empty after a message.
     QString saveFolder();
-    // Writes the palette into the folder; false after a message that says why.
-    bool savePalette(const ListPalette& palette, const QString& folder);
     void setSaveEnabled(bool enabled);
 
     std::unique_ptr<Ui::frmPalExtract> m_ui;
