@@ -74,7 +74,7 @@ frmColour::~frmColour()
 
 void frmColour::connectHandlers()
 {
-    connect(m_ui->grid, &ColourGrid::cellClicked, this, &frmColour::cellClicked);
+    connect(m_ui->grid, &ColourGrid::cellClicked, this, &frmColour::selectCell);
     connect(m_ui->txtIndex, &QLineEdit::textChanged, this, &frmColour::indexTyped);
     for (QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { showBoxNumber(box); });
@@ -159,7 +159,7 @@ void frmColour::setNewColour()
     Palette after = EditPalette;
     after[index] = withColour(after[index], valueOf(m_ui->txtRed), valueOf(m_ui->txtGreen),
                               valueOf(m_ui->txtBlue));
-    change({tr("Set New Colour"), after});
+    change(tr("Set New Colour"), after);
 }
 
 void frmColour::invertColour()
@@ -172,7 +172,7 @@ void frmColour::invertAllColours()
 {
     Palette after = EditPalette;
     brantel::invertAllColours(after);
-    change({tr("Invert All Colours"), after});
+    change(tr("Invert All Colours"), after);
 }
 
 QString frmColour::choosePaletteFile(const QString& caption)
@@ -194,7 +194,7 @@ void frmColour::loadPalette()
         m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    change({tr("Load Palette"), std::get<PaletteFileContents>(read).entries, path});
+    change(tr("Load Palette"), std::get<PaletteFileContents>(read).entries, false, path);
 }
 
 void frmColour::savePalette()

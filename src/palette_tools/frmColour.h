@@ -57,7 +57,7 @@ protected:
 
 private:
     void connectHandlers();
-    void cellClicked(int index, Qt::KeyboardModifiers modifiers);
+    void selectCell(int index, Qt::KeyboardModifiers modifiers);
     void indexTyped();
     // Both swatches and the three boxes in the entry's colour.
     void showEntry(int index);
@@ -85,16 +85,11 @@ private:
     const PaletteExportFormat* exportFormat(const QString& path, const PaletteExportFormat& chosen);
 
     // The history (frmColour_history.cpp). A change makes `after` the palette as one step
-    // Undo takes back. A load or an import may also name the file OK makes current; an
-    // import and the range commands show the selected entry afresh, both ways.
-    struct Change {
-        QString name;
-        Palette after;
-        std::optional<QString> namedFile{};
-        bool showsEntry = false;
-    };
+    // Undo takes back. The range commands and an import show the selected entry afresh, both
+    // ways; a load or an import may also name the file OK makes current.
     void createHistory();
-    void change(const Change& change);
+    void change(const QString& name, const Palette& after, bool showsEntry = false,
+                const std::optional<QString>& namedFile = std::nullopt);
     void showPalette(const Palette& palette);
 
     // The range commands (frmColour_ranges.cpp) act on the entries outlined.

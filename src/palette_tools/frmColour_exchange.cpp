@@ -116,8 +116,7 @@ void frmColour::importPalette()
     const PaletteReading& reading =
         readingsDiffer(readings) ? askWhichReading(readings) : readings.first();
     const bool own = reading.format == PaletteFormat::BrantelFile;
-    change(
-        {tr("Import"), reading.entries, own ? std::optional<QString>(path) : std::nullopt, true});
+    change(tr("Import"), reading.entries, true, own ? std::optional<QString>(path) : std::nullopt);
     m_host.messageBox(importedText(path, reading), {}, MessageButtons::Ok,
                       MessageIcon::Information);
 }

@@ -40,15 +40,16 @@ void frmColour::createHistory()
     addActions({m_undo, m_redo});
 }
 
-void frmColour::change(const Change& change)
+void frmColour::change(const QString& name, const Palette& after, bool showsEntry,
+                       const std::optional<QString>& namedFile)
 {
-    if (change.after == EditPalette && (!change.namedFile || *change.namedFile == m_namedFile)) {
-        if (change.showsEntry)
+    if (after == EditPalette && (!namedFile || *namedFile == m_namedFile)) {
+        if (showsEntry)
             showEntry(selectedIndex());
         return;
     }
-    const auto goTo = [this, showsEntry = change.showsEntry](const Palette& colours,
-                                                             const std::optional<QString>& named) {
+    const auto goTo = [this, showsEntry](const Palette& colours,
+                                         const std::optional<QString>& named) {
         return [this, colours, named, showsEntry] {
             showPalette(colours);
             if (named)
@@ -58,9 +59,9 @@ void frmColour::change(const Change& change)
         };
     };
     const std::optional<QString> namedBefore =
-        change.namedFile ? std::optional<QString>(m_namedFile) : std::nullopt;
-    m_history->push(new PaletteChange(change.name, goTo(EditPalette, namedBefore),
-                                      goTo(change.after, change.namedFile)));
+        namedFile ? std::optional<QString>(m_namedFile) : std::nullopt;
+    m_history->push(
+        new PaletteChange(name, goTo(EditPalette, namedBefore), goTo(after, namedFile)));
 }
 
 void frmColour::showPalette(const Palette& palette)

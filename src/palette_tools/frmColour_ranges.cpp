@@ -93,7 +93,8 @@ void frmColour::createRangeCommands()
             &frmColour::updateRangeCommands);
 }
 
-void frmColour::cellClicked(int index, Qt::KeyboardModifiers modifiers)
+// A click or an arrow key selects the entry, with Shift it extends the run to it.
+void frmColour::selectCell(int index, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier)
         extendTo(index);
@@ -112,13 +113,8 @@ bool frmColour::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui->grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const int step = arrowStep(key->key())) {
-            const bool extending = key->modifiers() & Qt::ShiftModifier;
-            const int from = extending ? m_rangeEnd : selectedIndex();
-            const int to = std::clamp(from + step, 0, 255);
-            if (extending)
-                extendTo(to);
-            else
-                showColour(to);
+            const int from = key->modifiers() & Qt::ShiftModifier ? m_rangeEnd : selectedIndex();
+            selectCell(std::clamp(from + step, 0, 255), key->modifiers());
             return true;
         }
     }
@@ -177,7 +173,7 @@ void frmColour::drawGradient()
 {
     Palette after = EditPalette;
     brantel::drawGradient(after, m_range);
-    change({tr("Gradient"), after, std::nullopt, true});
+    change(tr("Gradient"), after, true);
 }
 
 void frmColour::copyColours()
@@ -194,7 +190,7 @@ void frmColour::pasteColours()
     const int start = selectedIndex();
     Palette after = EditPalette;
     const int pasted = brantel::pasteColours(after, start, colours);
-    change({tr("Paste"), after, std::nullopt, true});
+    change(tr("Paste"), after, true);
     extendTo(start + pasted - 1);
 }
 
@@ -202,7 +198,7 @@ void frmColour::swapEntries()
 {
     Palette after = EditPalette;
     swapColours(after, m_range.first, m_range.last);
-    change({tr("Swap Entries"), after, std::nullopt, true});
+    change(tr("Swap Entries"), after, true);
 }
 
 void frmColour::markEntries()
