@@ -31,7 +31,7 @@ public:
     void setColours(const Palette& palette);
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
-    // Where the cell of this entry lies in the grid.
+    TwipsPerPixel twipsPerPixel() const { return m_twips; }
     QRect cellGeometry(int index) const;
     QColor cellColour(int index) const;
 

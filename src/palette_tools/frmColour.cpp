@@ -228,8 +228,7 @@ void frmColour::makeNamedFileCurrent()
 
 void frmColour::extractPalette()
 {
-    frmPalExtract extractor(m_state, m_host, m_browse, this);
-    extractor.exec();
+    frmPalExtract(m_state, m_host, m_browse, this).exec();
 }
 
 } // namespace brantel

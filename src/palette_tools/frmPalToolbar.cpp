@@ -91,7 +91,7 @@ void frmPalToolbar::closeEvent(QCloseEvent* event)
 
 void frmPalToolbar::setTwipsPerPixel(TwipsPerPixel twips)
 {
-    m_twips = twips;
+    m_grid->setTwipsPerPixel(twips);
     layOut();
 }
 
@@ -107,11 +107,11 @@ bool frmPalToolbar::event(QEvent* event)
 // As wide as the caption needs, up to a few grids; the grid in the middle.
 void frmPalToolbar::layOut()
 {
-    m_grid->setTwipsPerPixel(m_twips);
-    const int gridWidth = twipsToPixels(kInnerWidthTwips, m_twips.x);
+    const TwipsPerPixel twips = m_grid->twipsPerPixel();
+    const int gridWidth = twipsToPixels(kInnerWidthTwips, twips.x);
     const int width =
         std::clamp(captionRoom(*this, windowTitle()), gridWidth, kWidestInGrids * gridWidth);
-    setFixedSize(width, twipsToPixels(kInnerHeightTwips, m_twips.y));
+    setFixedSize(width, twipsToPixels(kInnerHeightTwips, twips.y));
     m_grid->move((width - gridWidth) / 2, 0);
     outlineEntry(m_outlined);
 }

@@ -26,7 +26,6 @@ public:
     // For a screen whose twips per pixel are not the primary screen's.
     void setTwipsPerPixel(TwipsPerPixel twips);
 
-    // Outlines the cell of this entry, or none.
     void outlineEntry(std::optional<int> index);
 
 signals:
@@ -44,7 +43,6 @@ private:
     void layOut();
 
     State& m_state;
-    TwipsPerPixel m_twips = screenTwipsPerPixel();
     ColourGrid* m_grid;
     QWidget* m_outline;
     std::optional<int> m_outlined;
