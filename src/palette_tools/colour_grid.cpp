@@ -171,10 +171,8 @@ void ColourGrid::layOut()
                                              twipsToPixels(m_pitchTwips * (i / 16), m_twips.y),
                                              width, height);
     }
-    setFixedSize(m_cells.back()->geometry().bottomRight().x() + 1,
-                 m_cells.back()->geometry().bottomRight().y() + 1);
+    setFixedSize(QRect(QPoint(), m_cells.back()->geometry().bottomRight()).size());
     m_marks->setGeometry(rect());
-    m_marks->raise();
 }
 
 } // namespace brantel
