@@ -17,11 +17,6 @@ QStringList subFolderNames(const QString& folder)
     return names;
 }
 
-QString fileNameIgnoringCase(const QString& folder, const QString& name)
-{
-    return NamesIgnoringCase(folder).find(name);
-}
-
 QString NamesIgnoringCase::find(const QString& name)
 {
     // The exact name needs no listing; only a name in other letters makes us read the folder.
