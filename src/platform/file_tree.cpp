@@ -16,7 +16,7 @@ bool byName(const ListedEntry& a, const ListedEntry& b)
     return order != 0 ? order < 0 : a.name < b.name;
 }
 
-// Folders are known by their identity, so that every link to one leads to the same folder.
+// A folder is known by its file identity, however a link leads to it.
 class Walker {
 public:
     Walker(const TreeWalk& walk, QList<TreeEntry>& out) : m_walk(walk), m_out(out)
