@@ -25,8 +25,9 @@ struct SiblingTemp {
     std::optional<WriteInFlight> inFlight; // known to the signal handler before the file exists
 };
 
-// Makes the file with `make`, which fails with errno set, under a new hidden name beside
-// `target` for as long as the names are taken; false when it cannot, with errno set.
+// Makes the file with `make`, which fails with errno set, under a hidden name beside
+// `target`: under another while one is taken, a few times at most. False when it cannot,
+// with errno set.
 bool makeSiblingTemp(const QByteArray& target, SiblingTemp& temp,
                      const std::function<bool(const QByteArray& name)>& make);
 
