@@ -2,6 +2,7 @@
 // The tool's commands and options, parsed from the command line.
 
 #include "console_host.h"
+#include "engine/palette_policy.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,11 +11,11 @@ namespace brantel::cli {
 
 struct ConvertOptions {
     QString outDir;
-    QString palette; // empty: the desktop program's default palette
-    QString paletteDir;
-    bool searchSubfolders = false;
-    bool allowWindowsBitmaps = false;
+    // --palette (without it, the desktop program's default palette), --palette-dir and
+    // --search-subfolders, as import and info have them too.
+    PaletteSource palettes;
     OnSeveral onSeveral = OnSeveral::NotGiven;
+    bool allowWindowsBitmaps = false;
     bool quiet = false;
     bool recursive = false; // the files are folders whose pictures are converted at any depth
     int jobs = 1;           // how many pictures are converted at the same time
@@ -25,9 +26,7 @@ struct ConvertOptions {
 struct ImportOptions {
     QString originalsDir;
     QString outDir;
-    QString palette; // empty: the desktop program's default palette
-    QString paletteDir;
-    bool searchSubfolders = false;
+    PaletteSource palettes;
     OnSeveral onSeveral = OnSeveral::NotGiven;
     int jobs = 1; // how many pictures are put back at the same time
     QStringList files;
@@ -36,9 +35,8 @@ struct ImportOptions {
 struct InfoOptions {
     bool json = false;
     // With a palette option, each picture is told with the palette convert would colour it with.
-    QString palette;
-    QString paletteDir;
-    bool searchSubfolders = false;
+    bool tellsPalette = false;
+    PaletteSource palettes;
     OnSeveral onSeveral = OnSeveral::NotGiven;
     QStringList files;
 };
@@ -52,5 +50,8 @@ struct ExtractOptions {
 
 // Parses and runs the command named by the first argument; returns the exit code.
 int runCommandLine(const QStringList& arguments);
+
+// Stops the command being parsed with the usage error `problem` unless the command line `fits`.
+void requireUsage(bool fits, const QString& problem);
 
 } // namespace brantel::cli

@@ -35,11 +35,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("Convert", text);
 }
 
-// What every worker of a run shares: the options, where the palettes come from and the
-// look-up of them.
+// What every worker of a run shares: the options and the look-up of the palettes.
 struct RunSetup {
     const ConvertOptions& options;
-    PaletteSource palettes;
     PaletteCache paletteCache;
     InputFiles inputs; // the pictures, which no output may replace
 };
@@ -56,7 +54,7 @@ public:
     explicit Converter(RunSetup& setup)
         : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
     {
-        m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
+        m_state.DefaultPalette = setup.options.palettes.file; // the answer "default" among several
     }
 
     // Whatever goes wrong with one file, an allocation that fails included, is that file's
@@ -100,7 +98,7 @@ private:
     bool colourPicture()
     {
         const auto chosen = choosePalette(
-            m_setup.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
+            m_setup.options.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
             [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
             &m_setup.paletteCache);
         if (const auto* problem = std::get_if<QString>(&chosen)) {
@@ -113,7 +111,7 @@ private:
             return true;
         }
         m_state.PalettePath = choice.path;
-        if (!m_setup.palettes.folder.isEmpty())
+        if (!m_setup.options.palettes.folder.isEmpty())
             m_host.setPaletteLabel(choice.path);
         return applyPalette(m_state, m_host, m_setup.paletteCache.read(choice.path));
     }
@@ -163,13 +161,13 @@ bool runPaletteLoads(RunSetup& setup, Console& console)
 {
     State s;
     ConsoleHost host(s, console, {});
-    host.setSubject(setup.palettes.file);
-    return applyPalette(s, host, setup.paletteCache.read(setup.palettes.file));
+    const QString& palette = setup.options.palettes.file;
+    host.setSubject(palette);
+    return applyPalette(s, host, setup.paletteCache.read(palette));
 }
 
 // What makes the run impossible before any file is touched; nothing when it cannot run.
-std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defaultPalette,
-                                   Console& console)
+std::optional<ConvertPlan> planRun(const ConvertOptions& o, Console& console)
 {
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());
@@ -180,10 +178,8 @@ std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defau
         console.problem(plan.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
-    if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
+    if (!hasPalette(o.palettes, console))
         return std::nullopt;
-    }
     return plan;
 }
 
@@ -269,13 +265,12 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const PaletteSource palettes = paletteSourceOf(o);
-    const std::optional<ConvertPlan> plan = planRun(o, palettes.file, console);
+    const std::optional<ConvertPlan> plan = planRun(o, console);
     if (!plan)
         return kUsageError;
 
-    RunSetup setup{o, palettes, {}, InputFiles(sources(*plan))};
-    if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
+    RunSetup setup{o, {}, InputFiles(sources(*plan))};
+    if (o.palettes.folder.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);
     const qsizetype failed = convertAll(*plan, setup, o.jobs, console);

@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "console_host.h"
-#include "default_palette.h"
 #include "engine/palette_finder.h"
 #include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
@@ -86,10 +85,8 @@ void addPalette(QJsonObject& facts, const PaletteChoice& palette)
 int runInfo(const InfoOptions& o)
 {
     Console console;
-    const bool tellsPalette = !o.palette.isEmpty() || !o.paletteDir.isEmpty();
-    const PaletteSource palettes = paletteSourceOf(o);
-    State s;                          // with no temporary folder: a read writes nothing
-    s.DefaultPalette = palettes.file; // the answer "default" among several
+    State s;                            // with no temporary folder: a read writes nothing
+    s.DefaultPalette = o.palettes.file; // the answer "default" among several
     ConsoleHost host(s, console, {true, o.onSeveral});
 
     QJsonArray pictures;
@@ -103,7 +100,7 @@ int runInfo(const InfoOptions& o)
             continue;
         }
         const std::optional<PaletteChoice> palette =
-            tellsPalette ? paletteOf(s, host, palettes) : std::nullopt;
+            o.tellsPalette ? paletteOf(s, host, o.palettes) : std::nullopt;
         if (o.json) {
             QJsonObject facts = factsObject(s, file);
             if (palette)

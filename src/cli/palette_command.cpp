@@ -1,6 +1,8 @@
 #include "palette_command.h"
 
+#include "command_line.h"
 #include "console.h"
+#include "engine/colour_text.h"
 #include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_export.h"
@@ -56,13 +58,8 @@ QString optionFor(PaletteFormat format, const QList<PaletteReading>& readings)
 QString firstColours(const PaletteReading& reading)
 {
     QStringList colours;
-    for (int i = 0; i < std::min(reading.count, kFirstColoursShown); ++i) {
-        const PaletteEntry& e = reading.entries[i];
-        colours.append(QStringLiteral("#%1%2%3")
-                           .arg(e.Red, 2, 16, QLatin1Char('0'))
-                           .arg(e.Green, 2, 16, QLatin1Char('0'))
-                           .arg(e.Blue, 2, 16, QLatin1Char('0')));
-    }
+    for (int i = 0; i < std::min(reading.count, kFirstColoursShown); ++i)
+        colours.append(hexColourText(reading.entries[i]).toLower());
     return colours.join(u' ');
 }
 
@@ -161,13 +158,10 @@ void declarePaletteConvert(QCommandLineParser& p)
                             QStringLiteral("FILE"));
 }
 
-std::optional<int> runPaletteInfo(const QCommandLineParser& p, QString& error)
+int runPaletteInfo(const QCommandLineParser& p)
 {
     const QStringList files = p.positionalArguments();
-    if (files.isEmpty()) {
-        error = tr("palette info needs at least one FILE.");
-        return std::nullopt;
-    }
+    requireUsage(!files.isEmpty(), tr("palette info needs at least one FILE."));
     Console console;
     qsizetype failed = 0;
     bool anyShown = false;
@@ -185,22 +179,17 @@ std::optional<int> runPaletteInfo(const QCommandLineParser& p, QString& error)
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;
 }
 
-std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error)
+int runPaletteConvert(const QCommandLineParser& p)
 {
     const QStringList files = p.positionalArguments();
     const QString out = p.value(QStringLiteral("output"));
     const PaletteExportFormat* target = paletteExportFormat(p.value(QStringLiteral("to")));
-    if (files.size() != 1)
-        error = tr("palette convert takes exactly one FILE.");
-    else if (out.isEmpty())
-        error = tr("palette convert needs -o OUT.");
-    else if (!target)
-        error = tr("palette convert needs --to %1.").arg(exportKeys());
-    else if (bothSet(p, "six-bit", "eight-bit") || bothSet(p, "red-first", "blue-first"))
-        error = tr("--six-bit and --eight-bit, and --red-first and --blue-first, exclude each "
-                   "other.");
-    if (!error.isEmpty())
-        return std::nullopt;
+    requireUsage(files.size() == 1, tr("palette convert takes exactly one FILE."));
+    requireUsage(!out.isEmpty(), tr("palette convert needs -o OUT."));
+    requireUsage(target != nullptr, tr("palette convert needs --to %1.").arg(exportKeys()));
+    requireUsage(!bothSet(p, "six-bit", "eight-bit") && !bothSet(p, "red-first", "blue-first"),
+                 tr("--six-bit and --eight-bit, and --red-first and --blue-first, exclude each "
+                    "other."));
 
     Console console;
     const QString& file = files.first();
