@@ -11,9 +11,9 @@
 #include "platform/console_facts.h"
 #include "platform/program_version.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,11 +23,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 QCommandLineOption helpOption()
 {

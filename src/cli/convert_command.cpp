@@ -16,6 +16,7 @@
 #include "engine/png_writer.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
+#include "translated_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +30,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Convert", text);
-}
 
 // What every worker of a run shares: the options and the look-up of the palettes.
 struct RunSetup {

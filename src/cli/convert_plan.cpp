@@ -2,8 +2,8 @@
 
 #include "platform/file_tree.h"
 #include "platform/folder_listing.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -11,11 +11,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Convert", text);
-}
 
 QStringView folderOf(QStringView path)
 {

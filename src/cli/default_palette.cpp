@@ -2,8 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
-
-#include <QCoreApplication>
+#include "translated_text.h"
 
 namespace brantel::cli {
 
@@ -16,10 +15,9 @@ bool hasPalette(const PaletteSource& palettes, Console& console)
 {
     if (!palettes.file.isEmpty() || !palettes.folder.isEmpty())
         return true;
-    console.problem(QStringLiteral("brantel-cli"),
-                    QCoreApplication::translate("Cli", "No palette: give --palette FILE or "
-                                                       "--palette-dir DIR, or choose a default "
-                                                       "palette in the desktop program."));
+    console.problem(QStringLiteral("brantel-cli"), tr("No palette: give --palette FILE or "
+                                                      "--palette-dir DIR, or choose a default "
+                                                      "palette in the desktop program."));
     return false;
 }
 

@@ -9,8 +9,8 @@
 #include "engine/shown_text.h"
 #include "exit_code.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,11 +22,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Info", text);
-}
 
 // The rows of the information window, under its captions.
 QString factsBlock(const PictureFacts& facts)

@@ -11,8 +11,8 @@
 #include "exit_code.h"
 #include "platform/whole_file.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -21,11 +21,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Palette", text);
-}
 
 constexpr int kFirstColoursShown = 8;
 
