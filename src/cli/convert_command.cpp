@@ -21,9 +21,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -48,7 +51,8 @@ struct FileOutcome {
 class Converter {
 public:
     explicit Converter(RunSetup& setup)
-        : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
+        : m_setup(setup),
+          m_host(m_state, m_console, {setup.options.allowWindowsBitmaps, setup.options.onSeveral})
     {
         m_state.DefaultPalette = setup.options.palettes.file; // the answer "default" among several
     }
@@ -74,19 +78,21 @@ public:
     }
 
 private:
-    static HostAnswers hostAnswers(const ConvertOptions& o)
-    {
-        return {o.allowWindowsBitmaps, o.onSeveral};
-    }
-
     bool convertFile(const PlannedFile& file)
     {
         if (file.output.isEmpty()) {
             m_console.problem(file.source, file.problem);
             return false;
         }
-        return OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) &&
-               writePicture(file);
+        // Nobody sees a palette message here, so a picture whose palette did not load
+        // must not be written in the colours of the picture before.
+        if (!OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) ||
+            !colourPicture())
+            return false;
+        const FileWriteResult written = write(file);
+        if (!written.ok)
+            messages::reportWriteFailure(m_host, written);
+        return written.ok;
     }
 
     // Palette messages that follow name the palette the look-up took; a Windows bitmap keeps
@@ -110,18 +116,6 @@ private:
         if (!m_setup.options.palettes.folder.isEmpty())
             m_host.setPaletteLabel(choice.path);
         return applyPalette(m_state, m_host, m_setup.paletteCache.read(choice.path));
-    }
-
-    bool writePicture(const PlannedFile& file)
-    {
-        // Nobody sees a palette message here, so a picture whose palette did not load
-        // must not be written in the colours of the picture before.
-        if (!colourPicture())
-            return false;
-        const FileWriteResult written = write(file);
-        if (!written.ok)
-            messages::reportWriteFailure(m_host, written);
-        return written.ok;
     }
 
     FileWriteResult write(const PlannedFile& file)
@@ -195,17 +189,14 @@ QStringList sources(const ConvertPlan& plan)
 {
     QStringList paths;
     paths.reserve(plan.files.size());
-    for (const PlannedFile& file : plan.files)
-        paths.append(file.source);
+    std::ranges::transform(plan.files, std::back_inserter(paths), &PlannedFile::source);
     return paths;
 }
 
 qint64 totalSize(const ConvertPlan& plan)
 {
-    qint64 total = 0;
-    for (const PlannedFile& file : plan.files)
-        total += file.size;
-    return total;
+    return std::accumulate(plan.files.cbegin(), plan.files.cend(), qint64(0),
+                           [](qint64 total, const PlannedFile& file) { return total + file.size; });
 }
 
 // The files of a tree taken one folder after the other, round the folders: workers that
