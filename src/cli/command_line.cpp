@@ -321,6 +321,13 @@ QString versionLine()
         .arg(programVersion.revision);
 }
 
+// Help and the version are the whole of their run.
+int shown(const QString& text)
+{
+    writeText(stdout, text);
+    return kEverythingDone;
+}
+
 int usageError(const QString& text)
 {
     writeText(stderr,
@@ -335,10 +342,8 @@ int runCommand(const Command& command, const QStringList& arguments)
     command.declare(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(helpOption())) {
-        writeText(stdout, commandHelp(command));
-        return kEverythingDone;
-    }
+    if (parser.isSet(helpOption()))
+        return shown(commandHelp(command));
     try {
         return command.run(parser);
     } catch (const UsageError& error) {
@@ -357,18 +362,12 @@ void requireUsage(bool fits, const QString& problem)
 int runCommandLine(const QStringList& arguments)
 {
     const QString name = arguments.value(1);
-    if (isHelpOption(name)) {
-        writeText(stdout, overallHelp());
-        return kEverythingDone;
-    }
-    if (name == QLatin1String("palette") && isHelpOption(arguments.value(2))) {
-        writeText(stdout, paletteHelp());
-        return kEverythingDone;
-    }
-    if (name == QLatin1String("--version")) {
-        writeText(stdout, versionLine());
-        return kEverythingDone;
-    }
+    if (isHelpOption(name))
+        return shown(overallHelp());
+    if (name == QLatin1String("palette") && isHelpOption(arguments.value(2)))
+        return shown(paletteHelp());
+    if (name == QLatin1String("--version"))
+        return shown(versionLine());
     // "palette" names its command with a second word.
     const qsizetype words = name == QLatin1String("palette") ? 2 : 1;
     const QString fullName = arguments.mid(1, words).join(u' ');

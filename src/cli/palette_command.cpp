@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 namespace brantel::cli {
 
@@ -74,10 +76,15 @@ QString readingsBlock(const QString& file, const QList<PaletteReading>& readings
     return block;
 }
 
-// The reading the options leave; when none or several different ones remain, why not.
-std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& readings,
-                                            const QCommandLineParser& p, QString& problem)
+// The reading of the file the options leave; when it cannot be read, or none or several
+// different readings remain, why not.
+std::variant<PaletteReading, QString> chosenReading(const QString& file,
+                                                    const QCommandLineParser& p)
 {
+    const auto read = readPaletteFormats(file);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return *problem;
+    const auto& readings = std::get<QList<PaletteReading>>(read);
     QList<PaletteReading> kept = readings;
     for (const ReadingOption& option : kReadingOptions) {
         if (!p.isSet(QLatin1String(option.name)))
@@ -87,9 +94,8 @@ std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& reading
             QStringList formats;
             for (const PaletteReading& reading : readings)
                 formats.append(paletteFormatName(reading.format));
-            problem = tr("--%1 does not fit: the file reads only as %2.")
-                          .arg(QLatin1String(option.name), formats.join(tr(" or ")));
-            return std::nullopt;
+            return tr("--%1 does not fit: the file reads only as %2.")
+                .arg(QLatin1String(option.name), formats.join(tr(" or ")));
         }
     }
     if (readingsDiffer(kept)) {
@@ -98,8 +104,7 @@ std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& reading
             ways.append(
                 tr("as %1 (%2)")
                     .arg(paletteFormatName(reading.format), optionFor(reading.format, kept)));
-        problem = tr("the file reads %1; choose one.").arg(ways.join(tr(" or ")));
-        return std::nullopt;
+        return tr("the file reads %1; choose one.").arg(ways.join(tr(" or ")));
     }
     return kept.first();
 }
@@ -188,31 +193,24 @@ int runPaletteConvert(const QCommandLineParser& p)
 
     Console console;
     const QString& file = files.first();
-    auto read = readPaletteFormats(file);
-    if (const auto* problem = std::get_if<QString>(&read)) {
+    const auto chosen = chosenReading(file, p);
+    if (const auto* problem = std::get_if<QString>(&chosen)) {
         console.problem(file, *problem);
         return kSomeFilesFailed;
     }
-    const auto& readings = std::get<QList<PaletteReading>>(read);
-    QString problem;
-    const std::optional<PaletteReading> reading = chosenReading(readings, p, problem);
-    if (!reading) {
-        console.problem(file, problem);
-        return kSomeFilesFailed;
-    }
-    const InputFiles inputs({file});
-    const std::optional<FileWriteResult> refused = refusedAsInput(inputs, out);
+    const PaletteReading& reading = std::get<PaletteReading>(chosen);
+    const std::optional<FileWriteResult> refused = refusedAsInput(InputFiles({file}), out);
     const FileWriteResult written =
         refused ? *refused
-                : writeWholeFile(out, target->encode({reading->entries, reading->header,
+                : writeWholeFile(out, target->encode({reading.entries, reading.header,
                                                       QFileInfo(out).completeBaseName(),
-                                                      reading->colourNames}));
+                                                      reading.colourNames}));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;
     }
     writeText(stdout, tr("%1 (%2) written as %3 (%4).\n")
-                          .arg(withControlsEscaped(file), paletteFormatName(reading->format),
+                          .arg(withControlsEscaped(file), paletteFormatName(reading.format),
                                withControlsEscaped(out), target->name));
     return kEverythingDone;
 }
