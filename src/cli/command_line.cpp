@@ -121,19 +121,19 @@ OnSeveral onSeveralChoice(const QCommandLineParser& p)
     return value == QLatin1String("first") ? OnSeveral::First : OnSeveral::Default;
 }
 
-// A picture of palette index 0 takes the palette given, as one whose index no file matches:
-// a run keeps no colours of a Windows bitmap for the pictures after it.
+// The palette options; the desktop program's default palette is looked up only for a
+// command line that fits. A picture of palette index 0 takes the palette given, as one whose
+// index no file matches: a run keeps no colours of a Windows bitmap for the pictures after it.
 template <typename Options> void readPaletteChoice(const QCommandLineParser& p, Options& o)
 {
-    const QString palette = p.value(QStringLiteral("palette"));
-    o.palettes = {palette.isEmpty() ? desktopDefaultPalette() : palette,
-                  p.value(QStringLiteral("palette-dir")),
-                  p.isSet(QStringLiteral("search-subfolders")),
-                  {}};
     o.onSeveral = onSeveralChoice(p);
+    o.palettes.folder = p.value(QStringLiteral("palette-dir"));
+    o.palettes.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
     requireUsage(!o.palettes.folder.isEmpty() ||
                      (!o.palettes.searchSubfolders && o.onSeveral == OnSeveral::NotGiven),
                  tr("--search-subfolders and --on-several need --palette-dir."));
+    const QString palette = p.value(QStringLiteral("palette"));
+    o.palettes.file = palette.isEmpty() ? desktopDefaultPalette() : palette;
 }
 
 int runConvertWith(const QCommandLineParser& p)
