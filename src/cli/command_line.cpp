@@ -1,12 +1,8 @@
 #include "command_line.h"
 
-#include "convert_command.h"
 #include "default_palette.h"
 #include "engine/shown_text.h"
 #include "exit_code.h"
-#include "extract_command.h"
-#include "import_command.h"
-#include "info_command.h"
 #include "palette_command.h"
 #include "platform/console_facts.h"
 #include "platform/program_version.h"

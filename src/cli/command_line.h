@@ -1,5 +1,5 @@
 #pragma once
-// The tool's commands and options, parsed from the command line.
+// The tool's commands, each run with the options parsed from the command line for it.
 
 #include "console_host.h"
 #include "engine/palette_policy.h"
@@ -23,6 +23,9 @@ struct ConvertOptions {
     QStringList files;
 };
 
+// Opens every file and writes it into the output folder as the conversion dialog does.
+int runConvert(const ConvertOptions& options);
+
 struct ImportOptions {
     QString originalsDir;
     QString outDir;
@@ -31,6 +34,9 @@ struct ImportOptions {
     int jobs = 1; // how many pictures are put back at the same time
     QStringList files;
 };
+
+// Rebuilds a game picture from every edited file; one line on stderr for each refused.
+int runImport(const ImportOptions& options);
 
 struct InfoOptions {
     bool json = false;
@@ -41,12 +47,18 @@ struct InfoOptions {
     QStringList files;
 };
 
+// Prints the information window's facts about every file, as text or JSON, on stdout.
+int runInfo(const InfoOptions& options);
+
 struct ExtractOptions {
     QString listFile;
     QString outDir;
     bool addListName = false;
     QString palette;
 };
+
+// Writes every palette of the list as the extraction window's Save does.
+int runExtract(const ExtractOptions& options);
 
 // Parses and runs the command named by the first argument; returns the exit code.
 int runCommandLine(const QStringList& arguments);

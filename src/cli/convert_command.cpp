@@ -1,6 +1,5 @@
-#include "convert_command.h"
-
 #include "batch_progress.h"
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "convert_plan.h"

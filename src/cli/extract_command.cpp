@@ -1,5 +1,4 @@
-#include "extract_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/messages.h"

@@ -1,5 +1,4 @@
-#include "import_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "default_palette.h"

@@ -1,5 +1,4 @@
-#include "info_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/palette_finder.h"
