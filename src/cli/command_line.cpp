@@ -12,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
