@@ -33,6 +33,13 @@ std::uint8_t valueOf(const QLineEdit* box)
     return readByteValue(box->text());
 }
 
+void showBoxNumber(QLineEdit* box)
+{
+    const QString number = QString::number(valueOf(box));
+    if (box->text() != number)
+        box->setText(number);
+}
+
 } // namespace
 
 frmColour::frmColour(State& s, Host& host, frmPreviewToolbar& preview, BrowseDialogs& browse,
@@ -77,7 +84,7 @@ void frmColour::connectHandlers()
     connect(m_ui->grid, &ColourGrid::cellClicked, this, &frmColour::selectCell);
     connect(m_ui->txtIndex, &QLineEdit::textChanged, this, &frmColour::indexTyped);
     for (QLineEdit* box : {m_ui->txtIndex, m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
-        connect(box, &QLineEdit::editingFinished, this, [this, box] { showBoxNumber(box); });
+        connect(box, &QLineEdit::editingFinished, this, [box] { showBoxNumber(box); });
     for (QLineEdit* box : {m_ui->txtRed, m_ui->txtGreen, m_ui->txtBlue})
         connect(box, &QLineEdit::textChanged, this, &frmColour::newColour);
     connect(m_ui->txtHex, &QLineEdit::textEdited, this, &frmColour::hexTyped);
@@ -121,13 +128,6 @@ void frmColour::showEntry(int index)
     m_ui->txtRed->setText(QString::number(entry.Red));
     m_ui->txtGreen->setText(QString::number(entry.Green));
     m_ui->txtBlue->setText(QString::number(entry.Blue));
-}
-
-void frmColour::showBoxNumber(QLineEdit* box)
-{
-    const QString number = QString::number(valueOf(box));
-    if (box->text() != number)
-        box->setText(number);
 }
 
 void frmColour::newColour()

@@ -61,7 +61,6 @@ private:
     void indexTyped();
     // Both swatches and the three boxes in the entry's colour.
     void showEntry(int index);
-    void showBoxNumber(QLineEdit* box);
     // The hex box: a whole #RRGGBB typed sets the three boxes; leaving it shows theirs.
     void hexTyped(const QString& text);
     void showHexColour();
@@ -76,8 +75,6 @@ private:
     void createExchangeDialogs();
     void importPalette();
     void exportPalette();
-    // Of two readings that differ in their colours, the one the user takes.
-    const PaletteReading& askWhichReading(const QList<PaletteReading>& readings);
     // The save-as dialog under this caption; the path chosen, or empty when cancelled.
     QString choosePaletteFile(const QString& caption);
     // Of the typed extension's format and the type chosen, the one to write; null when the

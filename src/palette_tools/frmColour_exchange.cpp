@@ -67,6 +67,17 @@ QString readingQuestion(const QList<PaletteReading>& readings)
                          "programs write it? No reads it blue first, as this program writes it.");
 }
 
+// Of readings that differ in their colours, Yes takes the one of the other tools (6-bit, red
+// first), No the one as stored here.
+const PaletteReading& readingToTake(Host& host, const QList<PaletteReading>& readings)
+{
+    if (!readingsDiffer(readings))
+        return readings.first();
+    const MessageAnswer answer = host.messageBox(readingQuestion(readings), {},
+                                                 MessageButtons::YesNo, MessageIcon::Question);
+    return answer == MessageAnswer::Yes ? readings.last() : readings.first();
+}
+
 QString importedText(const QString& path, const PaletteReading& reading)
 {
     QString text = frmColour::tr("%1 was read as %2: %3 colours.")
@@ -112,21 +123,11 @@ void frmColour::importPalette()
         m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    const auto& readings = std::get<QList<PaletteReading>>(read);
-    const PaletteReading& reading =
-        readingsDiffer(readings) ? askWhichReading(readings) : readings.first();
+    const PaletteReading& reading = readingToTake(m_host, std::get<QList<PaletteReading>>(read));
     const bool own = reading.format == PaletteFormat::BrantelFile;
     change(tr("Import"), reading.entries, true, own ? std::optional<QString>(path) : std::nullopt);
     m_host.messageBox(importedText(path, reading), {}, MessageButtons::Ok,
                       MessageIcon::Information);
-}
-
-// Yes takes the reading of the other tools (6-bit, red first), No the one as stored here.
-const PaletteReading& frmColour::askWhichReading(const QList<PaletteReading>& readings)
-{
-    const MessageAnswer answer = m_host.messageBox(readingQuestion(readings), {},
-                                                   MessageButtons::YesNo, MessageIcon::Question);
-    return answer == MessageAnswer::Yes ? readings.last() : readings.first();
 }
 
 // The colours the grid shows. A typed extension of a known format takes that format,
