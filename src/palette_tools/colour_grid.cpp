@@ -142,13 +142,11 @@ void ColourGrid::setDotted(const EntrySet& entries)
 
 void ColourGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (const std::optional<int> cell = cellAt(event->position().toPoint())) {
-            emit cellClicked(*cell, event->modifiers());
-            return;
-        }
-    }
-    QWidget::mousePressEvent(event);
+    const std::optional<int> cell = cellAt(event->position().toPoint());
+    if (cell && event->button() == Qt::LeftButton)
+        emit cellClicked(*cell, event->modifiers());
+    else
+        QWidget::mousePressEvent(event);
 }
 
 // Where neighbours overlap, the later cell lies on top, as it is drawn.
