@@ -4,6 +4,8 @@
 #include "palette_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace brantel {
 
@@ -41,7 +43,7 @@ qsizetype dataChunkOffset(QByteArrayView bytes, std::uint32_t& chunkSize)
     return -1;
 }
 
-// Triples from `offset`, each value scaled by `scale` (identity for 8-bit tables).
+// Triples from the start, each value scaled by `scale` (std::identity for 8-bit tables).
 template <typename Scale> Palette readTriples(QByteArrayView bytes, int count, Scale scale)
 {
     Palette entries{};
@@ -52,24 +54,10 @@ template <typename Scale> Palette readTriples(QByteArrayView bytes, int count, S
     return entries;
 }
 
-std::uint8_t asStored(std::uint8_t value)
-{
-    return value;
-}
-
 // 0..63 to 0..255, to the nearest (value x 255 / 63 never ends in a half).
 std::uint8_t fromSixBits(std::uint8_t value)
 {
     return std::uint8_t((value * 255 + 31) / 63);
-}
-
-void appendTriples(QByteArray& out, const Palette& entries)
-{
-    for (const PaletteEntry& entry : entries) {
-        out += char(entry.Red);
-        out += char(entry.Green);
-        out += char(entry.Blue);
-    }
 }
 
 } // namespace
@@ -79,7 +67,7 @@ bool looksLikeRiff(QByteArrayView bytes)
     return bytes.startsWith(kRiffMagic);
 }
 
-std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArrayView bytes)
+PaletteDecoding decodeRiffPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::MicrosoftRiff;
     if (bytes.size() < kFirstChunk || bytes.sliced(8, 4) != kPaletteForm)
@@ -129,7 +117,7 @@ PaletteReading decodeBrantelFile(QByteArrayView bytes)
 QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
 {
     QList<PaletteReading> readings{{.format = PaletteFormat::ColourTable,
-                                    .entries = readTriples(bytes, kMostColours, asStored),
+                                    .entries = readTriples(bytes, kMostColours, std::identity{}),
                                     .count = kMostColours}};
     const QByteArrayView table = bytes.first(kRgbTableSize);
     if (std::all_of(table.begin(), table.end(),
@@ -140,7 +128,7 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
     return readings;
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes)
+PaletteDecoding decodeCountedColourTable(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::AdobeTableCount;
     const std::uint16_t count = bigEndian16(bytes, kRgbTableSize);
@@ -148,29 +136,28 @@ std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArray
         return refusal(format, PaletteProblem::NoColours);
     if (count > kMostColours)
         return refusal(format, PaletteProblem::TooManyColours, count, kMostColours);
-    return PaletteReading{
-        .format = format, .entries = readTriples(bytes, count, asStored), .count = count};
+    return QList<PaletteReading>{
+        {.format = format, .entries = readTriples(bytes, count, std::identity{}), .count = count}};
 }
 
 QByteArray encodeAdobeColourTable(const Palette& entries)
 {
     QByteArray out;
     out.reserve(kRgbTableSize);
-    appendTriples(out, entries);
+    for (const PaletteEntry& entry : entries) {
+        out += char(entry.Red);
+        out += char(entry.Green);
+        out += char(entry.Blue);
+    }
     return out;
 }
 
 QByteArray encodeRiffPalette(const Palette& entries)
 {
-    QByteArray out = paletteHeaderForWriting({});
-    out.reserve(kPaletteFileSize);
-    for (const PaletteEntry& entry : entries) {
-        out += char(entry.Red);
-        out += char(entry.Green);
-        out += char(entry.Blue);
-        out += char(entry.Flags);
-    }
-    return out;
+    Palette redFirst = entries;
+    for (PaletteEntry& entry : redFirst)
+        std::swap(entry.Red, entry.Blue);
+    return encodePaletteFile(paletteHeaderForWriting({}), redFirst);
 }
 
 } // namespace brantel

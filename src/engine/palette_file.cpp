@@ -65,10 +65,8 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
 PaletteRead readPaletteFile(const QString& path)
 {
     const FileReadResult file = readFileStart(path, kPaletteFileSize);
-    if (file.notAFile)
-        return messages::paletteMissing();
     if (!file.ok)
-        return messages::paletteUnreadable(path, file.reason);
+        return messages::paletteUnreadable(path, file);
     std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);
     if (!contents)
         return messages::paletteTooShort(path);

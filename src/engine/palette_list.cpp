@@ -37,17 +37,13 @@ ListPalette readListPalette(LittleEndianReader& in)
 
 QString problemText(PaletteListProblem problem, const QString& listFile)
 {
-    switch (problem) {
-    case PaletteListProblem::TooShort:
-        return messages::tr("The palette list file %1 is not valid: it is too short to hold a "
-                            "palette list.")
-            .arg(listFile);
-    case PaletteListProblem::CountPastEnd:
-        break;
-    }
-    return messages::tr("The palette list file %1 is not valid: it ends before all the palettes "
-                        "it declares.")
-        .arg(listFile);
+    const QString text =
+        problem == PaletteListProblem::TooShort
+            ? messages::tr("The palette list file %1 is not valid: it is too short to hold a "
+                           "palette list.")
+            : messages::tr("The palette list file %1 is not valid: it ends before all the "
+                           "palettes it declares.");
+    return text.arg(listFile);
 }
 
 } // namespace

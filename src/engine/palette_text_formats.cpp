@@ -99,9 +99,11 @@ ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& e
     return ColourLine::Ok;
 }
 
-PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line)
+PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line, qint64 declared = 0,
+                       qint64 found = 0)
 {
-    return {.problem = problem, .format = format, .line = line};
+    return {
+        .problem = problem, .format = format, .line = line, .declared = declared, .found = found};
 }
 
 std::optional<PaletteRefusal> colourLineProblem(ColourLine result, PaletteFormat format, int line)
@@ -154,7 +156,7 @@ bool looksLikeText(QByteArrayView bytes)
            });
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes)
+PaletteDecoding decodeJascPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::JascText;
     TextLines lines(bytes);
@@ -170,10 +172,7 @@ std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView by
     if (*count == 0)
         return refusal(format, PaletteProblem::NoColours, 3);
     if (*count > kMostColours)
-        return PaletteRefusal{.problem = PaletteProblem::TooManyColours,
-                              .format = format,
-                              .line = 3,
-                              .declared = *count};
+        return refusal(format, PaletteProblem::TooManyColours, 3, *count);
 
     PaletteReading reading{.format = format, .count = int(*count)};
     int found = 0;
@@ -188,15 +187,11 @@ std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView by
         ++found;
     }
     if (found < reading.count)
-        return PaletteRefusal{.problem = PaletteProblem::EndsEarly,
-                              .format = format,
-                              .line = lines.number(),
-                              .declared = reading.count,
-                              .found = found};
-    return reading;
+        return refusal(format, PaletteProblem::EndsEarly, lines.number(), reading.count, found);
+    return QList{reading};
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes)
+PaletteDecoding decodeGimpPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::GimpText;
     TextLines lines(bytes);
@@ -220,7 +215,7 @@ std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView by
     }
     if (reading.count == 0)
         return refusal(format, PaletteProblem::NoColours, lines.number());
-    return reading;
+    return QList{reading};
 }
 
 QByteArray encodeJascPalette(const Palette& entries)
