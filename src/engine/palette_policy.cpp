@@ -106,8 +106,7 @@ std::variant<PaletteChoice, QString> choosePalette(const PaletteSource& source, 
                    ? choiceOf(Reason::IndexZero, source.file, index)
                    : choiceOf(Reason::IndexZeroKeptColours, source.indexZeroFile, index);
     const QStringList matches =
-        cache ? cache->matches(source, index, [&] { return matchingPaletteFiles(source, index); })
-              : matchingPaletteFiles(source, index);
+        cache ? cache->matches(source, index) : matchingPaletteFiles(source, index);
     if (matches.isEmpty())
         return choiceOf(Reason::NoMatch, source.file, index);
     if (matches.size() == 1)

@@ -67,12 +67,10 @@ std::optional<qint64> wholeNumber(QByteArrayView text, qint64 ceiling)
     return value;
 }
 
-enum class ColourLine { Ok, NotThreeNumbers, ValueTooLarge };
-
-// Three numbers separated by blanks; a GIMP line may carry the colour's name after them,
-// which goes to `name` when one is wanted.
-ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& entry,
-                          QString* name = nullptr)
+// Three numbers separated by blanks, or what is wrong with the line; a GIMP line may carry
+// the colour's name after them, which goes to `name` where a name is allowed.
+std::optional<PaletteProblem> readColourLine(QByteArrayView line, PaletteEntry& entry,
+                                             QString* name = nullptr)
 {
     std::array<qint64, 3> values{};
     qsizetype pos = 0;
@@ -84,19 +82,19 @@ ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& e
             ++pos;
         const std::optional<qint64> number = wholeNumber(line.sliced(start, pos - start), 256);
         if (!number)
-            return ColourLine::NotThreeNumbers;
+            return PaletteProblem::BadColour;
         value = *number;
     }
-    if (pos < line.size() && !nameAllowed)
-        return ColourLine::NotThreeNumbers;
+    if (pos < line.size() && !name)
+        return PaletteProblem::BadColour;
     for (const qint64 value : values) {
         if (value > 255)
-            return ColourLine::ValueTooLarge;
+            return PaletteProblem::ValueTooLarge;
     }
     entry = {std::uint8_t(values[0]), std::uint8_t(values[1]), std::uint8_t(values[2]), 0};
     if (name)
         *name = QString::fromUtf8(line.sliced(pos).trimmed());
-    return ColourLine::Ok;
+    return std::nullopt;
 }
 
 PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line, qint64 declared = 0,
@@ -104,19 +102,6 @@ PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line, q
 {
     return {
         .problem = problem, .format = format, .line = line, .declared = declared, .found = found};
-}
-
-std::optional<PaletteRefusal> colourLineProblem(ColourLine result, PaletteFormat format, int line)
-{
-    switch (result) {
-    case ColourLine::Ok:
-        return std::nullopt;
-    case ColourLine::NotThreeNumbers:
-        return refusal(format, PaletteProblem::BadColour, line);
-    case ColourLine::ValueTooLarge:
-        return refusal(format, PaletteProblem::ValueTooLarge, line);
-    }
-    return std::nullopt;
 }
 
 // A name as text of one line: a line break in it would end the line it is on.
@@ -181,9 +166,8 @@ PaletteDecoding decodeJascPalette(QByteArrayView bytes)
             continue;
         if (found == reading.count)
             return refusal(format, PaletteProblem::ExtraLines, lines.number());
-        const ColourLine result = readColourLine(*line, false, reading.entries[found]);
-        if (auto problem = colourLineProblem(result, format, lines.number()))
-            return *problem;
+        if (const auto problem = readColourLine(*line, reading.entries[found]))
+            return refusal(format, *problem, lines.number());
         ++found;
     }
     if (found < reading.count)
@@ -206,10 +190,8 @@ PaletteDecoding decodeGimpPalette(QByteArrayView bytes)
         if (reading.count == kMostColours)
             return refusal(format, PaletteProblem::TooManyColours, lines.number());
         QString name;
-        const ColourLine result =
-            readColourLine(*line, true, reading.entries[reading.count], &name);
-        if (auto problem = colourLineProblem(result, format, lines.number()))
-            return *problem;
+        if (const auto problem = readColourLine(*line, reading.entries[reading.count], &name))
+            return refusal(format, *problem, lines.number());
         reading.colourNames.append(name);
         ++reading.count;
     }
