@@ -40,14 +40,11 @@ double readNumber(QStringView text)
 {
     QString number = text.toString();
     number.removeIf([](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
-    if (number.startsWith(u'&')) {
-        if (number.size() > 1 && number[1].toUpper() == u'H')
-            return readPrefixedDigits(QStringView(number).mid(2), 16);
-        if (number.size() > 1 && number[1].toUpper() == u'O')
-            return readPrefixedDigits(QStringView(number).mid(2), 8);
-        return 0;
-    }
-    return readDecimal(number);
+    if (number.startsWith(u"&H", Qt::CaseInsensitive))
+        return readPrefixedDigits(QStringView(number).sliced(2), 16);
+    if (number.startsWith(u"&O", Qt::CaseInsensitive))
+        return readPrefixedDigits(QStringView(number).sliced(2), 8);
+    return readDecimal(number); // 0 for any other "&"
 }
 
 // In the default rounding mode, which nothing in the program changes.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace brantel {
@@ -92,13 +93,10 @@ PaletteDecoding decodeRiffPalette(QByteArrayView bytes)
         return refusal(format, PaletteProblem::EndsEarly, count, held);
 
     PaletteReading redFirst{.format = format, .count = count};
-    for (int i = 0; i < count; ++i) {
-        PaletteEntry& entry = redFirst.entries[i];
-        entry.Red = in.read<std::uint8_t>();
-        entry.Green = in.read<std::uint8_t>();
-        entry.Blue = in.read<std::uint8_t>();
-        entry.Flags = in.read<std::uint8_t>();
-    }
+    const std::span<PaletteEntry> entries = std::span(redFirst.entries).first(count);
+    readPaletteEntries(in, entries);
+    for (PaletteEntry& entry : entries)
+        std::swap(entry.Red, entry.Blue);
     if (chunk == kFirstChunk && count == kMostColours)
         return QList<PaletteReading>{decodeBrantelFile(bytes), redFirst};
     return QList<PaletteReading>{redFirst};

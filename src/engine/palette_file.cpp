@@ -6,7 +6,7 @@
 
 namespace brantel {
 
-void readPaletteEntries(LittleEndianReader& in, Palette& entries)
+void readPaletteEntries(LittleEndianReader& in, std::span<PaletteEntry> entries)
 {
     for (PaletteEntry& entry : entries) {
         entry.Blue = in.read<std::uint8_t>();
