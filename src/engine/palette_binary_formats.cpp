@@ -3,6 +3,8 @@
 #include "little_endian.h"
 #include "palette_file.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <functional>
 #include <span>
@@ -23,11 +25,6 @@ PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, qint64 decl
                        qint64 found = 0)
 {
     return {.problem = problem, .format = format, .declared = declared, .found = found};
-}
-
-std::uint16_t bigEndian16(QByteArrayView bytes, qsizetype offset)
-{
-    return std::uint16_t(std::uint8_t(bytes[offset]) << 8 | std::uint8_t(bytes[offset + 1]));
 }
 
 // Where the data chunk's header starts, walking the chunks after the form; -1 if none.
@@ -129,7 +126,7 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
 PaletteDecoding decodeCountedColourTable(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::AdobeTableCount;
-    const std::uint16_t count = bigEndian16(bytes, kRgbTableSize);
+    const std::uint16_t count = qFromBigEndian<std::uint16_t>(bytes.data() + kRgbTableSize);
     if (count == 0)
         return refusal(format, PaletteProblem::NoColours);
     if (count > kMostColours)
