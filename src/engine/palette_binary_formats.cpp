@@ -93,7 +93,7 @@ PaletteDecoding decodeRiffPalette(QByteArrayView bytes)
     const std::span<PaletteEntry> entries = std::span(redFirst.entries).first(count);
     readPaletteEntries(in, entries);
     for (PaletteEntry& entry : entries)
-        std::swap(entry.Red, entry.Blue);
+        std::swap(entry.Red, entry.Blue); // read as blue first, stored red first
     if (chunk == kFirstChunk && count == kMostColours)
         return QList<PaletteReading>{decodeBrantelFile(bytes), redFirst};
     return QList<PaletteReading>{redFirst};
@@ -151,7 +151,7 @@ QByteArray encodeRiffPalette(const Palette& entries)
 {
     Palette redFirst = entries;
     for (PaletteEntry& entry : redFirst)
-        std::swap(entry.Red, entry.Blue);
+        std::swap(entry.Red, entry.Blue); // read as blue first, stored red first
     return encodePaletteFile(paletteHeaderForWriting({}), redFirst);
 }
 
