@@ -151,7 +151,7 @@ QByteArray encodeRiffPalette(const Palette& entries)
 {
     Palette redFirst = entries;
     for (PaletteEntry& entry : redFirst)
-        std::swap(entry.Red, entry.Blue); // read as blue first, stored red first
+        std::swap(entry.Red, entry.Blue); // the blue-first writer then stores red first
     return encodePaletteFile(paletteHeaderForWriting({}), redFirst);
 }
 
