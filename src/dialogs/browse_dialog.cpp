@@ -26,10 +26,12 @@ void BrowseDialog::reject()
     QDialog::reject();
 }
 
+// The drive list follows the folder list, and picking a drive moves the folder list.
 void BrowseDialog::setUpLists(DriveList* drives, FolderList* folders)
 {
     m_folders = folders;
-    linkDriveToFolders(drives, folders);
+    connect(folders, &FolderList::folderOpened, drives, &DriveList::followFolder);
+    connect(drives, &DriveList::folderChosen, folders, &FolderList::openFolder);
     folders->openFolder(QDir::currentPath());
 }
 

@@ -21,13 +21,12 @@ public:
 
     // Shows the dialog modally over `owner`, a window opened from the one it belongs to,
     // and gives it back to that window afterwards: the dialog outlives `owner`.
-    int execOwnedBy(QWidget* owner)
+    void execOwnedBy(QWidget* owner)
     {
         const QPointer<QWidget> home = parentWidget();
         setParent(owner, windowFlags());
-        const int result = exec();
+        exec();
         setParent(home, windowFlags());
-        return result;
     }
 
     // Cancel and Escape.

@@ -122,15 +122,14 @@ FolderList::FolderList(QWidget* parent) : QListView(parent), m_model(new FolderL
     connect(this, &QListView::doubleClicked, this, &FolderList::openEntry);
 }
 
-bool FolderList::openFolder(const QString& path)
+void FolderList::openFolder(const QString& path)
 {
     const QString folder = nearestExistingFolder(path);
     if (folder.isEmpty())
-        return false;
+        return;
     m_model->open(folder);
     setCurrentIndex(m_model->index(m_model->openRow()));
     emit folderOpened(folder);
-    return true;
 }
 
 QString FolderList::folder() const

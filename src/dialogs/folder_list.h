@@ -15,9 +15,9 @@ class FolderList : public QListView {
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    // Opens `path`, or the nearest folder above it that exists. Returns false, and
-    // changes nothing, when the path is not absolute.
-    bool openFolder(const QString& path);
+    // Opens `path`, or the nearest folder above it that exists. A path that is not
+    // absolute changes nothing.
+    void openFolder(const QString& path);
     QString folder() const;
 
 signals:

@@ -39,7 +39,6 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
 {
     makeToolWindow(*this, Border::Sizable);
     setObjectName(QStringLiteral("frmPreviewToolbar"));
-    setWindowTitle(tr("Preview"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
     connectViewer();
     setMinimumSize(minimumInside({}));
@@ -111,8 +110,7 @@ QRect frmPreviewToolbar::freeArea() const
 void frmPreviewToolbar::sizeToPicture(qint64 widthPixels, qint64 heightPixels)
 {
     const QSize border = m_picture->size() - m_picture->innerSize();
-    const QRect free = freeArea();
-    const QSize largest = free.size().shrunkBy(frameMarginsOf(*this, parentWidget()));
+    const QSize largest = freeArea().size().shrunkBy(frameMarginsOf(*this, parentWidget()));
     QSize inside = QSize(pictureLength(widthPixels), pictureLength(heightPixels)) + border +
                    QSize(0, statusHeight());
     if (largest.isValid()) // no screen, no bound

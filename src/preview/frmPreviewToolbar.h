@@ -88,7 +88,6 @@ private:
     bool showsPicture() const;
     void pointerMoved(std::optional<QPoint> imagePixel);
     void showMark();
-    void showStatus();
     void showCaption();
 
     State& m_state;
