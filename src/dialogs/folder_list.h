@@ -5,9 +5,9 @@
 
 #include <QListView>
 
-namespace brantel {
+class QStandardItemModel;
 
-class FolderListModel;
+namespace brantel {
 
 class FolderList : public QListView {
     Q_OBJECT
@@ -29,7 +29,8 @@ protected:
 private:
     void openEntry(const QModelIndex& index);
 
-    FolderListModel* m_model;
+    QStandardItemModel* m_model;
+    QString m_folder;
 };
 
 } // namespace brantel
