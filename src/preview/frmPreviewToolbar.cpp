@@ -41,7 +41,7 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
     setObjectName(QStringLiteral("frmPreviewToolbar"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
     connectViewer();
-    setMinimumSize(minimumInside({}));
+    makeRoomFor({});
     const TwipsPerPixel twips = screenTwipsPerPixel();
     resize(twipsToPixels(kInnerWidthTwips, twips.x), twipsToPixels(kInnerHeightTwips, twips.y));
     // A hidden window gets its resize events when shown; Picture1 fills it from the start.
@@ -63,7 +63,7 @@ int frmPreviewToolbar::statusHeight() const
 
 // Wide enough for the picture's longest pixel and mark texts and for the caption with the
 // widest zoom; high enough for the status line and a few rows of picture.
-QSize frmPreviewToolbar::minimumInside(QSize picture) const
+void frmPreviewToolbar::makeRoomFor(QSize picture)
 {
     int statusWidth = 0;
     if (!picture.isEmpty()) {
@@ -77,13 +77,8 @@ QSize frmPreviewToolbar::minimumInside(QSize picture) const
     const QString widestCaption = tr("Preview") + QStringLiteral(" - ") + zoomText(Zoom::stretch());
     const int captionWidth = captionRoom(*this, widestCaption);
     const QSize border = m_picture->size() - m_picture->innerSize();
-    return {std::max(statusWidth, captionWidth),
-            statusHeight() + border.height() + kLeastPictureRows};
-}
-
-void frmPreviewToolbar::makeRoomFor(QSize picture)
-{
-    setMinimumSize(minimumInside(picture));
+    setMinimumSize(std::max(statusWidth, captionWidth),
+                   statusHeight() + border.height() + kLeastPictureRows);
 }
 
 void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
