@@ -149,7 +149,7 @@ bool PictureBox::event(QEvent* event)
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     m_pointer = event->position().toPoint();
-    pointAgain();
+    emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
