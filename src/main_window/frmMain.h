@@ -58,7 +58,6 @@ protected:
 private:
     // Start-up and shut-down (frmMain.cpp).
     void checkSourceFolder();
-    void fillBoxes();
     void loadDefaultPalette();
     void setCheckBoxes();
     void closeOtherWindows();
@@ -67,6 +66,7 @@ private:
 
     // Folders, the picture list and the preview (frmMain_selection.cpp).
     void connectSelection();
+    void fillBoxes();
     void sourceChanged();
     void reportUnreadableOnce(const QString& folder);
     void warnIfFoldersEqual();
@@ -99,7 +99,6 @@ private:
     void autoPaletteClicked(bool checked);
     void resizeToFitClicked(bool checked);
     void showToolWindow(QWidget& window, bool shown);
-    void showAgain();
     // Every command's button and menu item, as `states` has them.
     void setCommandStates(const CommandStates& states);
 

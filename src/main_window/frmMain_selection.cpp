@@ -49,6 +49,16 @@ void frmMain::connectSelection()
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &frmMain::preview);
 }
 
+// Setting the folder boxes runs their change actions: the file list follows the source,
+// and equal folders are pointed out.
+void frmMain::fillBoxes()
+{
+    showEntry(m_ui->lstSource, m_state.SourceDir);
+    showEntry(m_ui->lstDest, m_state.DestDir);
+    showEntry(m_ui->lstPalette, m_state.PaletteDir);
+    showEntry(m_ui->lstDefault, m_state.DefaultPalette);
+}
+
 void frmMain::sourceChanged()
 {
     warnIfFoldersEqual();
