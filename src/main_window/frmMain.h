@@ -11,6 +11,7 @@
 #include "platform/document_launcher.h"
 #include "platform/program_folder.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -72,10 +73,10 @@ private:
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
-    void whenTyped(QComboBox* box, void (frmMain::*take)());
-    void takeTypedPaletteFolder();
-    void takeTypedDefaultPalette();
-    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
+    // A typed path is taken when it is there as `exists` says; `missing` says it is not.
+    using PathCheck = bool (QFileInfo::*)() const;
+    void whenTyped(QComboBox* box, PathCheck exists, const QString& missing, QString& variable);
+    void takeTypedPath(QComboBox* box, PathCheck exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
     bool currentIsOpenPicture() const;
