@@ -124,11 +124,9 @@ void DesktopHost::setBusy(bool busy)
 // from the palette choice dialog, asked for during the run, does not move the bars.
 ProgressSink* DesktopHost::conversionProgress()
 {
-    if (!m_main)
-        return nullptr;
-    frmConvert& dialog = m_main->convertWindow();
-    if (dialog.isConverting() && QApplication::activeModalWidget() == &dialog)
-        return &dialog;
+    frmConvert* run = runningConversion();
+    if (run && QApplication::activeModalWidget() == run)
+        return run;
     return nullptr;
 }
 
