@@ -5,7 +5,6 @@
 #include "main_window/frmMain.h"
 #include "palette_tools/frmPalSelect.h"
 #include "palette_tools/frmPalToolbar.h"
-#include "platform/busy_pointer.h"
 #include "platform/message_box.h"
 #include "preview/frmPreviewToolbar.h"
 
@@ -113,11 +112,6 @@ frmConvert* DesktopHost::runningConversion() const
     if (!m_main || !m_main->convertWindow().isConverting())
         return nullptr;
     return &m_main->convertWindow();
-}
-
-void DesktopHost::setBusy(bool busy)
-{
-    setBusyPointer(busy);
 }
 
 // While a run goes on and no other dialog stands above the conversion dialog: a preview

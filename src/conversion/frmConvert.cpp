@@ -67,11 +67,6 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
 
 frmConvert::~frmConvert() = default;
 
-void frmConvert::setProgressTotal(std::int32_t bytes)
-{
-    ProgressTotal = bytes;
-}
-
 void frmConvert::incOpenProgress(std::int16_t bytesRead)
 {
     advance(m_ui->Progress2, bytesRead);

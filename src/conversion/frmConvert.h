@@ -42,7 +42,7 @@ public:
     // True exactly while the Yes loop runs; the host hands the dialog to the engine only then.
     bool isConverting() const { return m_converting; }
 
-    void setProgressTotal(std::int32_t bytes) override;
+    void setProgressTotal(std::int32_t bytes) override { ProgressTotal = bytes; }
     void incOpenProgress(std::int16_t bytesRead) override;
     void incProgress(std::int16_t bytesWritten) override;
 
