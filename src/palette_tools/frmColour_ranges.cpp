@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -38,18 +39,9 @@ QString unusedText(std::size_t count)
 // How far an arrow key moves in the grid of 16 columns; 0 for any other key.
 int arrowStep(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Right:
-        return 1;
-    case Qt::Key_Up:
-        return -16;
-    case Qt::Key_Down:
-        return 16;
-    default:
-        return 0;
-    }
+    static const QHash<int, int> steps{
+        {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -16}, {Qt::Key_Down, 16}};
+    return steps.value(key);
 }
 
 QString pasteText(qsizetype colours, int start)
