@@ -22,6 +22,32 @@ namespace {
 // ListPosition is a 16-bit number.
 constexpr qsizetype kMostPalettes = std::numeric_limits<std::int16_t>::max();
 
+QString savedAllText(const PaletteExtraction& done, const QString& folder,
+                     const QList<std::int32_t>& repeated)
+{
+    QStringList lines{
+        done.written == 1
+            ? frmPalExtract::tr("1 palette file saved in %1.").arg(folder)
+            : frmPalExtract::tr("%1 palette files saved in %2.").arg(done.written).arg(folder)};
+    if (done.replaced > 0)
+        lines.append(
+            frmPalExtract::tr("Of these, %1 replaced a file that was there.").arg(done.replaced));
+    if (done.kept > 0)
+        lines.append(frmPalExtract::tr("%1 palette files that were there are kept as they were.")
+                         .arg(done.kept));
+    if (!repeated.isEmpty()) {
+        QStringList indices;
+        for (const std::int32_t index : repeated)
+            indices.append(QString::number(index));
+        lines.append(frmPalExtract::tr("These palette indices occur more than once, and the last "
+                                       "palette of each was saved: %1.")
+                         .arg(indices.join(QStringLiteral(", "))));
+    }
+    for (const FileWriteResult& failure : done.failures)
+        lines.append(messages::fileNotWritten(failure));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace
 
 frmPalExtract::frmPalExtract(State& s, Host& host, BrowseDialogs& browse, QWidget* parent)
@@ -186,36 +212,6 @@ void frmPalExtract::nextPalette()
         showPalette();
     }
 }
-
-namespace {
-
-QString savedAllText(const PaletteExtraction& done, const QString& folder,
-                     const QList<std::int32_t>& repeated)
-{
-    QStringList lines{
-        done.written == 1
-            ? frmPalExtract::tr("1 palette file saved in %1.").arg(folder)
-            : frmPalExtract::tr("%1 palette files saved in %2.").arg(done.written).arg(folder)};
-    if (done.replaced > 0)
-        lines.append(
-            frmPalExtract::tr("Of these, %1 replaced a file that was there.").arg(done.replaced));
-    if (done.kept > 0)
-        lines.append(frmPalExtract::tr("%1 palette files that were there are kept as they were.")
-                         .arg(done.kept));
-    if (!repeated.isEmpty()) {
-        QStringList indices;
-        for (const std::int32_t index : repeated)
-            indices.append(QString::number(index));
-        lines.append(frmPalExtract::tr("These palette indices occur more than once, and the last "
-                                       "palette of each was saved: %1.")
-                         .arg(indices.join(QStringLiteral(", "))));
-    }
-    for (const FileWriteResult& failure : done.failures)
-        lines.append(messages::fileNotWritten(failure));
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-} // namespace
 
 void frmPalExtract::saveShownPalette()
 {
