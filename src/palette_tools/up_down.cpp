@@ -13,14 +13,16 @@ namespace brantel {
 
 namespace {
 
-QToolButton* newArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name)
+QToolButton* newArrow(UpDown* upDown, Qt::ArrowType arrow, const QString& name, int steps)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new QToolButton(upDown);
     button->setObjectName(name);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    QObject::connect(button, &QToolButton::clicked, upDown,
+                     [upDown, steps] { upDown->stepBy(steps); });
     return button;
 }
 
@@ -31,12 +33,8 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent)
     auto* arrows = new QVBoxLayout(this);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
-    QToolButton* up = newArrow(this, Qt::UpArrow, QStringLiteral("up"));
-    QToolButton* down = newArrow(this, Qt::DownArrow, QStringLiteral("down"));
-    arrows->addWidget(up);
-    arrows->addWidget(down);
-    connect(up, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    arrows->addWidget(newArrow(this, Qt::UpArrow, QStringLiteral("up"), 1));
+    arrows->addWidget(newArrow(this, Qt::DownArrow, QStringLiteral("down"), -1));
 }
 
 void UpDown::setBuddy(QLineEdit* buddy)
