@@ -1,7 +1,6 @@
 // The Windows bitmap decoder: the program's layout read in place, and the bitmap written
 // again from what it accepts; any other layout as the palette bitmap decoder widens it.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/little_endian.h"
 #include "engine/palette_bitmap_decoder.h"

@@ -1,7 +1,6 @@
 // The palette bitmap decoder of every layout, and the bitmap written again from what it
 // accepts.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_format.h"

@@ -309,4 +309,43 @@ std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView f
     return record;
 }
 
+std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
+                                                                QByteArray body)
+{
+    const qsizetype headersInBody =
+        std::clamp<qsizetype>(kBitmapPixelOffset - head.size(), 0, body.size());
+    const QByteArray headers = head.toByteArray() + body.first(headersInBody);
+    PictureRecord record;
+    if (const auto problem = readBitmapHeaders(headers, record))
+        return *problem;
+    if (!isProgramBitmapLayout(record))
+        return decodePaletteBitmap(head.toByteArray() + body);
+    if (headers.size() < kBitmapPixelOffset)
+        return PictureProblem::TooShort;
+    const auto layoutOrProblem = layoutOf(headers, record);
+    if (const auto* problem = std::get_if<PictureProblem>(&layoutOrProblem))
+        return *problem;
+    const PaletteBitmapLayout& layout = std::get<PaletteBitmapLayout>(layoutOrProblem);
+
+    const std::int64_t rowsSize = layout.rowLength * layout.rows;
+    if (record.biSizeImage == 0)
+        record.biSizeImage = std::int32_t(rowsSize);
+    if (record.biSizeImage < rowsSize)
+        return PictureProblem::MissingPixels;
+    const qsizetype stored = record.biSizeImage;
+    if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
+        return PictureProblem::TooLarge;
+    if (body.size() < headersInBody + stored)
+        return PictureProblem::TooShort;
+
+    record.ColourTable = readColourTable(headers, record, layout);
+    // The pixels move to the front of the buffer they were read into.
+    std::memmove(body.data(), body.constData() + headersInBody, size_t(stored));
+    body.truncate(stored + 1);
+    body[stored] = 0;
+    record.PixelData = std::move(body);
+    record.PaletteIndex = 0;
+    return record;
+}
+
 } // namespace brantel

@@ -1,7 +1,7 @@
 #include "picture_opening.h"
 
-#include "bitmap_decoder.h"
 #include "messages.h"
+#include "palette_bitmap_decoder.h"
 #include "picture_format.h"
 #include "platform/file_lookup.h"
 #include "platform/whole_file.h"

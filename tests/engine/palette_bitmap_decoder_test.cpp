@@ -2,7 +2,6 @@
 // where an image editor sees it, the file's own colour table, the record written back as the
 // program's layout, and the broken ones refused with their reason.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/messages.h"
 #include "engine/palette_bitmap_decoder.h"
