@@ -3,7 +3,6 @@
 #include "little_endian.h"
 #include "messages.h"
 #include "palette_file.h"
-#include "picture.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
 
@@ -21,8 +20,10 @@ std::int64_t windowsBitmapPixelBytes(const PictureRecord& picture)
 
 std::int64_t pixelBytesWritten(const PictureRecord& picture, bool isWindowsBitmap)
 {
-    return isWindowsBitmap ? windowsBitmapPixelBytes(picture)
-                           : vantorRowLayout(picture).writtenPixelBytes();
+    if (isWindowsBitmap)
+        return windowsBitmapPixelBytes(picture);
+    const PixelLayout stored = pixelLayout(picture, false);
+    return bitmapRowLength(stored.width) * stored.rows;
 }
 
 void writeHeaders(LittleEndianWriter& out, const PictureRecord& p, bool isWindowsBitmap)
@@ -79,13 +80,15 @@ private:
 // The written rows of the stored rows from `firstRow` up to `endRow`, last first. `stored`
 // holds the stored bytes from `storedStart` to the end of those rows, or fewer where the
 // stored bytes end.
-void addVantorRows(Pieces& pieces, const RowLayout& layout, QByteArrayView stored,
+void addVantorRows(Pieces& pieces, const PixelLayout& layout, QByteArrayView stored,
                    std::int64_t storedStart, std::int64_t firstRow, std::int64_t endRow)
 {
-    const std::int64_t copied = layout.keepsStoredPadding ? layout.writtenRowLength : layout.width;
+    const std::int64_t written = bitmapRowLength(layout.width);
+    // Stored padding that already has the written length goes out as it is.
+    const std::int64_t copied = layout.rowLength == written ? written : layout.width;
     for (std::int64_t row = endRow - 1; row >= firstRow; --row) {
-        pieces.addStored(stored, layout.storedRowLength * row - storedStart, copied);
-        pieces.addZeros(layout.writtenRowLength - copied);
+        pieces.addStored(stored, layout.rowLength * row - storedStart, copied);
+        pieces.addZeros(written - copied);
     }
 }
 
@@ -104,18 +107,6 @@ constexpr std::int64_t kStreamedGroupBytes = 256 * 1024;
 
 } // namespace
 
-RowLayout vantorRowLayout(const PictureRecord& picture)
-{
-    const PixelLayout stored = pixelLayout(picture, false);
-    RowLayout layout;
-    layout.width = stored.width;
-    layout.rows = stored.rows;
-    layout.storedRowLength = stored.rowLength;
-    layout.writtenRowLength = bitmapRowLength(layout.width);
-    layout.keepsStoredPadding = layout.storedRowLength == layout.writtenRowLength;
-    return layout;
-}
-
 std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
 {
     return kBitmapPixelOffset + pixelBytesWritten(picture, isWindowsBitmap);
@@ -132,7 +123,7 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
     if (isWindowsBitmap) {
         pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
     } else {
-        const RowLayout layout = vantorRowLayout(picture);
+        const PixelLayout layout = pixelLayout(picture, false);
         encoded.pieces.reserve(size_t(2 * layout.rows + 1)); // a row and its padding each
         addVantorRows(pieces, layout, picture.PixelData, 0, 0, layout.rows);
     }
@@ -140,12 +131,12 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
 }
 
 StreamedBitmap::StreamedBitmap(const PictureRecord& picture)
-    : m_stored(*picture.PixelFile), m_layout(vantorRowLayout(picture)),
+    : m_stored(*picture.PixelFile), m_layout(pixelLayout(picture, false)),
       m_size(writtenFileSize(picture, false)),
       m_rowsPerGroup(std::max<std::int64_t>(
-          kStreamedGroupBytes / std::max<std::int64_t>(m_layout.storedRowLength, 1), 1)),
+          kStreamedGroupBytes / std::max<std::int64_t>(m_layout.rowLength, 1), 1)),
       m_rowsLeft(m_layout.rows), m_head(bitmapHead(picture, false)),
-      m_group(qsizetype(m_rowsPerGroup * m_layout.storedRowLength), Qt::Uninitialized)
+      m_group(qsizetype(m_rowsPerGroup * m_layout.rowLength), Qt::Uninitialized)
 {}
 
 std::span<const QByteArrayView> StreamedBitmap::next()
@@ -158,9 +149,9 @@ std::span<const QByteArrayView> StreamedBitmap::next()
         return m_pieces;
     const std::int64_t firstRow = std::max<std::int64_t>(m_rowsLeft - m_rowsPerGroup, 0);
     const std::int64_t from =
-        std::min<std::int64_t>(firstRow * m_layout.storedRowLength, m_stored.size());
+        std::min<std::int64_t>(firstRow * m_layout.rowLength, m_stored.size());
     const std::int64_t to =
-        std::min<std::int64_t>(m_rowsLeft * m_layout.storedRowLength, m_stored.size());
+        std::min<std::int64_t>(m_rowsLeft * m_layout.rowLength, m_stored.size());
     if (!m_stored.read(from, m_group.data(), to - from)) {
         m_failure = messages::sourceUnreadable(m_stored.failure());
         return {};

@@ -3,6 +3,7 @@
 // 256-entry colour table, then rows of the 4-byte length every reader expects,
 // bottom row first.
 
+#include "picture.h"
 #include "platform/whole_file.h"
 #include "state.h"
 
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace brantel {
-
-// How the stored pixels of the picture in memory become the written rows.
-struct RowLayout {
-    std::int64_t width = 0;
-    std::int64_t rows = 0;
-    std::int64_t storedRowLength = 0;  // width plus the stored padding
-    std::int64_t writtenRowLength = 0; // width rounded up to 4 bytes
-    bool keepsStoredPadding = false;   // the stored padding already has the written length
-    std::int64_t writtenPixelBytes() const { return writtenRowLength * rows; }
-};
-
-// A game picture: its stored rows are written last stored row first.
-RowLayout vantorRowLayout(const PictureRecord& picture);
 
 // The size of the file `encodeBitmap` writes for this picture.
 std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap);
@@ -60,7 +48,7 @@ public:
 
 private:
     FileRest& m_stored;
-    RowLayout m_layout;
+    PixelLayout m_layout; // of the stored rows, written last stored row first
     std::int64_t m_size = 0;
     std::int64_t m_rowsPerGroup = 1;
     std::int64_t m_rowsLeft = 0; // rows 0 to m_rowsLeft - 1 are still to go out
