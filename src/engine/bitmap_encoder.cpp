@@ -1,7 +1,6 @@
 #include "bitmap_encoder.h"
 
 #include "little_endian.h"
-#include "messages.h"
 #include "palette_file.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
@@ -131,7 +130,7 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
 }
 
 StreamedBitmap::StreamedBitmap(const PictureRecord& picture)
-    : m_stored(*picture.PixelFile), m_layout(pixelLayout(picture, false)),
+    : m_picture(picture), m_layout(pixelLayout(picture, false)),
       m_size(writtenFileSize(picture, false)),
       m_rowsPerGroup(std::max<std::int64_t>(
           kStreamedGroupBytes / std::max<std::int64_t>(m_layout.rowLength, 1), 1)),
@@ -148,16 +147,12 @@ std::span<const QByteArrayView> StreamedBitmap::next()
     if (m_rowsLeft == 0)
         return m_pieces;
     const std::int64_t firstRow = std::max<std::int64_t>(m_rowsLeft - m_rowsPerGroup, 0);
-    const std::int64_t from =
-        std::min<std::int64_t>(firstRow * m_layout.rowLength, m_stored.size());
-    const std::int64_t to =
-        std::min<std::int64_t>(m_rowsLeft * m_layout.rowLength, m_stored.size());
-    if (!m_stored.read(from, m_group.data(), to - from)) {
-        m_failure = messages::sourceUnreadable(m_stored.failure());
+    const std::int64_t from = firstRow * m_layout.rowLength;
+    const std::optional<QByteArrayView> stored =
+        storedBytes(m_picture, from, m_rowsLeft * m_layout.rowLength, m_group, m_failure);
+    if (!stored)
         return {};
-    }
-    addVantorRows(pieces, m_layout, QByteArrayView(m_group.constData(), qsizetype(to - from)), from,
-                  firstRow, m_rowsLeft);
+    addVantorRows(pieces, m_layout, *stored, from, firstRow, m_rowsLeft);
     m_rowsLeft = firstRow;
     return m_pieces;
 }

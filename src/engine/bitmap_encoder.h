@@ -47,7 +47,7 @@ public:
     QString failure() const override { return m_failure; }
 
 private:
-    FileRest& m_stored;
+    const PictureRecord& m_picture;
     PixelLayout m_layout; // of the stored rows, written last stored row first
     std::int64_t m_size = 0;
     std::int64_t m_rowsPerGroup = 1;

@@ -4,6 +4,8 @@
 
 #include "state.h"
 
+#include <QByteArrayView>
+
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +30,12 @@ struct PixelLayout {
 // padding does not describe rows); a Windows bitmap in rows of 4-byte words, bottom row first
 // unless its height is negative.
 PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap);
+
+// The stored bytes from `from` up to `to`, or fewer where they end: the record's own in
+// memory, or those read from its file (`PixelFile`) into `buffer`. Nothing when the file can
+// no longer be read; `failure` then says why.
+std::optional<QByteArrayView> storedBytes(const PictureRecord& record, std::int64_t from,
+                                          std::int64_t to, QByteArray& buffer, QString& failure);
 
 struct Picture {
     // A game picture fills only the fields its file holds (see applyTo).

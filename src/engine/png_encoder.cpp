@@ -1,7 +1,6 @@
 #include "png_encoder.h"
 
 #include "libpng_errors.h"
-#include "messages.h"
 #include "picture_format.h"
 
 #include <algorithm>
@@ -133,7 +132,8 @@ bool StreamedPng::encodeGroup()
     const std::int64_t end = std::min(m_layout.rows, first + m_rowsPerGroup);
     const auto [from, last] =
         std::minmax({m_layout.offsetOf(0, first), m_layout.offsetOf(0, end - 1)});
-    const std::optional<QByteArrayView> stored = storedBytes(from, last + m_layout.rowLength);
+    const std::optional<QByteArrayView> stored =
+        storedBytes(m_picture, from, last + m_layout.rowLength, m_group, m_failure);
     if (!stored)
         return false;
     for (std::int64_t y = first; y < end; ++y) {
@@ -157,25 +157,6 @@ bool StreamedPng::encodeGroup()
     if (m_encoded)
         m_encoded((end - first) * m_layout.width);
     return true;
-}
-
-std::optional<QByteArrayView> StreamedPng::storedBytes(std::int64_t from, std::int64_t to)
-{
-    if (!m_picture.PixelFile) {
-        const QByteArray& pixels = m_picture.PixelData;
-        from = std::min<std::int64_t>(from, pixels.size());
-        to = std::clamp<std::int64_t>(to, from, pixels.size());
-        return QByteArrayView(pixels.constData() + from, qsizetype(to - from));
-    }
-    FileRest& file = *m_picture.PixelFile;
-    from = std::min<std::int64_t>(from, file.size());
-    to = std::clamp<std::int64_t>(to, from, file.size());
-    m_group.resize(qsizetype(to - from));
-    if (!file.read(from, m_group.data(), to - from)) {
-        m_failure = messages::sourceUnreadable(file.failure());
-        return std::nullopt;
-    }
-    return QByteArrayView(m_group);
 }
 
 } // namespace brantel

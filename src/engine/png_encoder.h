@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 
 namespace brantel {
@@ -38,8 +37,6 @@ public:
 
 private:
     bool encodeGroup();
-    // The stored bytes from `from` up to `to`, or fewer where they end; empty on failure.
-    std::optional<QByteArrayView> storedBytes(std::int64_t from, std::int64_t to);
 
     const PictureRecord& m_picture;
     PixelLayout m_layout;
