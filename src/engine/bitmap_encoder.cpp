@@ -3,7 +3,6 @@
 #include "little_endian.h"
 #include "palette_file.h"
 #include "picture_format.h"
-#include "vantor_decoder.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,15 +11,10 @@ namespace brantel {
 
 namespace {
 
-std::int64_t windowsBitmapPixelBytes(const PictureRecord& picture)
-{
-    return std::max<std::int64_t>(picture.biSizeImage, 0);
-}
-
 std::int64_t pixelBytesWritten(const PictureRecord& picture, bool isWindowsBitmap)
 {
     if (isWindowsBitmap)
-        return windowsBitmapPixelBytes(picture);
+        return std::max<std::int64_t>(picture.biSizeImage, 0);
     const PixelLayout stored = pixelLayout(picture, false);
     return bitmapRowLength(stored.width) * stored.rows;
 }
@@ -120,7 +114,7 @@ EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
     Pieces pieces(encoded.pieces);
     pieces.add(encoded.head);
     if (isWindowsBitmap) {
-        pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
+        pieces.addStored(picture.PixelData, 0, pixelBytesWritten(picture, true));
     } else {
         const PixelLayout layout = pixelLayout(picture, false);
         encoded.pieces.reserve(size_t(2 * layout.rows + 1)); // a row and its padding each
