@@ -32,9 +32,8 @@ template <typename Pieces>
 FileWriteResult writeShowingProgress(const QString& path, Pieces&& pieces, std::int64_t size,
                                      ProgressSink* progress, TargetKnown known)
 {
-    if (!progress)
-        return writeWholeFile(path, pieces, {}, known);
-    progress->setProgressTotal(std::int32_t(size));
+    if (progress)
+        progress->setProgressTotal(std::int32_t(size));
     return writeWholeFile(
         path, pieces,
         [progress](qint64 bytesWritten) {

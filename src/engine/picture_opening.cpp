@@ -19,11 +19,6 @@ namespace {
 constexpr qint64 kLargestPictureFile =
     qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
 
-OpenRefusal refusal(const QString& text)
-{
-    return {text, false};
-}
-
 // The fields a game picture's file holds.
 Picture gamePicture(VantorPicture&& p, std::shared_ptr<FileRest> pixelFile)
 {
@@ -45,7 +40,7 @@ template <typename Decoded, typename Make>
 PictureOpening made(std::variant<Decoded, PictureProblem>&& decoded, Make make)
 {
     if (const auto* problem = std::get_if<PictureProblem>(&decoded))
-        return refusal(messages::pictureProblem(*problem));
+        return OpenRefusal{messages::pictureProblem(*problem)};
     return make(std::get<Decoded>(std::move(decoded)));
 }
 
@@ -82,7 +77,7 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
 {
     if (kind == PictureKind::WindowsBitmap) {
         if (file.rest && !readRest(file))
-            return refusal(messages::pictureUnreadable(path, file.reason));
+            return OpenRefusal{messages::pictureUnreadable(path, file.reason)};
         return made(decodeWindowsBitmap(file.head, std::move(file.bytes)), [](PictureRecord&& r) {
             return Picture{std::move(r), true};
         });
@@ -92,7 +87,7 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
         return made(decodeVantor(file.head, std::move(file.bytes)), game);
     if (auto decoded = decodeVantorInFile(file.head, *file.rest))
         return made(std::move(*decoded), game);
-    return refusal(messages::pictureUnreadable(path, file.rest->failure()));
+    return OpenRefusal{messages::pictureUnreadable(path, file.rest->failure())};
 }
 
 // Asks before a Windows bitmap is opened; the refusal when the file is not to be read.
@@ -108,7 +103,7 @@ std::optional<OpenRefusal> refusedKind(Host& host, PictureKind kind)
     case PictureKind::Unknown:
         break;
     }
-    return refusal(messages::notValidBitmap());
+    return OpenRefusal{messages::notValidBitmap()};
 }
 
 PictureOpening openRead(const QString& path, FileReadResult& file, Host& host)
@@ -139,8 +134,8 @@ PictureOpening openPicture(const QString& path, Host& host, PixelReading reading
 {
     FileReadResult file = readPictureFile(host, path, reading);
     if (!file.ok)
-        return refusal(file.notAFile ? messages::pictureMissing()
-                                     : messages::pictureUnreadable(path, file.reason));
+        return OpenRefusal{file.notAFile ? messages::pictureMissing()
+                                         : messages::pictureUnreadable(path, file.reason)};
     return openRead(path, file, host);
 }
 
