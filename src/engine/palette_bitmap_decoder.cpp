@@ -61,8 +61,9 @@ struct PaletteBitmapLayout {
     QByteArrayView pixels; // from bfOffBits to the end of the file
 };
 
-std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
-                                                           const PictureRecord& r)
+// The layout of a file whose headers were read; why it cannot be read, if it cannot.
+std::optional<PictureProblem> layoutOf(QByteArrayView file, const PictureRecord& r,
+                                       PaletteBitmapLayout& layout)
 {
     const InfoHeaderLayout header = *infoHeaderLayout(r.biSize);
     if (isOneOf(kTrueColourBitCounts, r.biBitCount))
@@ -74,7 +75,6 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
     if (!coding || (*coding != PixelCoding::Uncompressed && r.biHeight < 0))
         return PictureProblem::UnsupportedBitmap;
 
-    PaletteBitmapLayout layout;
     layout.coding = *coding;
     layout.width = r.biWidth;
     layout.rows = std::llabs(r.biHeight);
@@ -99,7 +99,7 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
     const std::int64_t room = (r.bfOffBits - tableStart) / layout.colourEntrySize;
     layout.colourCount = int(std::min<std::int64_t>({declared, room, 256}));
     layout.pixels = file.sliced(r.bfOffBits);
-    return layout;
+    return std::nullopt;
 }
 
 // The pixels the layout declares must be in the file before their rows are made.
@@ -288,10 +288,9 @@ std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView f
     PictureRecord record;
     if (const auto problem = readBitmapHeaders(file, record))
         return *problem;
-    const auto layoutOrProblem = layoutOf(file, record);
-    if (const auto* problem = std::get_if<PictureProblem>(&layoutOrProblem))
+    PaletteBitmapLayout layout;
+    if (const auto problem = layoutOf(file, record, layout))
         return *problem;
-    const PaletteBitmapLayout& layout = std::get<PaletteBitmapLayout>(layoutOrProblem);
     if (const auto problem = pixelsProblem(layout))
         return *problem;
 
@@ -322,10 +321,9 @@ std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView h
         return decodePaletteBitmap(head.toByteArray() + body);
     if (headers.size() < kBitmapPixelOffset)
         return PictureProblem::TooShort;
-    const auto layoutOrProblem = layoutOf(headers, record);
-    if (const auto* problem = std::get_if<PictureProblem>(&layoutOrProblem))
+    PaletteBitmapLayout layout;
+    if (const auto problem = layoutOf(headers, record, layout))
         return *problem;
-    const PaletteBitmapLayout& layout = std::get<PaletteBitmapLayout>(layoutOrProblem);
 
     const std::int64_t rowsSize = layout.rowLength * layout.rows;
     if (record.biSizeImage == 0)
