@@ -93,17 +93,11 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
 // Asks before a Windows bitmap is opened; the refusal when the file is not to be read.
 std::optional<OpenRefusal> refusedKind(Host& host, PictureKind kind)
 {
-    switch (kind) {
-    case PictureKind::Vantor:
-        return std::nullopt;
-    case PictureKind::WindowsBitmap:
-        if (!host.confirmOpenWindowsBitmap())
-            return OpenRefusal{messages::windowsBitmapDeclined(), true};
-        return std::nullopt;
-    case PictureKind::Unknown:
-        break;
-    }
-    return OpenRefusal{messages::notValidBitmap()};
+    if (kind == PictureKind::Unknown)
+        return OpenRefusal{messages::notValidBitmap()};
+    if (kind == PictureKind::WindowsBitmap && !host.confirmOpenWindowsBitmap())
+        return OpenRefusal{messages::windowsBitmapDeclined(), true};
+    return std::nullopt;
 }
 
 PictureOpening openRead(const QString& path, FileReadResult& file, Host& host)
