@@ -186,6 +186,23 @@ private slots:
         }
     }
 
+    // The program's own layout is taken as stored: every byte biSizeImage counts, with the
+    // row padding, the colour table and the header fields as the file has them.
+    void theProgramsLayoutIsTakenAsStored()
+    {
+        const QByteArray stored = bytesOf({1, 2, 3, 9, 4, 5, 6, 9, 8, 8});
+        const QByteArray file =
+            windowsBitmapFile({.width = 3, .height = 2, .clrImportant = 7}, stored);
+        const PictureRecord r = accepted(decodedInTwoParts(file));
+        QCOMPARE(r.PixelData, stored + QByteArray(1, '\0'));
+        QCOMPARE(r.biSizeImage, 10);
+        QCOMPARE(r.biClrUsed, 256);
+        QCOMPARE(r.biClrImportant, 7);
+        QCOMPARE(r.biXPelsPerMeter, 2835);
+        QCOMPARE(r.ColourTable, gradientPalette());
+        QCOMPARE(indicesOf(r), (Grid{{4, 5, 6}, {1, 2, 3}}));
+    }
+
     // Written again, a widened picture is the program's own layout, which reads back in
     // place to the same pixels and colours.
     void aWidenedPictureIsWrittenInTheProgramsLayout()
@@ -269,6 +286,19 @@ private slots:
         row("pixels after the end of the file", beyond, PictureProblem::TooShort);
         row("the information header cut short", paletteBitmapFile(fields(124, 8, 0), {}).first(100),
             PictureProblem::TooShort);
+        // The program's own layout is held to its biSizeImage, and to its headers first.
+        const auto programs = [](std::int32_t sizeImage, std::int32_t width = 3) {
+            return windowsBitmapFile({.width = width, .height = 2, .sizeImageField = sizeImage},
+                                     QByteArray(8, 'q'));
+        };
+        row("the program's layout, biSizeImage below its rows", programs(7),
+            PictureProblem::MissingPixels);
+        row("the program's layout, biSizeImage past the end", programs(9),
+            PictureProblem::TooShort);
+        row("the program's layout, biSizeImage past the written size field",
+            programs(2'147'483'000), PictureProblem::TooLarge);
+        row("the program's layout cut in its colour table, width 0 as well",
+            programs(8, 0).first(500), PictureProblem::TooShort);
     }
     void brokenAndOtherBitmapsAreRefusedWithTheReason()
     {
