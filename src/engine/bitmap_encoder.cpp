@@ -94,9 +94,14 @@ QByteArray bitmapHead(const PictureRecord& picture, bool isWindowsBitmap)
     return head;
 }
 
-// About this many stored bytes are read at a time: the group stays in the processor's
-// cache between being read and being written.
-constexpr std::int64_t kStreamedGroupBytes = 256 * 1024;
+// Rows left in the picture's file are read about 256 KiB at a time: the group stays in the
+// processor's cache between being read and being written. Rows in memory go out at once.
+std::int64_t rowsPerGroup(const PictureRecord& picture, const PixelLayout& layout)
+{
+    if (!picture.PixelFile)
+        return std::max<std::int64_t>(layout.rows, 1);
+    return std::max<std::int64_t>(256 * 1024 / std::max<std::int64_t>(layout.rowLength, 1), 1);
+}
 
 } // namespace
 
@@ -105,39 +110,22 @@ std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
     return kBitmapPixelOffset + pixelBytesWritten(picture, isWindowsBitmap);
 }
 
-EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
-{
-    EncodedBitmap encoded;
-    encoded.size = writtenFileSize(picture, isWindowsBitmap);
-    encoded.head = bitmapHead(picture, isWindowsBitmap);
-
-    Pieces pieces(encoded.pieces);
-    pieces.add(encoded.head);
-    if (isWindowsBitmap) {
-        pieces.addStored(picture.PixelData, 0, pixelBytesWritten(picture, true));
-    } else {
-        const PixelLayout layout = pixelLayout(picture, false);
-        encoded.pieces.reserve(size_t(2 * layout.rows + 1)); // a row and its padding each
-        addVantorRows(pieces, layout, picture.PixelData, 0, 0, layout.rows);
-    }
-    return encoded;
-}
-
-StreamedBitmap::StreamedBitmap(const PictureRecord& picture)
-    : m_picture(picture), m_layout(pixelLayout(picture, false)),
-      m_size(writtenFileSize(picture, false)),
-      m_rowsPerGroup(std::max<std::int64_t>(
-          kStreamedGroupBytes / std::max<std::int64_t>(m_layout.rowLength, 1), 1)),
-      m_rowsLeft(m_layout.rows), m_head(bitmapHead(picture, false)),
-      m_group(qsizetype(m_rowsPerGroup * m_layout.rowLength), Qt::Uninitialized)
+StreamedBitmap::StreamedBitmap(const PictureRecord& picture, bool isWindowsBitmap)
+    : m_picture(picture), m_isWindowsBitmap(isWindowsBitmap), m_layout(pixelLayout(picture, false)),
+      m_size(writtenFileSize(picture, isWindowsBitmap)),
+      m_rowsPerGroup(rowsPerGroup(picture, m_layout)),
+      m_rowsLeft(isWindowsBitmap ? 0 : m_layout.rows), m_head(bitmapHead(picture, isWindowsBitmap))
 {}
 
 std::span<const QByteArrayView> StreamedBitmap::next()
 {
     m_pieces.clear();
     Pieces pieces(m_pieces);
-    if (!std::exchange(m_headSent, true))
+    if (!std::exchange(m_headSent, true)) {
         pieces.add(m_head);
+        if (m_isWindowsBitmap) // read into memory, always
+            pieces.addStored(m_picture.PixelData, 0, pixelBytesWritten(m_picture, true));
+    }
     if (m_rowsLeft == 0)
         return m_pieces;
     const std::int64_t firstRow = std::max<std::int64_t>(m_rowsLeft - m_rowsPerGroup, 0);

@@ -212,10 +212,12 @@ private slots:
         const QByteArray file =
             paletteBitmapFile(rle4, bytesOf({3, 0x12, 0, 0, 0, 3, 0x5F, 0x20, 0, 0, 0, 1}));
         const PictureRecord r = accepted(decodePaletteBitmap(file));
-        const EncodedBitmap encoded = encodeBitmap(r, true);
+        StreamedBitmap bitmap(r, true);
         QByteArray written;
-        for (const QByteArrayView piece : encoded.pieces)
-            written += piece.toByteArray();
+        for (auto pieces = bitmap.next(); !pieces.empty(); pieces = bitmap.next()) {
+            for (const QByteArrayView piece : pieces)
+                written += piece;
+        }
         QCOMPARE(written.size(), 1078 + 8);
         QCOMPARE(written.sliced(1078), bytesOf({1, 2, 1, 0, 5, 15, 2, 0}));
         const PictureRecord again = accepted(decodedInTwoParts(written));
