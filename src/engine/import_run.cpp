@@ -161,10 +161,8 @@ bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteInd
     m_state.PictureFile = original.fileName();
     const PaletteSource source{
         m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
-    const auto chosen = choosePalette(
-        source, paletteIndex, false,
-        [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
-        &m_palettes);
+    const auto chosen =
+        choosePalette(source, paletteIndex, false, askingHost(m_state, m_host), &m_palettes);
     if (const auto* problem = std::get_if<QString>(&chosen)) {
         reason = *problem;
         return false;
