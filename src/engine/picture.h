@@ -38,7 +38,7 @@ std::optional<QByteArrayView> storedBytes(const PictureRecord& record, std::int6
                                           std::int64_t to, QByteArray& buffer, QString& failure);
 
 struct Picture {
-    // A game picture fills only the fields its file holds (see applyTo).
+    // A game picture fills only the fields its file holds (see takePicture).
     PictureRecord record;
     bool isWindowsBitmap = false;
 
