@@ -217,12 +217,9 @@ private:
     // Eight bits: `count` pixels of the index; four: the two indices in turn, high first.
     void putRun(int count, std::uint8_t value)
     {
-        for (int i = 0; i < count; ++i) {
-            if (m_layout.coding == PixelCoding::RunLength8)
-                put(value);
-            else
-                put(i % 2 == 0 ? value >> 4 : value & 0x0F);
-        }
+        const bool eightBits = m_layout.coding == PixelCoding::RunLength8;
+        for (int i = 0; i < count; ++i)
+            put(eightBits ? value : packedIndex(&value, i % 2, 4));
     }
 
     std::optional<PictureProblem> putStored(int count)
