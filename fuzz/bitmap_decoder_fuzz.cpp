@@ -1,7 +1,6 @@
 // The Windows bitmap decoder: the program's layout read in place, and the bitmap written
 // again from what it accepts; any other layout as the palette bitmap decoder widens it.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/little_endian.h"
 #include "engine/palette_bitmap_decoder.h"
@@ -42,9 +41,9 @@ void checkAccepted(QByteArrayView input, const PictureRecord& r)
 // for the type, bfSize and a biSizeImage of 0, which are written as what they stand for.
 void checkWritten(QByteArrayView input, const PictureRecord& r)
 {
-    const EncodedBitmap encoded = encodeBitmap(r, true);
-    const QByteArray file = joined(encoded);
-    FUZZ_CHECK(file.size() == encoded.size);
+    StreamedBitmap bitmap(r, true);
+    const QByteArray file = joined(bitmap);
+    FUZZ_CHECK(file.size() == bitmap.size());
     checkWrittenBitmap(file, r.biWidth, r.biHeight);
     FUZZ_CHECK(file.sliced(6, 28) == input.sliced(6, 28));
     FUZZ_CHECK(file.sliced(38) == input.sliced(38, file.size() - 38));

@@ -14,12 +14,15 @@ void fail(const char* rule, const char* file, int line)
     std::abort();
 }
 
-QByteArray joined(const EncodedBitmap& encoded)
+QByteArray joined(StreamedBitmap& bitmap)
 {
     QByteArray file;
-    file.reserve(qsizetype(encoded.size));
-    for (const QByteArrayView piece : encoded.pieces)
-        file.append(piece);
+    file.reserve(qsizetype(bitmap.size()));
+    for (auto pieces = bitmap.next(); !pieces.empty(); pieces = bitmap.next()) {
+        for (const QByteArrayView piece : pieces)
+            file.append(piece);
+    }
+    FUZZ_CHECK(bitmap.failure().isEmpty());
     return file;
 }
 

@@ -20,8 +20,8 @@ namespace brantel::fuzz {
             ::brantel::fuzz::fail(#condition, __FILE__, __LINE__);                                 \
     } while (false)
 
-// The pieces of an encoded bitmap, joined in file order.
-QByteArray joined(const EncodedBitmap& encoded);
+// The pieces of a written bitmap, joined in file order.
+QByteArray joined(StreamedBitmap& bitmap);
 
 // The length of a bitmap row of this width, the width rounded up to 4 bytes: worked out
 // here rather than taken from the engine, so that a wrong rounding there cannot pass.

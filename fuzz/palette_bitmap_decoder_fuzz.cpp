@@ -1,7 +1,6 @@
 // The palette bitmap decoder of every layout, and the bitmap written again from what it
 // accepts.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_format.h"
@@ -42,7 +41,8 @@ void checkWidened(QByteArrayView input, const PictureRecord& r)
 // Written again and read back, the picture is the same, read in place this time.
 void checkWrittenAndReadAgain(const PictureRecord& r)
 {
-    const QByteArray file = joined(encodeBitmap(r, true));
+    StreamedBitmap bitmap(r, true);
+    const QByteArray file = joined(bitmap);
     checkWrittenBitmap(file, r.biWidth, r.biHeight);
     const auto again = decodeWindowsBitmap(file.first(48), file.sliced(48));
     const auto* record = std::get_if<PictureRecord>(&again);

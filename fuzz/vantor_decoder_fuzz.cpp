@@ -38,9 +38,10 @@ PictureRecord recordOf(const VantorPicture& picture)
 
 void checkWritten(const VantorPicture& picture)
 {
-    const EncodedBitmap encoded = encodeBitmap(recordOf(picture), false);
-    const QByteArray file = joined(encoded);
-    FUZZ_CHECK(file.size() == encoded.size);
+    const PictureRecord record = recordOf(picture);
+    StreamedBitmap bitmap(record, false);
+    const QByteArray file = joined(bitmap);
+    FUZZ_CHECK(file.size() == bitmap.size());
     checkWrittenBitmap(file, picture.width, picture.height);
     FUZZ_CHECK(file.size() - kBitmapPixelOffset ==
                expectedRowLength(picture.width) * picture.height);

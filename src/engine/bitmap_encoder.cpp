@@ -1,11 +1,8 @@
 #include "bitmap_encoder.h"
 
 #include "little_endian.h"
-#include "messages.h"
 #include "palette_file.h"
-#include "picture.h"
 #include "picture_format.h"
-#include "vantor_decoder.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,15 +11,12 @@ namespace brantel {
 
 namespace {
 
-std::int64_t windowsBitmapPixelBytes(const PictureRecord& picture)
-{
-    return std::max<std::int64_t>(picture.biSizeImage, 0);
-}
-
 std::int64_t pixelBytesWritten(const PictureRecord& picture, bool isWindowsBitmap)
 {
-    return isWindowsBitmap ? windowsBitmapPixelBytes(picture)
-                           : vantorRowLayout(picture).writtenPixelBytes();
+    if (isWindowsBitmap)
+        return std::max<std::int64_t>(picture.biSizeImage, 0);
+    const PixelLayout stored = pixelLayout(picture, false);
+    return bitmapRowLength(stored.width) * stored.rows;
 }
 
 void writeHeaders(LittleEndianWriter& out, const PictureRecord& p, bool isWindowsBitmap)
@@ -79,13 +73,15 @@ private:
 // The written rows of the stored rows from `firstRow` up to `endRow`, last first. `stored`
 // holds the stored bytes from `storedStart` to the end of those rows, or fewer where the
 // stored bytes end.
-void addVantorRows(Pieces& pieces, const RowLayout& layout, QByteArrayView stored,
+void addVantorRows(Pieces& pieces, const PixelLayout& layout, QByteArrayView stored,
                    std::int64_t storedStart, std::int64_t firstRow, std::int64_t endRow)
 {
-    const std::int64_t copied = layout.keepsStoredPadding ? layout.writtenRowLength : layout.width;
+    const std::int64_t written = bitmapRowLength(layout.width);
+    // Stored padding that already has the written length goes out as it is.
+    const std::int64_t copied = layout.rowLength == written ? written : layout.width;
     for (std::int64_t row = endRow - 1; row >= firstRow; --row) {
-        pieces.addStored(stored, layout.storedRowLength * row - storedStart, copied);
-        pieces.addZeros(layout.writtenRowLength - copied);
+        pieces.addStored(stored, layout.rowLength * row - storedStart, copied);
+        pieces.addZeros(written - copied);
     }
 }
 
@@ -98,75 +94,47 @@ QByteArray bitmapHead(const PictureRecord& picture, bool isWindowsBitmap)
     return head;
 }
 
-// About this many stored bytes are read at a time: the group stays in the processor's
-// cache between being read and being written.
-constexpr std::int64_t kStreamedGroupBytes = 256 * 1024;
+// Rows left in the picture's file are read about 256 KiB at a time: the group stays in the
+// processor's cache between being read and being written. Rows in memory go out at once.
+std::int64_t rowsPerGroup(const PictureRecord& picture, const PixelLayout& layout)
+{
+    if (!picture.PixelFile)
+        return std::max<std::int64_t>(layout.rows, 1);
+    return std::max<std::int64_t>(256 * 1024 / std::max<std::int64_t>(layout.rowLength, 1), 1);
+}
 
 } // namespace
-
-RowLayout vantorRowLayout(const PictureRecord& picture)
-{
-    const PixelLayout stored = pixelLayout(picture, false);
-    RowLayout layout;
-    layout.width = stored.width;
-    layout.rows = stored.rows;
-    layout.storedRowLength = stored.rowLength;
-    layout.writtenRowLength = bitmapRowLength(layout.width);
-    layout.keepsStoredPadding = layout.storedRowLength == layout.writtenRowLength;
-    return layout;
-}
 
 std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
 {
     return kBitmapPixelOffset + pixelBytesWritten(picture, isWindowsBitmap);
 }
 
-EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap)
-{
-    EncodedBitmap encoded;
-    encoded.size = writtenFileSize(picture, isWindowsBitmap);
-    encoded.head = bitmapHead(picture, isWindowsBitmap);
-
-    Pieces pieces(encoded.pieces);
-    pieces.add(encoded.head);
-    if (isWindowsBitmap) {
-        pieces.addStored(picture.PixelData, 0, windowsBitmapPixelBytes(picture));
-    } else {
-        const RowLayout layout = vantorRowLayout(picture);
-        encoded.pieces.reserve(size_t(2 * layout.rows + 1)); // a row and its padding each
-        addVantorRows(pieces, layout, picture.PixelData, 0, 0, layout.rows);
-    }
-    return encoded;
-}
-
-StreamedBitmap::StreamedBitmap(const PictureRecord& picture)
-    : m_stored(*picture.PixelFile), m_layout(vantorRowLayout(picture)),
-      m_size(writtenFileSize(picture, false)),
-      m_rowsPerGroup(std::max<std::int64_t>(
-          kStreamedGroupBytes / std::max<std::int64_t>(m_layout.storedRowLength, 1), 1)),
-      m_rowsLeft(m_layout.rows), m_head(bitmapHead(picture, false)),
-      m_group(qsizetype(m_rowsPerGroup * m_layout.storedRowLength), Qt::Uninitialized)
+StreamedBitmap::StreamedBitmap(const PictureRecord& picture, bool isWindowsBitmap)
+    : m_picture(picture), m_isWindowsBitmap(isWindowsBitmap), m_layout(pixelLayout(picture, false)),
+      m_size(writtenFileSize(picture, isWindowsBitmap)),
+      m_rowsPerGroup(rowsPerGroup(picture, m_layout)),
+      m_rowsLeft(isWindowsBitmap ? 0 : m_layout.rows), m_head(bitmapHead(picture, isWindowsBitmap))
 {}
 
 std::span<const QByteArrayView> StreamedBitmap::next()
 {
     m_pieces.clear();
     Pieces pieces(m_pieces);
-    if (!std::exchange(m_headSent, true))
+    if (!std::exchange(m_headSent, true)) {
         pieces.add(m_head);
+        if (m_isWindowsBitmap) // read into memory, always
+            pieces.addStored(m_picture.PixelData, 0, pixelBytesWritten(m_picture, true));
+    }
     if (m_rowsLeft == 0)
         return m_pieces;
     const std::int64_t firstRow = std::max<std::int64_t>(m_rowsLeft - m_rowsPerGroup, 0);
-    const std::int64_t from =
-        std::min<std::int64_t>(firstRow * m_layout.storedRowLength, m_stored.size());
-    const std::int64_t to =
-        std::min<std::int64_t>(m_rowsLeft * m_layout.storedRowLength, m_stored.size());
-    if (!m_stored.read(from, m_group.data(), to - from)) {
-        m_failure = messages::sourceUnreadable(m_stored.failure());
+    const std::int64_t from = firstRow * m_layout.rowLength;
+    const std::optional<QByteArrayView> stored =
+        storedBytes(m_picture, from, m_rowsLeft * m_layout.rowLength, m_group, m_failure);
+    if (!stored)
         return {};
-    }
-    addVantorRows(pieces, m_layout, QByteArrayView(m_group.constData(), qsizetype(to - from)), from,
-                  firstRow, m_rowsLeft);
+    addVantorRows(pieces, m_layout, *stored, from, firstRow, m_rowsLeft);
     m_rowsLeft = firstRow;
     return m_pieces;
 }

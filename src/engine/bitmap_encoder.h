@@ -3,6 +3,7 @@
 // 256-entry colour table, then rows of the 4-byte length every reader expects,
 // bottom row first.
 
+#include "picture.h"
 #include "platform/whole_file.h"
 #include "state.h"
 
@@ -15,56 +16,34 @@
 
 namespace brantel {
 
-// How the stored pixels of the picture in memory become the written rows.
-struct RowLayout {
-    std::int64_t width = 0;
-    std::int64_t rows = 0;
-    std::int64_t storedRowLength = 0;  // width plus the stored padding
-    std::int64_t writtenRowLength = 0; // width rounded up to 4 bytes
-    bool keepsStoredPadding = false;   // the stored padding already has the written length
-    std::int64_t writtenPixelBytes() const { return writtenRowLength * rows; }
-};
-
-// A game picture: its stored rows are written last stored row first.
-RowLayout vantorRowLayout(const PictureRecord& picture);
-
-// The size of the file `encodeBitmap` writes for this picture.
+// The size of the file `StreamedBitmap` writes for this picture.
 std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap);
 
-// The written file as pieces in file order: the headers and the colour table, then the
-// rows, which point into the picture's own pixel bytes (valid while the picture is
-// unchanged), so that a large picture is written without being copied first.
-struct EncodedBitmap {
-    QByteArray head;
-    std::vector<QByteArrayView> pieces;
-    std::int64_t size = 0;
-};
-
-// A game picture's record must already carry the fixed header values; a Windows bitmap
-// is written with its own fields, starting "BM" with its true size. Positions beyond
-// the stored pixel bytes are written as 0.
-EncodedBitmap encodeBitmap(const PictureRecord& picture, bool isWindowsBitmap);
-
-// A game picture whose stored pixels were left in its file (`PixelFile`), written as
-// `encodeBitmap` writes it from memory: its rows are read a group at a time, last stored
-// row first, and handed over as they go out, so that a large picture passes through a
-// buffer of a fixed size that stays in the processor's cache between being read and being
-// written. The record must carry the fixed header values; a file that can no longer be read
-// ends the pieces with its failure.
+// The picture written as a bitmap, handed over as it goes out: the headers and the colour
+// table, then a Windows bitmap's pixel bytes as they are stored, or a game picture's rows a
+// group at a time, last stored row first. Pixels in memory go out as pieces of the picture's
+// own bytes (valid while the picture is unchanged), so that a large picture is written
+// without being copied first; stored pixels left in the picture's file (`PixelFile`) pass
+// through a buffer of a fixed size that stays in the processor's cache between being read
+// and being written. A game picture's record must already carry the fixed header values; a
+// Windows bitmap is written with its own fields, starting "BM" with its true size. Positions
+// beyond the stored pixel bytes are written as 0; a file that can no longer be read ends the
+// pieces with its failure.
 class StreamedBitmap : public PieceSource {
 public:
-    explicit StreamedBitmap(const PictureRecord& picture);
+    StreamedBitmap(const PictureRecord& picture, bool isWindowsBitmap);
     std::int64_t size() const { return m_size; }
     std::span<const QByteArrayView> next() override;
     QString failure() const override { return m_failure; }
 
 private:
-    FileRest& m_stored;
-    RowLayout m_layout;
+    const PictureRecord& m_picture;
+    bool m_isWindowsBitmap = false;
+    PixelLayout m_layout; // of a game picture's stored rows
     std::int64_t m_size = 0;
     std::int64_t m_rowsPerGroup = 1;
     std::int64_t m_rowsLeft = 0; // rows 0 to m_rowsLeft - 1 are still to go out
-    QByteArray m_head;           // goes out with the first group
+    QByteArray m_head;           // goes out with the first group, or with a Windows bitmap's pixels
     bool m_headSent = false;
     QByteArray m_group;
     std::vector<QByteArrayView> m_pieces;

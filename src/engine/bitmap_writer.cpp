@@ -27,22 +27,6 @@ void completeVantorHeader(PictureRecord& p)
     p.bfSize = std::int32_t(writtenFileSize(p, false));
 }
 
-// Writes the pieces, telling the progress bar, when there is one, of each step.
-template <typename Pieces>
-FileWriteResult writeShowingProgress(const QString& path, Pieces&& pieces, std::int64_t size,
-                                     ProgressSink* progress, TargetKnown known)
-{
-    if (!progress)
-        return writeWholeFile(path, pieces, {}, known);
-    progress->setProgressTotal(std::int32_t(size));
-    return writeWholeFile(
-        path, pieces,
-        [progress](qint64 bytesWritten) {
-            reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
-        },
-        known);
-}
-
 } // namespace
 
 FileWriteResult WriteBitmap(State& s, Host& host, const QString& path, TargetKnown known)
@@ -56,13 +40,15 @@ FileWriteResult WriteBitmap(State& s, Host& host, const QString& path, TargetKno
     picture.ColourTable = s.PaletteTable;
 
     BusyPointer busy(host);
-    if (picture.PixelFile) {
-        StreamedBitmap file(picture);
-        return writeShowingProgress(path, file, file.size(), progress, known);
-    }
-    const EncodedBitmap file = encodeBitmap(picture, s.IsWindowsBitmap);
-    return writeShowingProgress(path, std::span<const QByteArrayView>(file.pieces), file.size,
-                                progress, known);
+    StreamedBitmap file(picture, s.IsWindowsBitmap);
+    if (progress)
+        progress->setProgressTotal(std::int32_t(file.size()));
+    return writeWholeFile(
+        path, file,
+        [progress](qint64 bytesWritten) {
+            reportBytes(progress, &ProgressSink::incProgress, bytesWritten);
+        },
+        known);
 }
 
 } // namespace brantel

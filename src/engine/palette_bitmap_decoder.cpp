@@ -61,8 +61,9 @@ struct PaletteBitmapLayout {
     QByteArrayView pixels; // from bfOffBits to the end of the file
 };
 
-std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
-                                                           const PictureRecord& r)
+// The layout of a file whose headers were read; why it cannot be read, if it cannot.
+std::optional<PictureProblem> layoutOf(QByteArrayView file, const PictureRecord& r,
+                                       PaletteBitmapLayout& layout)
 {
     const InfoHeaderLayout header = *infoHeaderLayout(r.biSize);
     if (isOneOf(kTrueColourBitCounts, r.biBitCount))
@@ -74,7 +75,6 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
     if (!coding || (*coding != PixelCoding::Uncompressed && r.biHeight < 0))
         return PictureProblem::UnsupportedBitmap;
 
-    PaletteBitmapLayout layout;
     layout.coding = *coding;
     layout.width = r.biWidth;
     layout.rows = std::llabs(r.biHeight);
@@ -99,7 +99,7 @@ std::variant<PaletteBitmapLayout, PictureProblem> layoutOf(QByteArrayView file,
     const std::int64_t room = (r.bfOffBits - tableStart) / layout.colourEntrySize;
     layout.colourCount = int(std::min<std::int64_t>({declared, room, 256}));
     layout.pixels = file.sliced(r.bfOffBits);
-    return layout;
+    return std::nullopt;
 }
 
 // The pixels the layout declares must be in the file before their rows are made.
@@ -217,12 +217,9 @@ private:
     // Eight bits: `count` pixels of the index; four: the two indices in turn, high first.
     void putRun(int count, std::uint8_t value)
     {
-        for (int i = 0; i < count; ++i) {
-            if (m_layout.coding == PixelCoding::RunLength8)
-                put(value);
-            else
-                put(i % 2 == 0 ? value >> 4 : value & 0x0F);
-        }
+        const bool eightBits = m_layout.coding == PixelCoding::RunLength8;
+        for (int i = 0; i < count; ++i)
+            put(eightBits ? value : packedIndex(&value, i % 2, 4));
     }
 
     std::optional<PictureProblem> putStored(int count)
@@ -288,10 +285,9 @@ std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView f
     PictureRecord record;
     if (const auto problem = readBitmapHeaders(file, record))
         return *problem;
-    const auto layoutOrProblem = layoutOf(file, record);
-    if (const auto* problem = std::get_if<PictureProblem>(&layoutOrProblem))
+    PaletteBitmapLayout layout;
+    if (const auto problem = layoutOf(file, record, layout))
         return *problem;
-    const PaletteBitmapLayout& layout = std::get<PaletteBitmapLayout>(layoutOrProblem);
     if (const auto problem = pixelsProblem(layout))
         return *problem;
 
@@ -306,6 +302,44 @@ std::variant<PictureRecord, PictureProblem> decodePaletteBitmap(QByteArrayView f
     record.PixelData = std::move(pixels);
     record.PaletteIndex = 0;
     describeAsProgramLayout(record, std::int32_t(pixelBytes));
+    return record;
+}
+
+std::variant<PictureRecord, PictureProblem> decodeWindowsBitmap(QByteArrayView head,
+                                                                QByteArray body)
+{
+    const qsizetype headersInBody =
+        std::clamp<qsizetype>(kBitmapPixelOffset - head.size(), 0, body.size());
+    const QByteArray headers = head.toByteArray() + body.first(headersInBody);
+    PictureRecord record;
+    if (const auto problem = readBitmapHeaders(headers, record))
+        return *problem;
+    if (!isProgramBitmapLayout(record))
+        return decodePaletteBitmap(head.toByteArray() + body);
+    if (headers.size() < kBitmapPixelOffset)
+        return PictureProblem::TooShort;
+    PaletteBitmapLayout layout;
+    if (const auto problem = layoutOf(headers, record, layout))
+        return *problem;
+
+    const std::int64_t rowsSize = layout.rowLength * layout.rows;
+    if (record.biSizeImage == 0)
+        record.biSizeImage = std::int32_t(rowsSize);
+    if (record.biSizeImage < rowsSize)
+        return PictureProblem::MissingPixels;
+    const qsizetype stored = record.biSizeImage;
+    if (stored > std::numeric_limits<std::int32_t>::max() - kBitmapPixelOffset)
+        return PictureProblem::TooLarge;
+    if (body.size() < headersInBody + stored)
+        return PictureProblem::TooShort;
+
+    record.ColourTable = readColourTable(headers, record, layout);
+    // The pixels move to the front of the buffer they were read into.
+    std::memmove(body.data(), body.constData() + headersInBody, size_t(stored));
+    body.truncate(stored + 1);
+    body[stored] = 0;
+    record.PixelData = std::move(body);
+    record.PaletteIndex = 0;
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "messages.h"
 #include "picture_format.h"
 #include "vantor_decoder.h"
 
@@ -21,6 +22,26 @@ PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap)
     if (padding > kLargestRowPadding || padding < 0)
         padding = 0;
     return {width, rows, width + padding, false};
+}
+
+std::optional<QByteArrayView> storedBytes(const PictureRecord& record, std::int64_t from,
+                                          std::int64_t to, QByteArray& buffer, QString& failure)
+{
+    if (!record.PixelFile) {
+        const QByteArray& pixels = record.PixelData;
+        from = std::min<std::int64_t>(from, pixels.size());
+        to = std::clamp<std::int64_t>(to, from, pixels.size());
+        return QByteArrayView(pixels.constData() + from, qsizetype(to - from));
+    }
+    FileRest& file = *record.PixelFile;
+    from = std::min<std::int64_t>(from, file.size());
+    to = std::clamp<std::int64_t>(to, from, file.size());
+    buffer.resize(qsizetype(to - from));
+    if (!file.read(from, buffer.data(), to - from)) {
+        failure = messages::sourceUnreadable(file.failure());
+        return std::nullopt;
+    }
+    return QByteArrayView(buffer);
 }
 
 std::optional<Palette> Picture::ownColours() const

@@ -4,6 +4,8 @@
 
 #include "state.h"
 
+#include <QByteArrayView>
+
 #include <cstdint>
 #include <optional>
 
@@ -29,8 +31,14 @@ struct PixelLayout {
 // unless its height is negative.
 PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap);
 
+// The stored bytes from `from` up to `to`, or fewer where they end: the record's own in
+// memory, or those read from its file (`PixelFile`) into `buffer`. Nothing when the file can
+// no longer be read; `failure` then says why.
+std::optional<QByteArrayView> storedBytes(const PictureRecord& record, std::int64_t from,
+                                          std::int64_t to, QByteArray& buffer, QString& failure);
+
 struct Picture {
-    // A game picture fills only the fields its file holds (see applyTo).
+    // A game picture fills only the fields its file holds (see takePicture).
     PictureRecord record;
     bool isWindowsBitmap = false;
 

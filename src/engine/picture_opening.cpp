@@ -1,7 +1,7 @@
 #include "picture_opening.h"
 
-#include "bitmap_decoder.h"
 #include "messages.h"
+#include "palette_bitmap_decoder.h"
 #include "picture_format.h"
 #include "platform/file_lookup.h"
 #include "platform/whole_file.h"
@@ -18,11 +18,6 @@ namespace {
 // No valid picture file is larger: its pixel count is a signed 32-bit number.
 constexpr qint64 kLargestPictureFile =
     qint64(std::numeric_limits<std::int32_t>::max()) + kBitmapPixelOffset;
-
-OpenRefusal refusal(const QString& text)
-{
-    return {text, false};
-}
 
 // The fields a game picture's file holds.
 Picture gamePicture(VantorPicture&& p, std::shared_ptr<FileRest> pixelFile)
@@ -45,7 +40,7 @@ template <typename Decoded, typename Make>
 PictureOpening made(std::variant<Decoded, PictureProblem>&& decoded, Make make)
 {
     if (const auto* problem = std::get_if<PictureProblem>(&decoded))
-        return refusal(messages::pictureProblem(*problem));
+        return OpenRefusal{messages::pictureProblem(*problem)};
     return make(std::get<Decoded>(std::move(decoded)));
 }
 
@@ -82,7 +77,7 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
 {
     if (kind == PictureKind::WindowsBitmap) {
         if (file.rest && !readRest(file))
-            return refusal(messages::pictureUnreadable(path, file.reason));
+            return OpenRefusal{messages::pictureUnreadable(path, file.reason)};
         return made(decodeWindowsBitmap(file.head, std::move(file.bytes)), [](PictureRecord&& r) {
             return Picture{std::move(r), true};
         });
@@ -92,23 +87,17 @@ PictureOpening decode(const QString& path, FileReadResult& file, PictureKind kin
         return made(decodeVantor(file.head, std::move(file.bytes)), game);
     if (auto decoded = decodeVantorInFile(file.head, *file.rest))
         return made(std::move(*decoded), game);
-    return refusal(messages::pictureUnreadable(path, file.rest->failure()));
+    return OpenRefusal{messages::pictureUnreadable(path, file.rest->failure())};
 }
 
 // Asks before a Windows bitmap is opened; the refusal when the file is not to be read.
 std::optional<OpenRefusal> refusedKind(Host& host, PictureKind kind)
 {
-    switch (kind) {
-    case PictureKind::Vantor:
-        return std::nullopt;
-    case PictureKind::WindowsBitmap:
-        if (!host.confirmOpenWindowsBitmap())
-            return OpenRefusal{messages::windowsBitmapDeclined(), true};
-        return std::nullopt;
-    case PictureKind::Unknown:
-        break;
-    }
-    return refusal(messages::notValidBitmap());
+    if (kind == PictureKind::Unknown)
+        return OpenRefusal{messages::notValidBitmap()};
+    if (kind == PictureKind::WindowsBitmap && !host.confirmOpenWindowsBitmap())
+        return OpenRefusal{messages::windowsBitmapDeclined(), true};
+    return std::nullopt;
 }
 
 PictureOpening openRead(const QString& path, FileReadResult& file, Host& host)
@@ -139,8 +128,8 @@ PictureOpening openPicture(const QString& path, Host& host, PixelReading reading
 {
     FileReadResult file = readPictureFile(host, path, reading);
     if (!file.ok)
-        return refusal(file.notAFile ? messages::pictureMissing()
-                                     : messages::pictureUnreadable(path, file.reason));
+        return OpenRefusal{file.notAFile ? messages::pictureMissing()
+                                         : messages::pictureUnreadable(path, file.reason)};
     return openRead(path, file, host);
 }
 

@@ -10,7 +10,7 @@ namespace brantel {
 namespace {
 
 // The stored bytes, without the trailing zero the record keeps beyond them.
-std::int64_t storedBytes(const PictureRecord& picture)
+std::int64_t storedByteCount(const PictureRecord& picture)
 {
     return std::max<std::int64_t>(picture.PixelData.size() - 1, 0);
 }
@@ -21,7 +21,7 @@ template <typename Visit>
 void visitRows(const PictureRecord& picture, bool isWindowsBitmap, Visit visit)
 {
     const PixelLayout layout = pixelLayout(picture, isWindowsBitmap);
-    const std::int64_t stored = storedBytes(picture);
+    const std::int64_t stored = storedByteCount(picture);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.PixelData.constData());
     for (std::int64_t y = 0; y < layout.rows; ++y) {
         const std::int64_t start = layout.offsetOf(0, y);
@@ -39,7 +39,7 @@ std::optional<std::uint8_t> pixelIndexAt(const PictureRecord& picture, bool isWi
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.rows)
         return std::nullopt;
     const std::int64_t offset = layout.offsetOf(x, y);
-    if (offset >= storedBytes(picture))
+    if (offset >= storedByteCount(picture))
         return std::uint8_t(0);
     return std::uint8_t(picture.PixelData[qsizetype(offset)]);
 }

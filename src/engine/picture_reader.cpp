@@ -8,32 +8,29 @@
 #include "progress_reporting.h"
 #include "vantor_decoder.h"
 
+#include <array>
+
 namespace brantel {
 
 namespace {
 
-// The reading as the conversion dialog's bars show it.
+// The reading as the conversion dialog's bars show it. A game picture's palette index end is
+// reported before the pixels, and the bytes after them once more: the counts run 48 bytes
+// past the total, and the open bar reaches 100 a little early.
 void reportReading(ProgressSink* progress, const Picture& picture)
 {
     if (!progress)
         return;
     const PictureRecord& r = picture.record;
     progress->setProgressTotal(r.bfSize);
-    if (picture.isWindowsBitmap) {
-        reportBytes(progress, &ProgressSink::incOpenProgress, kBitmapSizeFieldEnd);
-        reportBytes(progress, &ProgressSink::incOpenProgress,
-                    kBitmapHeadersSize - kBitmapSizeFieldEnd);
-        reportBytes(progress, &ProgressSink::incOpenProgress, kColourTableSize);
-        reportBytes(progress, &ProgressSink::incOpenProgress, r.biSizeImage);
-        return;
-    }
-    // The end of the palette index is reported before the pixels, and the bytes after them
-    // once more: the counts run 48 bytes past the total, and the open bar reaches 100 a
-    // little early.
-    reportBytes(progress, &ProgressSink::incOpenProgress, kVantorPaletteIndexEnd);
-    reportBytes(progress, &ProgressSink::incOpenProgress, r.bfSize - kVantorHeaderSize);
-    reportBytes(progress, &ProgressSink::incOpenProgress, kVantorGapAfterPixels);
-    reportBytes(progress, &ProgressSink::incOpenProgress, kVantorPaletteIndexSize);
+    using Steps = std::array<std::int64_t, 4>;
+    const Steps steps = picture.isWindowsBitmap
+                            ? Steps{kBitmapSizeFieldEnd, kBitmapHeadersSize - kBitmapSizeFieldEnd,
+                                    kColourTableSize, r.biSizeImage}
+                            : Steps{kVantorPaletteIndexEnd, r.bfSize - kVantorHeaderSize,
+                                    kVantorGapAfterPixels, kVantorPaletteIndexSize};
+    for (const std::int64_t bytes : steps)
+        reportBytes(progress, &ProgressSink::incOpenProgress, bytes);
 }
 
 // The colours a Windows bitmap brought, kept in the temporary palette file so that they can

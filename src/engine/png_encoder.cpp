@@ -1,8 +1,6 @@
 #include "png_encoder.h"
 
 #include "libpng_errors.h"
-#include "messages.h"
-#include "picture.h"
 #include "picture_format.h"
 
 #include <algorithm>
@@ -87,25 +85,18 @@ std::array<png_color, 256> pngPalette(const Palette& colours)
     return palette;
 }
 
-PngRowLayout pngRowLayout(const PictureRecord& picture, bool isWindowsBitmap)
-{
-    const PixelLayout stored = pixelLayout(picture, isWindowsBitmap);
-    return {int(stored.width), int(stored.rows), stored.rowLength, stored.bottomRowFirst};
-}
-
 } // namespace
 
 StreamedPng::StreamedPng(const PictureRecord& picture, bool isWindowsBitmap, const Palette& colours,
                          std::function<void(std::int64_t)> encoded)
-    : m_picture(picture), m_layout(pngRowLayout(picture, isWindowsBitmap)),
+    : m_picture(picture), m_layout(pixelLayout(picture, isWindowsBitmap)),
       m_encoded(std::move(encoded)), m_png(std::make_unique<PngStream>()),
-      m_rowsPerGroup(int(std::clamp<std::int64_t>(
-          kGroupBytes / std::max<std::int64_t>(m_layout.storedRowLength, 1), 1,
-          kLargestDimension))),
+      m_rowsPerGroup(std::clamp<std::int64_t>(
+          kGroupBytes / std::max<std::int64_t>(m_layout.rowLength, 1), 1, kLargestDimension)),
       m_row(qsizetype(m_layout.width), '\0')
 {
     const std::array<png_color, 256> palette = pngPalette(colours);
-    if (!m_png->begin(m_layout.width, m_layout.rows, palette.data()))
+    if (!m_png->begin(int(m_layout.width), int(m_layout.rows), palette.data()))
         m_failure = m_png->error();
 }
 
@@ -137,20 +128,16 @@ std::span<const QByteArrayView> StreamedPng::next()
 // Encodes the next group of rows, each from the stored row the written bitmap shows there.
 bool StreamedPng::encodeGroup()
 {
-    const int first = m_nextRow;
-    const int end = std::min(m_layout.rows, first + m_rowsPerGroup);
-    const auto storedRow = [this](int y) {
-        return m_layout.bottomRowFirst ? m_layout.rows - 1 - y : y;
-    };
-    const std::int64_t lowest = std::min(storedRow(first), storedRow(end - 1));
-    const std::int64_t highest = std::max(storedRow(first), storedRow(end - 1));
-    const std::int64_t from = lowest * m_layout.storedRowLength;
+    const std::int64_t first = m_nextRow;
+    const std::int64_t end = std::min(m_layout.rows, first + m_rowsPerGroup);
+    const auto [from, last] =
+        std::minmax({m_layout.offsetOf(0, first), m_layout.offsetOf(0, end - 1)});
     const std::optional<QByteArrayView> stored =
-        storedBytes(from, (highest + 1) * m_layout.storedRowLength);
+        storedBytes(m_picture, from, last + m_layout.rowLength, m_group, m_failure);
     if (!stored)
         return false;
-    for (int y = first; y < end; ++y) {
-        const std::int64_t offset = (storedRow(y) - lowest) * m_layout.storedRowLength;
+    for (std::int64_t y = first; y < end; ++y) {
+        const std::int64_t offset = m_layout.offsetOf(0, y) - from;
         const std::int64_t available =
             std::clamp<std::int64_t>(stored->size() - offset, 0, m_layout.width);
         const char* row = m_row.constData();
@@ -168,27 +155,8 @@ bool StreamedPng::encodeGroup()
     }
     m_nextRow = end;
     if (m_encoded)
-        m_encoded(std::int64_t(end - first) * m_layout.width);
+        m_encoded((end - first) * m_layout.width);
     return true;
-}
-
-std::optional<QByteArrayView> StreamedPng::storedBytes(std::int64_t from, std::int64_t to)
-{
-    if (!m_picture.PixelFile) {
-        const QByteArray& pixels = m_picture.PixelData;
-        from = std::min<std::int64_t>(from, pixels.size());
-        to = std::clamp<std::int64_t>(to, from, pixels.size());
-        return QByteArrayView(pixels.constData() + from, qsizetype(to - from));
-    }
-    FileRest& file = *m_picture.PixelFile;
-    from = std::min<std::int64_t>(from, file.size());
-    to = std::clamp<std::int64_t>(to, from, file.size());
-    m_group.resize(qsizetype(to - from));
-    if (!file.read(from, m_group.data(), to - from)) {
-        m_failure = messages::sourceUnreadable(file.failure());
-        return std::nullopt;
-    }
-    return QByteArrayView(m_group);
 }
 
 } // namespace brantel

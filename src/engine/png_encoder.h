@@ -3,6 +3,7 @@
 // palette's 256 colours in their order, all opaque. Rows are encoded as they are read, so
 // that a picture of any size passes through a few rows of memory and the compressor's own.
 
+#include "picture.h"
 #include "platform/whole_file.h"
 #include "state.h"
 
@@ -12,22 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 
 namespace brantel {
 
 class PngStream;
-
-// Where the rows of the picture in memory are stored: a game picture's rows top row first,
-// with its stored padding; a Windows bitmap's in rows of the 4-byte length, bottom row
-// first unless its height is negative.
-struct PngRowLayout {
-    int width = 0;
-    int rows = 0;
-    std::int64_t storedRowLength = 0;
-    bool bottomRowFirst = false;
-};
 
 // The PNG file, handed over a group of rows at a time. The stored pixels are read from the
 // picture's file when they were left there (`PixelFile`), otherwise from memory; positions
@@ -41,21 +31,19 @@ public:
     StreamedPng(const StreamedPng&) = delete;
     StreamedPng& operator=(const StreamedPng&) = delete;
 
-    std::int64_t pixelBytes() const { return std::int64_t(m_layout.width) * m_layout.rows; }
+    std::int64_t pixelBytes() const { return m_layout.width * m_layout.rows; }
     std::span<const QByteArrayView> next() override;
     QString failure() const override { return m_failure; }
 
 private:
     bool encodeGroup();
-    // The stored bytes from `from` up to `to`, or fewer where they end; empty on failure.
-    std::optional<QByteArrayView> storedBytes(std::int64_t from, std::int64_t to);
 
     const PictureRecord& m_picture;
-    PngRowLayout m_layout;
+    PixelLayout m_layout;
     std::function<void(std::int64_t)> m_encoded;
     std::unique_ptr<PngStream> m_png;
-    int m_rowsPerGroup = 1;
-    int m_nextRow = 0;
+    std::int64_t m_rowsPerGroup = 1;
+    std::int64_t m_nextRow = 0;
     bool m_finished = false;
     QByteArray m_group; // stored rows read from the picture's file
     QByteArray m_row;   // a row whose stored bytes end early, completed with zeros

@@ -2,7 +2,6 @@
 // where an image editor sees it, the file's own colour table, the record written back as the
 // program's layout, and the broken ones refused with their reason.
 
-#include "engine/bitmap_decoder.h"
 #include "engine/bitmap_encoder.h"
 #include "engine/messages.h"
 #include "engine/palette_bitmap_decoder.h"
@@ -187,6 +186,23 @@ private slots:
         }
     }
 
+    // The program's own layout is taken as stored: every byte biSizeImage counts, with the
+    // row padding, the colour table and the header fields as the file has them.
+    void theProgramsLayoutIsTakenAsStored()
+    {
+        const QByteArray stored = bytesOf({1, 2, 3, 9, 4, 5, 6, 9, 8, 8});
+        const QByteArray file =
+            windowsBitmapFile({.width = 3, .height = 2, .clrImportant = 7}, stored);
+        const PictureRecord r = accepted(decodedInTwoParts(file));
+        QCOMPARE(r.PixelData, stored + QByteArray(1, '\0'));
+        QCOMPARE(r.biSizeImage, 10);
+        QCOMPARE(r.biClrUsed, 256);
+        QCOMPARE(r.biClrImportant, 7);
+        QCOMPARE(r.biXPelsPerMeter, 2835);
+        QCOMPARE(r.ColourTable, gradientPalette());
+        QCOMPARE(indicesOf(r), (Grid{{4, 5, 6}, {1, 2, 3}}));
+    }
+
     // Written again, a widened picture is the program's own layout, which reads back in
     // place to the same pixels and colours.
     void aWidenedPictureIsWrittenInTheProgramsLayout()
@@ -196,10 +212,12 @@ private slots:
         const QByteArray file =
             paletteBitmapFile(rle4, bytesOf({3, 0x12, 0, 0, 0, 3, 0x5F, 0x20, 0, 0, 0, 1}));
         const PictureRecord r = accepted(decodePaletteBitmap(file));
-        const EncodedBitmap encoded = encodeBitmap(r, true);
+        StreamedBitmap bitmap(r, true);
         QByteArray written;
-        for (const QByteArrayView piece : encoded.pieces)
-            written += piece.toByteArray();
+        for (auto pieces = bitmap.next(); !pieces.empty(); pieces = bitmap.next()) {
+            for (const QByteArrayView piece : pieces)
+                written += piece;
+        }
         QCOMPARE(written.size(), 1078 + 8);
         QCOMPARE(written.sliced(1078), bytesOf({1, 2, 1, 0, 5, 15, 2, 0}));
         const PictureRecord again = accepted(decodedInTwoParts(written));
@@ -270,6 +288,19 @@ private slots:
         row("pixels after the end of the file", beyond, PictureProblem::TooShort);
         row("the information header cut short", paletteBitmapFile(fields(124, 8, 0), {}).first(100),
             PictureProblem::TooShort);
+        // The program's own layout is held to its biSizeImage, and to its headers first.
+        const auto programs = [](std::int32_t sizeImage, std::int32_t width = 3) {
+            return windowsBitmapFile({.width = width, .height = 2, .sizeImageField = sizeImage},
+                                     QByteArray(8, 'q'));
+        };
+        row("the program's layout, biSizeImage below its rows", programs(7),
+            PictureProblem::MissingPixels);
+        row("the program's layout, biSizeImage past the end", programs(9),
+            PictureProblem::TooShort);
+        row("the program's layout, biSizeImage past the written size field",
+            programs(2'147'483'000), PictureProblem::TooLarge);
+        row("the program's layout cut in its colour table, width 0 as well",
+            programs(8, 0).first(500), PictureProblem::TooShort);
     }
     void brokenAndOtherBitmapsAreRefusedWithTheReason()
     {
