@@ -30,13 +30,6 @@ QString resolved(const QString& folder)
     return QFileInfo(folder).canonicalFilePath();
 }
 
-QString severalCandidatesNote(qsizetype pixels)
-{
-    return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
-                        "which took the first of them: %1.")
-        .arg(pixels);
-}
-
 } // namespace
 
 QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
@@ -107,19 +100,19 @@ ImportOutcome ImportWrites::write(PreparedImport&& prepared)
     }
     if (!prepared.rebuilt)
         return outcome;
-    if (const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target)) {
-        outcome.reason = messages::fileNotWritten(*refused);
-        return outcome;
-    }
-    const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
+    const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target);
+    const FileWriteResult result =
+        refused ? *refused : writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
     m_written.insert(target, prepared.edited);
     outcome.written = target;
-    if (prepared.rebuilt->severalCandidates > 0)
-        outcome.note = severalCandidatesNote(prepared.rebuilt->severalCandidates);
+    if (const qsizetype several = prepared.rebuilt->severalCandidates; several > 0)
+        outcome.note = messages::tr("Changed pixels whose colour more than one palette entry "
+                                    "has, each of which took the first of them: %1.")
+                           .arg(several);
     return outcome;
 }
 

@@ -15,8 +15,8 @@ namespace {
 // What an edited pixel becomes: an index of the target palette, or why it cannot be one.
 enum : int { kNotOpaque = -1, kNotInPalette = -2 };
 
-// Colour to the first target entry that has it. Asked once a pixel of a true-colour picture, so it
-// is a small open-addressed table.
+// Colour to the first target entry that has it. Asked once a pixel of a true-colour picture,
+// so it is a small open-addressed table.
 class ColourLookup {
 public:
     explicit ColourLookup(const QList<QRgb>& target)
