@@ -21,9 +21,7 @@ ImportRequest requestOf(const ImportOptions& o)
     ImportRequest request;
     request.originalsDir = o.originalsDir;
     request.outDir = o.outDir;
-    request.palette = paletteSourceOf(o).file;
-    request.paletteDir = o.paletteDir;
-    request.searchSubfolders = o.searchSubfolders;
+    request.palettes = paletteSourceOf(o);
     request.paletteChoice =
         QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders");
     return request;
@@ -69,7 +67,7 @@ int runImport(const ImportOptions& o)
         console.problem(o.outDir, problem);
         return kUsageError;
     }
-    if (request.paletteDir.isEmpty() && request.palette.isEmpty()) {
+    if (request.palettes.folder.isEmpty() && request.palettes.file.isEmpty()) {
         console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
         return kUsageError;
     }

@@ -56,7 +56,7 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request, const QStringL
       m_originals(m_request.originalsDir + u'/'), m_writes(m_request.originalsDir, editedFiles)
 {
     // What the answer "the default palette" among several files takes.
-    m_state.DefaultPalette = m_request.palette;
+    m_state.DefaultPalette = m_request.palettes.file;
 }
 
 PreparedImport ImportRun::prepare(const QString& editedFile)
@@ -152,10 +152,8 @@ bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteInd
     const QFileInfo original(originalPath);
     m_state.PictureFolder = original.path();
     m_state.PictureFile = original.fileName();
-    const PaletteSource source{
-        m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
     const auto chosen = choosePalette(
-        source, paletteIndex, false,
+        m_request.palettes, paletteIndex, false,
         [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
         &m_palettes);
     if (const auto* problem = std::get_if<QString>(&chosen)) {

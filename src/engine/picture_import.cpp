@@ -21,8 +21,6 @@ class ColourLookup {
 public:
     explicit ColourLookup(const QList<QRgb>& target)
     {
-        m_slots.fill({kEmpty, 0});
-        m_entriesOfColour.fill(0);
         for (int i = 0; i < 256; ++i) {
             Slot& slot = m_slots[slotOf(target[i])];
             if (slot.colour == kEmpty)
@@ -47,7 +45,8 @@ public:
     }
 
 private:
-    // Opaque colours only are stored, so a transparent value marks a free slot.
+    // Opaque colours only are stored, so 0, a transparent black, marks a free slot: every
+    // slot starts free.
     static constexpr QRgb kEmpty = 0;
     static constexpr int kBits = 10; // 1,024 slots for at most 256 colours
     struct Slot {
@@ -64,8 +63,8 @@ private:
         return at;
     }
 
-    std::array<Slot, 1u << kBits> m_slots;
-    std::array<int, 256> m_entriesOfColour; // by the first entry of each colour
+    std::array<Slot, 1u << kBits> m_slots{};
+    std::array<int, 256> m_entriesOfColour{}; // by the first entry of each colour
 };
 
 // Resolves every pixel, row 0 the top row, for images with a colour table and without.
@@ -81,7 +80,6 @@ public:
             m_tableIndex.fill(kNotInPalette);
             for (qsizetype i = 0; i < table.size(); ++i)
                 m_tableIndex[size_t(i)] = m_ownIndices ? int(i) : m_lookup.indexOf(table[i]);
-            m_indexed = true;
         } else {
             // Both hold one unpremultiplied 0xAARRGGBB a pixel (alpha 255 in RGB32).
             const bool direct =
@@ -97,7 +95,7 @@ public:
         const uchar* line = m_image.constScanLine(y);
         const int width = m_image.width();
         int lowest = 0;
-        if (m_indexed) {
+        if (m_image.format() == QImage::Format_Indexed8) {
             for (int x = 0; x < width; ++x) {
                 indices[x] = m_tableIndex[line[x]];
                 lowest = std::min(lowest, indices[x]);
@@ -142,7 +140,6 @@ private:
     const QList<QRgb> m_target;
     ColourLookup m_lookup;
     QImage m_image;
-    bool m_indexed = false;
     bool m_ownIndices = false;
     std::array<int, 256> m_tableIndex{};
 };
