@@ -191,6 +191,7 @@ using EditedRead = std::variant<QImage, QString>;
 constexpr qint64 kLargestEditedBitmap =
     2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
+// By the program's own PNG decoder, which sees indices beyond the palette.
 EditedRead readEditedPng(const QString& path, QSize originalSize, const QString& originalPath)
 {
     QFile file(path);
