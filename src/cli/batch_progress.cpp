@@ -1,6 +1,6 @@
 #include "batch_progress.h"
 
-#include <QCoreApplication>
+#include "translated_text.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void BatchProgress::fileDone(std::int64_t bytes)
         return;
     m_lastDrawn = now;
     const double seconds = std::max<qint64>(now, 1) / 1000.0;
-    m_console.status(QCoreApplication::translate("BatchProgress", "%1/%2 files, %3/%4 MB, %5 MB/s")
+    m_console.status(tr("%1/%2 files, %3/%4 MB, %5 MB/s")
                          .arg(m_filesDone)
                          .arg(m_fileCount)
                          .arg(megabytes(m_bytesDone), megabytes(m_totalBytes),

@@ -1,33 +1,23 @@
 #include "command_line.h"
 
-#include "convert_command.h"
+#include "default_palette.h"
 #include "engine/shown_text.h"
 #include "exit_code.h"
-#include "extract_command.h"
-#include "import_command.h"
-#include "info_command.h"
 #include "palette_command.h"
 #include "platform/console_facts.h"
 #include "platform/program_version.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <optional>
 
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 QCommandLineOption helpOption()
 {
@@ -44,8 +34,13 @@ struct Command {
     QString name;
     QString summary;
     std::function<void(QCommandLineParser&)> declare;
-    // Reads the parsed options and runs; an empty optional means a usage error, told in `error`.
-    std::function<std::optional<int>(const QCommandLineParser&, QString& error)> run;
+    // Reads the parsed options and runs; a usage error is thrown before anything is done.
+    std::function<int(const QCommandLineParser&)> run;
+};
+
+// What requireUsage() throws: why the command line does not fit.
+struct UsageError {
+    QString problem;
 };
 
 // --palette, --palette-dir, --search-subfolders and --on-several, as convert, import and info
@@ -101,70 +96,57 @@ void declareConvert(QCommandLineParser& p)
                             QStringLiteral("FILE..."));
 }
 
-std::optional<int> jobCount(const QCommandLineParser& p)
+int jobCount(const QCommandLineParser& p)
 {
     if (!p.isSet(QStringLiteral("jobs")))
         return usableProcessors();
     bool ok = false;
     const int jobs = p.value(QStringLiteral("jobs")).toInt(&ok);
-    if (!ok || jobs < 1)
-        return std::nullopt;
+    requireUsage(ok && jobs >= 1, tr("-j takes a whole number of 1 or more."));
     return jobs;
 }
 
-std::optional<OnSeveral> onSeveralChoice(const QCommandLineParser& p)
+OnSeveral onSeveralChoice(const QCommandLineParser& p)
 {
     if (!p.isSet(QStringLiteral("on-several")))
         return OnSeveral::NotGiven;
     const QString value = p.value(QStringLiteral("on-several"));
-    if (value == QLatin1String("first"))
-        return OnSeveral::First;
-    if (value == QLatin1String("default"))
-        return OnSeveral::Default;
-    return std::nullopt;
+    requireUsage(value == QLatin1String("first") || value == QLatin1String("default"),
+                 tr("--on-several takes first or default."));
+    return value == QLatin1String("first") ? OnSeveral::First : OnSeveral::Default;
 }
 
-// Reads the palette options into `o`; `error` says when they do not fit together.
-template <typename Options>
-void readPaletteChoice(const QCommandLineParser& p, Options& o, QString& error)
+// The palette options; the desktop program's default palette is looked up only for a
+// command line that fits. A picture of palette index 0 takes the palette given, as one whose
+// index no file matches: a run keeps no colours of a Windows bitmap for the pictures after it.
+template <typename Options> void readPaletteChoice(const QCommandLineParser& p, Options& o)
 {
-    o.palette = p.value(QStringLiteral("palette"));
-    o.paletteDir = p.value(QStringLiteral("palette-dir"));
-    o.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
-    const std::optional<OnSeveral> onSeveral = onSeveralChoice(p);
-    if (!onSeveral)
-        error = tr("--on-several takes first or default.");
-    else if (o.paletteDir.isEmpty() &&
-             (o.searchSubfolders || p.isSet(QStringLiteral("on-several"))))
-        error = tr("--search-subfolders and --on-several need --palette-dir.");
-    else
-        o.onSeveral = *onSeveral;
+    o.onSeveral = onSeveralChoice(p);
+    o.palettes.folder = p.value(QStringLiteral("palette-dir"));
+    o.palettes.searchSubfolders = p.isSet(QStringLiteral("search-subfolders"));
+    requireUsage(!o.palettes.folder.isEmpty() ||
+                     (!o.palettes.searchSubfolders && o.onSeveral == OnSeveral::NotGiven),
+                 tr("--search-subfolders and --on-several need --palette-dir."));
+    const QString palette = p.value(QStringLiteral("palette"));
+    o.palettes.file = palette.isEmpty() ? desktopDefaultPalette() : palette;
 }
 
-std::optional<int> runConvertWith(const QCommandLineParser& p, QString& error)
+int runConvertWith(const QCommandLineParser& p)
 {
     ConvertOptions o;
     o.outDir = p.value(QStringLiteral("output"));
+    o.files = p.positionalArguments();
+    requireUsage(!o.outDir.isEmpty(), tr("convert needs -o OUTDIR."));
+    requireUsage(!o.files.isEmpty(), tr("convert needs at least one FILE."));
+    o.jobs = jobCount(p);
+    const QString format = p.value(QStringLiteral("format"));
+    o.png = format == QLatin1String("png");
+    requireUsage(o.png || format.isEmpty() || format == QLatin1String("bmp"),
+                 tr("--format takes bmp or png."));
+    readPaletteChoice(p, o);
     o.allowWindowsBitmaps = p.isSet(QStringLiteral("allow-windows-bitmaps"));
     o.quiet = p.isSet(QStringLiteral("quiet"));
     o.recursive = p.isSet(QStringLiteral("recursive"));
-    o.files = p.positionalArguments();
-    const QString format = p.value(QStringLiteral("format"));
-    o.png = format == QLatin1String("png");
-    const std::optional<int> jobs = jobCount(p);
-    if (o.outDir.isEmpty())
-        error = tr("convert needs -o OUTDIR.");
-    else if (o.files.isEmpty())
-        error = tr("convert needs at least one FILE.");
-    else if (!jobs)
-        error = tr("-j takes a whole number of 1 or more.");
-    else if (!o.png && !format.isEmpty() && format != QLatin1String("bmp"))
-        error = tr("--format takes bmp or png.");
-    else
-        readPaletteChoice(p, o, error);
-    if (!error.isEmpty())
-        return std::nullopt;
-    o.jobs = *jobs;
     return runConvert(o);
 }
 
@@ -189,26 +171,17 @@ void declareImport(QCommandLineParser& p)
                             QStringLiteral("EDITED..."));
 }
 
-std::optional<int> runImportWith(const QCommandLineParser& p, QString& error)
+int runImportWith(const QCommandLineParser& p)
 {
     ImportOptions o;
     o.originalsDir = p.value(QStringLiteral("originals"));
     o.outDir = p.value(QStringLiteral("output"));
     o.files = p.positionalArguments();
-    const std::optional<int> jobs = jobCount(p);
-    if (o.originalsDir.isEmpty())
-        error = tr("import needs --originals DIR.");
-    else if (o.outDir.isEmpty())
-        error = tr("import needs -o OUTDIR.");
-    else if (o.files.isEmpty())
-        error = tr("import needs at least one EDITED file.");
-    else if (!jobs)
-        error = tr("-j takes a whole number of 1 or more.");
-    else
-        readPaletteChoice(p, o, error);
-    if (!error.isEmpty())
-        return std::nullopt;
-    o.jobs = *jobs;
+    requireUsage(!o.originalsDir.isEmpty(), tr("import needs --originals DIR."));
+    requireUsage(!o.outDir.isEmpty(), tr("import needs -o OUTDIR."));
+    requireUsage(!o.files.isEmpty(), tr("import needs at least one EDITED file."));
+    o.jobs = jobCount(p);
+    readPaletteChoice(p, o);
     return runImport(o);
 }
 
@@ -228,17 +201,14 @@ void declareInfo(QCommandLineParser& p)
                             QStringLiteral("FILE..."));
 }
 
-std::optional<int> runInfoWith(const QCommandLineParser& p, QString& error)
+int runInfoWith(const QCommandLineParser& p)
 {
     InfoOptions o;
-    o.json = p.isSet(QStringLiteral("json"));
     o.files = p.positionalArguments();
-    if (o.files.isEmpty())
-        error = tr("info needs at least one FILE.");
-    else
-        readPaletteChoice(p, o, error);
-    if (!error.isEmpty())
-        return std::nullopt;
+    requireUsage(!o.files.isEmpty(), tr("info needs at least one FILE."));
+    readPaletteChoice(p, o);
+    o.json = p.isSet(QStringLiteral("json"));
+    o.tellsPalette = !p.value(QStringLiteral("palette")).isEmpty() || !o.palettes.folder.isEmpty();
     return runInfo(o);
 }
 
@@ -258,20 +228,16 @@ void declareExtract(QCommandLineParser& p)
                             QStringLiteral("LIST.vpl"));
 }
 
-std::optional<int> runExtractWith(const QCommandLineParser& p, QString& error)
+int runExtractWith(const QCommandLineParser& p)
 {
     ExtractOptions o;
+    const QStringList lists = p.positionalArguments();
     o.outDir = p.value(QStringLiteral("output"));
+    requireUsage(lists.size() == 1, tr("extract takes exactly one LIST.vpl."));
+    requireUsage(!o.outDir.isEmpty(), tr("extract needs -o OUTDIR."));
+    o.listFile = lists.first();
     o.addListName = p.isSet(QStringLiteral("add-list-name"));
     o.palette = p.value(QStringLiteral("palette"));
-    const QStringList lists = p.positionalArguments();
-    if (lists.size() != 1)
-        error = tr("extract takes exactly one LIST.vpl.");
-    else if (o.outDir.isEmpty())
-        error = tr("extract needs -o OUTDIR.");
-    if (!error.isEmpty())
-        return std::nullopt;
-    o.listFile = lists.first();
     return runExtract(o);
 }
 
@@ -304,44 +270,37 @@ QString commandHelp(const Command& command)
         usage, QStringLiteral("Usage: brantel-cli %1 [options]").arg(command.name));
 }
 
-// The commands whose names begin with `prefix`: a line each, or the help of each.
-QString commandSummaries(QStringView prefix)
+// The help of the commands whose names begin with `prefix`: after `intro`, a line for each,
+// then `notes`, then the help of each.
+QString helpOf(QStringView prefix, const QString& intro, const QString& notes = {})
 {
     QString summaries = tr("Commands:\n");
-    for (const Command& command : commands()) {
-        if (command.name.startsWith(prefix))
-            summaries += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
-    }
-    return summaries;
-}
-QString commandDetails(QStringView prefix)
-{
     QString details;
     for (const Command& command : commands()) {
-        if (command.name.startsWith(prefix))
-            details += u'\n' + commandHelp(command);
+        if (!command.name.startsWith(prefix))
+            continue;
+        summaries += QStringLiteral("  %1  %2\n").arg(command.name, -16).arg(command.summary);
+        details += u'\n' + commandHelp(command);
     }
-    return details;
+    return intro + summaries + notes + details;
 }
 
 QString overallHelp()
 {
-    return tr("Usage: brantel-cli COMMAND [options] ...\n"
-              "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
-              "engine of the desktop program.\n\n") +
-           commandSummaries(u"") +
-           tr("\nbrantel-cli --version shows its version.\n\nExit status: 0 when everything was "
-              "done, 1 when any file failed (the others were still done), 2 for a usage "
-              "error.\n") +
-           commandDetails(u"");
+    return helpOf(u"",
+                  tr("Usage: brantel-cli COMMAND [options] ...\n"
+                     "Converts the game Corvane's pictures into 8-bit Windows bitmaps, on the "
+                     "engine of the desktop program.\n\n"),
+                  tr("\nbrantel-cli --version shows its version.\n\nExit status: 0 when "
+                     "everything was done, 1 when any file failed (the others were still done), "
+                     "2 for a usage error.\n"));
 }
 
 QString paletteHelp()
 {
-    return tr("Usage: brantel-cli palette COMMAND [options] ...\n"
-              "Reads and writes palette files of other tools, recognised by their "
-              "content.\n\n") +
-           commandSummaries(u"palette ") + commandDetails(u"palette ");
+    return helpOf(u"palette ", tr("Usage: brantel-cli palette COMMAND [options] ...\n"
+                                  "Reads and writes palette files of other tools, recognised "
+                                  "by their content.\n\n"));
 }
 
 bool isHelpOption(const QString& argument)
@@ -355,6 +314,13 @@ QString versionLine()
         .arg(programVersion.major)
         .arg(programVersion.minor)
         .arg(programVersion.revision);
+}
+
+// Help and the version are the whole of their run.
+int shown(const QString& text)
+{
+    writeText(stdout, text);
+    return kEverythingDone;
 }
 
 int usageError(const QString& text)
@@ -371,32 +337,32 @@ int runCommand(const Command& command, const QStringList& arguments)
     command.declare(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(helpOption())) {
-        writeText(stdout, commandHelp(command));
-        return kEverythingDone;
+    if (parser.isSet(helpOption()))
+        return shown(commandHelp(command));
+    try {
+        return command.run(parser);
+    } catch (const UsageError& error) {
+        return usageError(error.problem);
     }
-    QString error;
-    const std::optional<int> code = command.run(parser, error);
-    return code ? *code : usageError(error);
 }
 
 } // namespace
 
+void requireUsage(bool fits, const QString& problem)
+{
+    if (!fits)
+        throw UsageError{problem};
+}
+
 int runCommandLine(const QStringList& arguments)
 {
     const QString name = arguments.value(1);
-    if (isHelpOption(name)) {
-        writeText(stdout, overallHelp());
-        return kEverythingDone;
-    }
-    if (name == QLatin1String("palette") && isHelpOption(arguments.value(2))) {
-        writeText(stdout, paletteHelp());
-        return kEverythingDone;
-    }
-    if (name == QLatin1String("--version")) {
-        writeText(stdout, versionLine());
-        return kEverythingDone;
-    }
+    if (isHelpOption(name))
+        return shown(overallHelp());
+    if (name == QLatin1String("palette") && isHelpOption(arguments.value(2)))
+        return shown(paletteHelp());
+    if (name == QLatin1String("--version"))
+        return shown(versionLine());
     // "palette" names its command with a second word.
     const qsizetype words = name == QLatin1String("palette") ? 2 : 1;
     const QString fullName = arguments.mid(1, words).join(u' ');

@@ -31,7 +31,7 @@ void Console::problem(const QString& subject, const QString& text)
     if (m_collected)
         m_collected->append(line);
     else
-        write(line + u'\n');
+        writeText(stderr, line + u'\n');
 }
 
 void Console::writeLines(const QStringList& lines)
@@ -39,14 +39,14 @@ void Console::writeLines(const QStringList& lines)
     if (lines.isEmpty())
         return;
     clearStatus();
-    write(lines.join(u'\n') + u'\n');
+    writeText(stderr, lines.join(u'\n') + u'\n');
 }
 
 void Console::status(const QString& text)
 {
     if (!m_statusShown)
         return;
-    write(kEraseLine + text);
+    writeText(stderr, kEraseLine + text);
     m_statusOnScreen = true;
 }
 
@@ -54,13 +54,8 @@ void Console::clearStatus()
 {
     if (!m_statusOnScreen)
         return;
-    write(kEraseLine);
+    writeText(stderr, kEraseLine);
     m_statusOnScreen = false;
-}
-
-void Console::write(const QString& text)
-{
-    writeText(stderr, text);
 }
 
 } // namespace brantel::cli

@@ -27,8 +27,6 @@ public:
     bool showsStatus() const { return m_statusShown; }
 
 private:
-    void write(const QString& text);
-
     bool m_statusShown;
     bool m_statusOnScreen = false;
     QStringList* m_collected = nullptr;

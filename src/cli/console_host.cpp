@@ -1,17 +1,8 @@
 #include "console_host.h"
 
-#include <QCoreApplication>
+#include "translated_text.h"
 
 namespace brantel::cli {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConsoleHost", text);
-}
-
-} // namespace
 
 ConsoleHost::ConsoleHost(State& s, Console& console, HostAnswers answers)
     : m_state(s), m_console(console), m_answers(answers)

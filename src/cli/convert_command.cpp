@@ -1,6 +1,5 @@
-#include "convert_command.h"
-
 #include "batch_progress.h"
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "convert_plan.h"
@@ -16,13 +15,17 @@
 #include "engine/png_writer.h"
 #include "exit_code.h"
 #include "ordered_workers.h"
+#include "translated_text.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -30,16 +33,9 @@ namespace brantel::cli {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Convert", text);
-}
-
-// What every worker of a run shares: the options, where the palettes come from and the
-// look-up of them.
+// What every worker of a run shares: the options and the look-up of the palettes.
 struct RunSetup {
     const ConvertOptions& options;
-    PaletteSource palettes;
     PaletteCache paletteCache;
     InputFiles inputs; // the pictures, which no output may replace
 };
@@ -54,9 +50,10 @@ struct FileOutcome {
 class Converter {
 public:
     explicit Converter(RunSetup& setup)
-        : m_setup(setup), m_host(m_state, m_console, hostAnswers(setup.options))
+        : m_setup(setup),
+          m_host(m_state, m_console, {setup.options.allowWindowsBitmaps, setup.options.onSeveral})
     {
-        m_state.DefaultPalette = setup.palettes.file; // the answer "default" among several
+        m_state.DefaultPalette = setup.options.palettes.file; // the answer "default" among several
     }
 
     // Whatever goes wrong with one file, an allocation that fails included, is that file's
@@ -80,19 +77,21 @@ public:
     }
 
 private:
-    static HostAnswers hostAnswers(const ConvertOptions& o)
-    {
-        return {o.allowWindowsBitmaps, o.onSeveral};
-    }
-
     bool convertFile(const PlannedFile& file)
     {
         if (file.output.isEmpty()) {
             m_console.problem(file.source, file.problem);
             return false;
         }
-        return OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) &&
-               writePicture(file);
+        // Nobody sees a palette message here, so a picture whose palette did not load
+        // must not be written in the colours of the picture before.
+        if (!OpenPicture(m_state, m_host, file.source, {.reading = PixelReading::AsWritten}) ||
+            !colourPicture())
+            return false;
+        const FileWriteResult written = write(file);
+        if (!written.ok)
+            messages::reportWriteFailure(m_host, written);
+        return written.ok;
     }
 
     // Palette messages that follow name the palette the look-up took; a Windows bitmap keeps
@@ -100,7 +99,7 @@ private:
     bool colourPicture()
     {
         const auto chosen = choosePalette(
-            m_setup.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
+            m_setup.options.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
             [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
             &m_setup.paletteCache);
         if (const auto* problem = std::get_if<QString>(&chosen)) {
@@ -113,21 +112,9 @@ private:
             return true;
         }
         m_state.PalettePath = choice.path;
-        if (!m_setup.palettes.folder.isEmpty())
+        if (!m_setup.options.palettes.folder.isEmpty())
             m_host.setPaletteLabel(choice.path);
         return applyPalette(m_state, m_host, m_setup.paletteCache.read(choice.path));
-    }
-
-    bool writePicture(const PlannedFile& file)
-    {
-        // Nobody sees a palette message here, so a picture whose palette did not load
-        // must not be written in the colours of the picture before.
-        if (!colourPicture())
-            return false;
-        const FileWriteResult written = write(file);
-        if (!written.ok)
-            messages::reportWriteFailure(m_host, written);
-        return written.ok;
     }
 
     FileWriteResult write(const PlannedFile& file)
@@ -163,13 +150,13 @@ bool runPaletteLoads(RunSetup& setup, Console& console)
 {
     State s;
     ConsoleHost host(s, console, {});
-    host.setSubject(setup.palettes.file);
-    return applyPalette(s, host, setup.paletteCache.read(setup.palettes.file));
+    const QString& palette = setup.options.palettes.file;
+    host.setSubject(palette);
+    return applyPalette(s, host, setup.paletteCache.read(palette));
 }
 
 // What makes the run impossible before any file is touched; nothing when it cannot run.
-std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defaultPalette,
-                                   Console& console)
+std::optional<ConvertPlan> planRun(const ConvertOptions& o, Console& console)
 {
     if (!QFileInfo(o.outDir).isDir()) {
         console.problem(o.outDir, messages::destinationMissing());
@@ -180,10 +167,8 @@ std::optional<ConvertPlan> planRun(const ConvertOptions& o, const QString& defau
         console.problem(plan.fileInOutput, messages::foldersEqual());
         return std::nullopt;
     }
-    if (o.paletteDir.isEmpty() && defaultPalette.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
+    if (!hasPalette(o.palettes, console))
         return std::nullopt;
-    }
     return plan;
 }
 
@@ -203,17 +188,14 @@ QStringList sources(const ConvertPlan& plan)
 {
     QStringList paths;
     paths.reserve(plan.files.size());
-    for (const PlannedFile& file : plan.files)
-        paths.append(file.source);
+    std::ranges::transform(plan.files, std::back_inserter(paths), &PlannedFile::source);
     return paths;
 }
 
 qint64 totalSize(const ConvertPlan& plan)
 {
-    qint64 total = 0;
-    for (const PlannedFile& file : plan.files)
-        total += file.size;
-    return total;
+    return std::accumulate(plan.files.cbegin(), plan.files.cend(), qint64(0),
+                           [](qint64 total, const PlannedFile& file) { return total + file.size; });
 }
 
 // The files of a tree taken one folder after the other, round the folders: workers that
@@ -269,13 +251,12 @@ qsizetype convertAll(const ConvertPlan& plan, RunSetup& setup, int jobs, Console
 int runConvert(const ConvertOptions& o)
 {
     Console console(!o.quiet);
-    const PaletteSource palettes = paletteSourceOf(o);
-    const std::optional<ConvertPlan> plan = planRun(o, palettes.file, console);
+    const std::optional<ConvertPlan> plan = planRun(o, console);
     if (!plan)
         return kUsageError;
 
-    RunSetup setup{o, palettes, {}, InputFiles(sources(*plan))};
-    if (o.paletteDir.isEmpty() && !runPaletteLoads(setup, console))
+    RunSetup setup{o, {}, InputFiles(sources(*plan))};
+    if (o.palettes.folder.isEmpty() && !runPaletteLoads(setup, console))
         return kSomeFilesFailed;
     makeOutputFolders(*plan, o.outDir, console);
     const qsizetype failed = convertAll(*plan, setup, o.jobs, console);

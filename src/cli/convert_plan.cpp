@@ -2,8 +2,8 @@
 
 #include "platform/file_tree.h"
 #include "platform/folder_listing.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -11,11 +11,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Convert", text);
-}
 
 QStringView folderOf(QStringView path)
 {
@@ -72,14 +67,21 @@ private:
 // ./a.bmp, or a tree and a file inside it) is converted once.
 class TakenFiles {
 public:
+    // Empty for a folder that does not exist.
+    QString resolved(QStringView folder)
+    {
+        const QString key = folder.toString();
+        auto found = m_folders.constFind(key);
+        if (found == m_folders.cend())
+            found = m_folders.insert(key, canonical(key));
+        return *found;
+    }
+
     // False when the file was taken before.
     bool take(const QString& path)
     {
-        const QString folder = folderOf(path).toString();
-        auto resolved = m_folders.constFind(folder);
-        if (resolved == m_folders.cend())
-            resolved = m_folders.insert(folder, canonical(folder));
-        const QString key = resolved->isEmpty() ? path : *resolved + u'/' + fileNameOf(path);
+        const QString folder = resolved(folderOf(path));
+        const QString key = folder.isEmpty() ? path : folder + u'/' + fileNameOf(path);
         if (m_taken.contains(key))
             return false;
         m_taken.insert(key);
@@ -114,7 +116,6 @@ private:
     // the files come from more than one.
     void addFileList()
     {
-        QHash<QString, bool> isOutput;
         QStringView previous;
         bool severalFolders = false;
         for (const QString& file : m_options.files) {
@@ -123,11 +124,7 @@ private:
                 continue;
             severalFolders = severalFolders || !previous.isNull();
             previous = folder;
-            const QString key = folder.toString();
-            auto known = isOutput.constFind(key);
-            if (known == isOutput.cend())
-                known = isOutput.insert(key, canonical(key) == m_output);
-            if (*known && m_plan.fileInOutput.isEmpty())
+            if (m_taken.resolved(folder) == m_output && m_plan.fileInOutput.isEmpty())
                 m_plan.fileInOutput = file;
         }
         m_plan.files.reserve(m_options.files.size());
@@ -138,7 +135,7 @@ private:
     void addTreeOrFile(const QString& source)
     {
         if (!QFileInfo(source).isDir()) {
-            if (canonical(folderOf(source).toString()) == m_output && m_plan.fileInOutput.isEmpty())
+            if (m_taken.resolved(folderOf(source)) == m_output && m_plan.fileInOutput.isEmpty())
                 m_plan.fileInOutput = source;
             add(source, fileNameOf(source), true, m_sizes ? QFileInfo(source).size() : 0);
             return;

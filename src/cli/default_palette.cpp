@@ -2,8 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
-
-#include <QCoreApplication>
+#include "translated_text.h"
 
 namespace brantel::cli {
 
@@ -12,11 +11,14 @@ QString desktopDefaultPalette()
     return SettingsStore().text(Setting::Palette, programFolders().basePalette());
 }
 
-QString noPaletteProblem()
+bool hasPalette(const PaletteSource& palettes, Console& console)
 {
-    return QCoreApplication::translate("Cli",
-                                       "No palette: give --palette FILE or --palette-dir DIR, or "
-                                       "choose a default palette in the desktop program.");
+    if (!palettes.file.isEmpty() || !palettes.folder.isEmpty())
+        return true;
+    console.problem(QStringLiteral("brantel-cli"), tr("No palette: give --palette FILE or "
+                                                      "--palette-dir DIR, or choose a default "
+                                                      "palette in the desktop program."));
+    return false;
 }
 
 } // namespace brantel::cli

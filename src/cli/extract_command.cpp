@@ -1,5 +1,4 @@
-#include "extract_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "engine/messages.h"
@@ -27,26 +26,23 @@ int runExtract(const ExtractOptions& o)
             return kSomeFilesFailed;
     }
 
-    auto list = readPaletteList(o.listFile);
-    if (const auto* problem = std::get_if<QString>(&list)) {
-        console.problem(o.listFile, *problem);
-        return kSomeFilesFailed;
-    }
-    if (std::get<QList<ListPalette>>(list).isEmpty()) {
-        console.problem(o.listFile, brantel::messages::listHoldsNoPalettes(o.listFile));
+    const auto list = readPaletteList(o.listFile);
+    const auto* palettes = std::get_if<QList<ListPalette>>(&list);
+    if (!palettes || palettes->isEmpty()) {
+        console.problem(o.listFile, palettes ? messages::listHoldsNoPalettes(o.listFile)
+                                             : std::get<QString>(list));
         return kSomeFilesFailed;
     }
     const FileWriteResult folder = extractionFolder(o.outDir, o.listFile, o.addListName);
     if (!folder.ok) {
-        console.problem(folder.path, brantel::messages::folderNotMade(folder));
+        console.problem(folder.path, messages::folderNotMade(folder));
         return kSomeFilesFailed;
     }
     host.setSubject(o.listFile);
     const PaletteExtraction done =
-        extractPalettes(s, std::get<QList<ListPalette>>(list), folder.path, o.listFile,
-                        ExistingPaletteFiles::Replace);
+        extractPalettes(s, *palettes, folder.path, o.listFile, ExistingPaletteFiles::Replace);
     for (const FileWriteResult& failure : done.failures)
-        brantel::messages::reportWriteFailure(host, failure);
+        messages::reportWriteFailure(host, failure);
     return done.failures.isEmpty() ? kEverythingDone : kSomeFilesFailed;
 }
 

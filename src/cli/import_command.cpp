@@ -1,5 +1,4 @@
-#include "import_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
 #include "default_palette.h"
@@ -18,13 +17,11 @@ namespace {
 
 ImportRequest requestOf(const ImportOptions& o)
 {
-    ImportRequest request;
-    request.originalsDir = o.originalsDir;
-    request.outDir = o.outDir;
-    request.palettes = paletteSourceOf(o);
-    request.paletteChoice =
-        QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders");
-    return request;
+    return {.originalsDir = o.originalsDir,
+            .outDir = o.outDir,
+            .palettes = o.palettes,
+            .paletteChoice =
+                QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders")};
 }
 
 // An edited file rebuilt, and what the palette look-up said about it meanwhile.
@@ -67,10 +64,8 @@ int runImport(const ImportOptions& o)
         console.problem(o.outDir, problem);
         return kUsageError;
     }
-    if (request.palettes.folder.isEmpty() && request.palettes.file.isEmpty()) {
-        console.problem(QStringLiteral("brantel-cli"), noPaletteProblem());
+    if (!hasPalette(o.palettes, console))
         return kUsageError;
-    }
     std::vector<std::unique_ptr<Importer>> importers;
     const int workers = int(std::clamp<qsizetype>(o.jobs, 1, o.files.size()));
     for (int worker = 0; worker < workers; ++worker)

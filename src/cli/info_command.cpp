@@ -1,8 +1,6 @@
-#include "info_command.h"
-
+#include "command_line.h"
 #include "console.h"
 #include "console_host.h"
-#include "default_palette.h"
 #include "engine/palette_finder.h"
 #include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
@@ -10,8 +8,8 @@
 #include "engine/shown_text.h"
 #include "exit_code.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,11 +21,6 @@
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Info", text);
-}
 
 // The rows of the information window, under its captions.
 QString factsBlock(const PictureFacts& facts)
@@ -86,10 +79,8 @@ void addPalette(QJsonObject& facts, const PaletteChoice& palette)
 int runInfo(const InfoOptions& o)
 {
     Console console;
-    const bool tellsPalette = !o.palette.isEmpty() || !o.paletteDir.isEmpty();
-    const PaletteSource palettes = paletteSourceOf(o);
-    State s;                          // with no temporary folder: a read writes nothing
-    s.DefaultPalette = palettes.file; // the answer "default" among several
+    State s;                            // with no temporary folder: a read writes nothing
+    s.DefaultPalette = o.palettes.file; // the answer "default" among several
     ConsoleHost host(s, console, {true, o.onSeveral});
 
     QJsonArray pictures;
@@ -103,7 +94,7 @@ int runInfo(const InfoOptions& o)
             continue;
         }
         const std::optional<PaletteChoice> palette =
-            tellsPalette ? paletteOf(s, host, palettes) : std::nullopt;
+            o.tellsPalette ? paletteOf(s, host, o.palettes) : std::nullopt;
         if (o.json) {
             QJsonObject facts = factsObject(s, file);
             if (palette)

@@ -1,6 +1,8 @@
 #include "palette_command.h"
 
+#include "command_line.h"
 #include "console.h"
+#include "engine/colour_text.h"
 #include "engine/input_guard.h"
 #include "engine/messages.h"
 #include "engine/palette_export.h"
@@ -9,21 +11,18 @@
 #include "exit_code.h"
 #include "platform/whole_file.h"
 #include "stream_output.h"
+#include "translated_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 namespace brantel::cli {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Palette", text);
-}
 
 constexpr int kFirstColoursShown = 8;
 
@@ -56,13 +55,8 @@ QString optionFor(PaletteFormat format, const QList<PaletteReading>& readings)
 QString firstColours(const PaletteReading& reading)
 {
     QStringList colours;
-    for (int i = 0; i < std::min(reading.count, kFirstColoursShown); ++i) {
-        const PaletteEntry& e = reading.entries[i];
-        colours.append(QStringLiteral("#%1%2%3")
-                           .arg(e.Red, 2, 16, QLatin1Char('0'))
-                           .arg(e.Green, 2, 16, QLatin1Char('0'))
-                           .arg(e.Blue, 2, 16, QLatin1Char('0')));
-    }
+    for (int i = 0; i < std::min(reading.count, kFirstColoursShown); ++i)
+        colours.append(hexColourText(reading.entries[i]).toLower());
     return colours.join(u' ');
 }
 
@@ -82,10 +76,15 @@ QString readingsBlock(const QString& file, const QList<PaletteReading>& readings
     return block;
 }
 
-// The reading the options leave; when none or several different ones remain, why not.
-std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& readings,
-                                            const QCommandLineParser& p, QString& problem)
+// The reading of the file the options leave; when it cannot be read, or none or several
+// different readings remain, why not.
+std::variant<PaletteReading, QString> chosenReading(const QString& file,
+                                                    const QCommandLineParser& p)
 {
+    const auto read = readPaletteFormats(file);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return *problem;
+    const auto& readings = std::get<QList<PaletteReading>>(read);
     QList<PaletteReading> kept = readings;
     for (const ReadingOption& option : kReadingOptions) {
         if (!p.isSet(QLatin1String(option.name)))
@@ -95,9 +94,8 @@ std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& reading
             QStringList formats;
             for (const PaletteReading& reading : readings)
                 formats.append(paletteFormatName(reading.format));
-            problem = tr("--%1 does not fit: the file reads only as %2.")
-                          .arg(QLatin1String(option.name), formats.join(tr(" or ")));
-            return std::nullopt;
+            return tr("--%1 does not fit: the file reads only as %2.")
+                .arg(QLatin1String(option.name), formats.join(tr(" or ")));
         }
     }
     if (readingsDiffer(kept)) {
@@ -106,8 +104,7 @@ std::optional<PaletteReading> chosenReading(const QList<PaletteReading>& reading
             ways.append(
                 tr("as %1 (%2)")
                     .arg(paletteFormatName(reading.format), optionFor(reading.format, kept)));
-        problem = tr("the file reads %1; choose one.").arg(ways.join(tr(" or ")));
-        return std::nullopt;
+        return tr("the file reads %1; choose one.").arg(ways.join(tr(" or ")));
     }
     return kept.first();
 }
@@ -161,13 +158,10 @@ void declarePaletteConvert(QCommandLineParser& p)
                             QStringLiteral("FILE"));
 }
 
-std::optional<int> runPaletteInfo(const QCommandLineParser& p, QString& error)
+int runPaletteInfo(const QCommandLineParser& p)
 {
     const QStringList files = p.positionalArguments();
-    if (files.isEmpty()) {
-        error = tr("palette info needs at least one FILE.");
-        return std::nullopt;
-    }
+    requireUsage(!files.isEmpty(), tr("palette info needs at least one FILE."));
     Console console;
     qsizetype failed = 0;
     bool anyShown = false;
@@ -185,50 +179,38 @@ std::optional<int> runPaletteInfo(const QCommandLineParser& p, QString& error)
     return failed == 0 ? kEverythingDone : kSomeFilesFailed;
 }
 
-std::optional<int> runPaletteConvert(const QCommandLineParser& p, QString& error)
+int runPaletteConvert(const QCommandLineParser& p)
 {
     const QStringList files = p.positionalArguments();
     const QString out = p.value(QStringLiteral("output"));
     const PaletteExportFormat* target = paletteExportFormat(p.value(QStringLiteral("to")));
-    if (files.size() != 1)
-        error = tr("palette convert takes exactly one FILE.");
-    else if (out.isEmpty())
-        error = tr("palette convert needs -o OUT.");
-    else if (!target)
-        error = tr("palette convert needs --to %1.").arg(exportKeys());
-    else if (bothSet(p, "six-bit", "eight-bit") || bothSet(p, "red-first", "blue-first"))
-        error = tr("--six-bit and --eight-bit, and --red-first and --blue-first, exclude each "
-                   "other.");
-    if (!error.isEmpty())
-        return std::nullopt;
+    requireUsage(files.size() == 1, tr("palette convert takes exactly one FILE."));
+    requireUsage(!out.isEmpty(), tr("palette convert needs -o OUT."));
+    requireUsage(target != nullptr, tr("palette convert needs --to %1.").arg(exportKeys()));
+    requireUsage(!bothSet(p, "six-bit", "eight-bit") && !bothSet(p, "red-first", "blue-first"),
+                 tr("--six-bit and --eight-bit, and --red-first and --blue-first, exclude each "
+                    "other."));
 
     Console console;
     const QString& file = files.first();
-    auto read = readPaletteFormats(file);
-    if (const auto* problem = std::get_if<QString>(&read)) {
+    const auto chosen = chosenReading(file, p);
+    if (const auto* problem = std::get_if<QString>(&chosen)) {
         console.problem(file, *problem);
         return kSomeFilesFailed;
     }
-    const auto& readings = std::get<QList<PaletteReading>>(read);
-    QString problem;
-    const std::optional<PaletteReading> reading = chosenReading(readings, p, problem);
-    if (!reading) {
-        console.problem(file, problem);
-        return kSomeFilesFailed;
-    }
-    const InputFiles inputs({file});
-    const std::optional<FileWriteResult> refused = refusedAsInput(inputs, out);
+    const PaletteReading& reading = std::get<PaletteReading>(chosen);
+    const std::optional<FileWriteResult> refused = refusedAsInput(InputFiles({file}), out);
     const FileWriteResult written =
         refused ? *refused
-                : writeWholeFile(out, target->encode({reading->entries, reading->header,
+                : writeWholeFile(out, target->encode({reading.entries, reading.header,
                                                       QFileInfo(out).completeBaseName(),
-                                                      reading->colourNames}));
+                                                      reading.colourNames}));
     if (!written.ok) {
         console.problem(out, messages::fileNotWritten(written));
         return kSomeFilesFailed;
     }
     writeText(stdout, tr("%1 (%2) written as %3 (%4).\n")
-                          .arg(withControlsEscaped(file), paletteFormatName(reading->format),
+                          .arg(withControlsEscaped(file), paletteFormatName(reading.format),
                                withControlsEscaped(out), target->name));
     return kEverythingDone;
 }

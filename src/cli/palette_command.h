@@ -3,17 +3,14 @@
 // their content.
 
 #include <QCommandLineParser>
-#include <QString>
-
-#include <optional>
 
 namespace brantel::cli {
 
 void declarePaletteInfo(QCommandLineParser& parser);
 void declarePaletteConvert(QCommandLineParser& parser);
 
-// Read the parsed options and run; an empty optional is a usage error, told in `error`.
-std::optional<int> runPaletteInfo(const QCommandLineParser& parser, QString& error);
-std::optional<int> runPaletteConvert(const QCommandLineParser& parser, QString& error);
+// Read the parsed options and run, as requireUsage() lets them.
+int runPaletteInfo(const QCommandLineParser& parser);
+int runPaletteConvert(const QCommandLineParser& parser);
 
 } // namespace brantel::cli

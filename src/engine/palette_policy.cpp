@@ -79,7 +79,7 @@ QStringList matchingPaletteFiles(const PaletteSource& source, std::int32_t index
     QStringList matches;
     QSet<QString> filesMatched;
     for (const QString& folder : foldersToSearch(source)) {
-        const QString found = fileNameIgnoringCase(folder, name);
+        const QString found = NamesIgnoringCase(folder).find(name);
         if (found.isEmpty())
             continue;
         const QString file = QFileInfo(folder + found).canonicalFilePath();

@@ -36,7 +36,8 @@ frmGallery::frmGallery(QWidget* parent)
         preferVisible();
     });
     connect(m_ui->lstThumbnails, &ThumbnailSheet::visibleChanged, this, &frmGallery::preferVisible);
-    connect(m_ui->lstThumbnails, &ThumbnailSheet::chosen, this, &frmGallery::choose);
+    connect(m_ui->lstThumbnails, &ThumbnailSheet::chosen, this,
+            [this](const QModelIndex& index) { emit pictureChosen(index.data().toString()); });
     connect(m_ui->lstThumbnails->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] {
                 m_ui->cmdConvert->setEnabled(m_ui->lstThumbnails->selectionModel()->hasSelection());
@@ -74,11 +75,6 @@ void frmGallery::preferVisible()
     for (const QModelIndex& index : m_ui->lstThumbnails->visibleIndexes())
         rows.append(m_filtered.mapToSource(index).row());
     m_model.prefer(rows);
-}
-
-void frmGallery::choose(const QModelIndex& index)
-{
-    emit pictureChosen(index.data().toString());
 }
 
 QStringList frmGallery::selectedNames() const

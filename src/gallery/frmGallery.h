@@ -44,7 +44,6 @@ protected:
 
 private:
     void preferVisible();
-    void choose(const QModelIndex& index);
     QStringList selectedNames() const;
 
     std::unique_ptr<Ui::frmGallery> m_ui;

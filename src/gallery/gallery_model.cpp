@@ -26,10 +26,8 @@ void GalleryModel::showPictures(const QString& folder, const QStringList& names,
     m_folder = folder;
     m_colours = colours;
     m_side = side;
-    m_entries.clear();
-    m_entries.reserve(size_t(names.size()));
-    for (const QString& name : names)
-        m_entries.push_back({name, {}, {}, ThumbnailState::Waiting});
+    m_names = names;
+    m_entries.assign(size_t(names.size()), {});
     endResetModel();
     startJobs();
 }
@@ -71,11 +69,11 @@ QVariant GalleryModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return entry.name;
+        return m_names[index.row()];
     case Qt::DecorationRole:
-        return entry.image;
+        return entry.thumbnail.image;
     case Qt::ToolTipRole:
-        return entry.problem.isEmpty() ? QVariant() : QVariant(entry.problem);
+        return entry.thumbnail.problem.isEmpty() ? QVariant() : QVariant(entry.thumbnail.problem);
     case StateRole:
         return int(entry.state);
     default:
@@ -86,13 +84,9 @@ QVariant GalleryModel::data(const QModelIndex& index, int role) const
 void GalleryModel::startJobs()
 {
     m_made = 0;
-    QStringList names;
-    names.reserve(qsizetype(m_entries.size()));
-    for (const Entry& entry : m_entries)
-        names.append(entry.name);
     // Whichever jobs tell, the current ones are taken from: those of an earlier folder or
     // size are never taken.
-    m_jobs = std::make_shared<ThumbnailJobs>(m_folder, names, m_colours, m_side, [this] {
+    m_jobs = std::make_shared<ThumbnailJobs>(m_folder, m_names, m_colours, m_side, [this] {
         QMetaObject::invokeMethod(this, &GalleryModel::takeDone, Qt::QueuedConnection);
     });
     if (m_entries.empty()) {
@@ -121,9 +115,9 @@ void GalleryModel::takeDone()
     int last = -1;
     for (ThumbnailJobs::Done& done : m_jobs->takeDone()) {
         Entry& entry = m_entries[size_t(done.row)];
-        entry.image = std::move(done.thumbnail.image);
-        entry.problem = std::move(done.thumbnail.problem);
-        entry.state = entry.image.isNull() ? ThumbnailState::Failed : ThumbnailState::Made;
+        entry.thumbnail = std::move(done.thumbnail);
+        entry.state =
+            entry.thumbnail.image.isNull() ? ThumbnailState::Failed : ThumbnailState::Made;
         first = std::min(first, done.row);
         last = std::max(last, done.row);
         ++m_made;

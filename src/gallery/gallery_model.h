@@ -6,7 +6,6 @@
 #include "thumbnail_jobs.h"
 
 #include <QAbstractListModel>
-#include <QImage>
 #include <QThreadPool>
 
 #include <memory>
@@ -46,9 +45,7 @@ signals:
 
 private:
     struct Entry {
-        QString name;
-        QImage image;
-        QString problem;
+        Thumbnail thumbnail;
         ThumbnailState state = ThumbnailState::Waiting;
     };
 
@@ -61,8 +58,9 @@ private:
     QString m_folder;
     ThumbnailColours m_colours;
     int m_side = 0;
-    std::vector<Entry> m_entries;
-    int m_made = 0; // of the current generation
+    QStringList m_names;
+    std::vector<Entry> m_entries; // one for each name
+    int m_made = 0;               // of the current generation
 };
 
 } // namespace brantel

@@ -43,28 +43,23 @@ void FileDropTarget::install(QWidget& widget, Check accepts, Take take)
 
 bool FileDropTarget::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        break;
-    default:
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QObject::eventFilter(watched, event);
-    }
     auto* drop = static_cast<QDropEvent*>(event);
     const QMimeData* data = drop->mimeData();
     // Checked again on the drop itself: the files may have changed since the drag entered.
-    const bool accepted = event->type() == QEvent::DragMove
+    const bool accepted = type == QEvent::DragMove
                               ? m_dragAccepted
                               : data && data->hasUrls() && m_accepts(data->urls());
-    if (event->type() == QEvent::DragEnter)
+    if (type == QEvent::DragEnter)
         m_dragAccepted = accepted;
     if (!accepted) {
         drop->ignore();
         return true;
     }
     drop->acceptProposedAction();
-    if (event->type() == QEvent::Drop)
+    if (type == QEvent::Drop)
         m_take(data->urls());
     return true;
 }

@@ -2,24 +2,13 @@
 
 #include "file_lookup.h"
 
-#include <QDirIterator>
+#include <QDir>
 
 namespace brantel {
 
 QStringList subFolderNames(const QString& folder)
 {
-    QStringList names;
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
-    }
-    return names;
-}
-
-QString fileNameIgnoringCase(const QString& folder, const QString& name)
-{
-    return NamesIgnoringCase(folder).find(name);
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
 }
 
 QString NamesIgnoringCase::find(const QString& name)
@@ -29,11 +18,8 @@ QString NamesIgnoringCase::find(const QString& name)
         return name;
     if (!m_byFoldedCase) {
         m_byFoldedCase.emplace();
-        QDirIterator it(m_folder, QDir::Files);
-        while (it.hasNext()) {
-            it.next();
-            (*m_byFoldedCase)[it.fileName().toCaseFolded()].append(it.fileName());
-        }
+        for (const QString& file : QDir(m_folder).entryList(QDir::Files, QDir::Unsorted))
+            (*m_byFoldedCase)[file.toCaseFolded()].append(file);
     }
     for (const QString& candidate : m_byFoldedCase->value(name.toCaseFolded())) {
         if (isOrdinaryFile(m_folder + candidate))

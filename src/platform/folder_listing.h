@@ -21,15 +21,14 @@ std::optional<QSet<QString>> entryNames(const QString& folder);
 // The visible sub-folders of `folder`, in the order the file system enumerates them.
 QStringList subFolderNames(const QString& folder);
 
-// The name, as it stands on disk, of the visible ordinary file in `folder` whose name is
-// `name` apart from letter case; empty when there is none. `folder` ends in a separator.
-QString fileNameIgnoringCase(const QString& folder, const QString& name);
-
-// fileNameIgnoringCase for many names in one folder: the folder is listed once, the first
-// time a name is not there in its own letters.
+// Files of one folder found by their names apart from letter case: the folder is listed
+// once, the first time a name is not there in its own letters.
 class NamesIgnoringCase {
 public:
+    // `folder` ends in a separator.
     explicit NamesIgnoringCase(QString folder) : m_folder(std::move(folder)) {}
+    // The name, as it stands on disk, of the visible ordinary file whose name is `name`
+    // apart from letter case; empty when there is none.
     QString find(const QString& name);
 
 private:

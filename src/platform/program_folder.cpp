@@ -7,23 +7,15 @@
 
 namespace brantel {
 
-namespace {
-
-bool isFolder(const QString& path)
-{
-    return QFileInfo(path).isDir();
-}
-
-} // namespace
-
 ProgramFolders programFoldersFor(const QString& executableFolder, const QString& home,
                                  const QString& pictures)
 {
     const QString gameDefault = home + QStringLiteral("/.wine/drive_c/Halvard/Corvane");
     const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/") +
                                               QStringLiteral(BRANTEL_DATA_FROM_BINDIR));
-    if (isFolder(executableFolder + QStringLiteral("/data")) || !isFolder(installed))
-        return {executableFolder, gameDefault, executableFolder + QStringLiteral("/data")};
+    const QString dataBeside = executableFolder + QStringLiteral("/data");
+    if (QFileInfo(dataBeside).isDir() || !QFileInfo(installed).isDir())
+        return {executableFolder, gameDefault, dataBeside};
     return {installed, gameDefault, pictures + QStringLiteral("/Brantel")};
 }
 

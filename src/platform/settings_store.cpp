@@ -1,5 +1,7 @@
 #include "settings_store.h"
 
+#include <iterator>
+
 namespace brantel {
 
 SettingsStore::SettingsStore()
@@ -9,32 +11,12 @@ SettingsStore::SettingsStore()
 
 QString SettingsStore::key(Setting setting)
 {
-    const auto inGroup = [](const char* name) {
-        return QStringLiteral("Settings/") + QLatin1String(name);
-    };
-    switch (setting) {
-    case Setting::Source:
-        return inGroup("Source");
-    case Setting::Dest:
-        return inGroup("Dest");
-    case Setting::PalDir:
-        return inGroup("PalDir");
-    case Setting::Palette:
-        return inGroup("Palette");
-    case Setting::ShowPal:
-        return inGroup("ShowPal");
-    case Setting::ShowPrev:
-        return inGroup("ShowPrev");
-    case Setting::AutoPrev:
-        return inGroup("AutoPrev");
-    case Setting::AutoPal:
-        return inGroup("AutoPal");
-    case Setting::ResizeFit:
-        return inGroup("ResizeFit");
-    case Setting::Search:
-        break;
-    }
-    return inGroup("Search");
+    // In the order of Setting.
+    static constexpr const char* kNames[] = {"Source",    "Dest",     "PalDir",   "Palette",
+                                             "ShowPal",   "ShowPrev", "AutoPrev", "AutoPal",
+                                             "ResizeFit", "Search"};
+    static_assert(std::size(kNames) == size_t(Setting::Search) + 1);
+    return QStringLiteral("Settings/") + QLatin1String(kNames[int(setting)]);
 }
 
 QString SettingsStore::text(Setting setting, const QString& fallback) const

@@ -26,11 +26,6 @@ private:
 // What is done with a file larger than the limit: refused unread, or its start read.
 enum class Oversize { Refuse, ReadStart };
 
-QString tooLargeReason()
-{
-    return QCoreApplication::translate("WholeFile", "the file is too large");
-}
-
 FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qsizetype headSize,
                         qint64 bodyReadUpTo)
 {
@@ -40,7 +35,7 @@ FileReadResult readFile(const QString& path, qint64 limit, Oversize oversize, qs
     if (!file)
         return result;
     if (fileSize > limit && oversize == Oversize::Refuse) {
-        result.reason = tooLargeReason();
+        result.reason = QCoreApplication::translate("WholeFile", "the file is too large");
         return result;
     }
     const qint64 size = std::min<qint64>(fileSize, limit);

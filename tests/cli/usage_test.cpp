@@ -128,6 +128,86 @@ private slots:
         QVERIFY(r.out.isEmpty());
         QVERIFY(QDir(f.path("out")).isEmpty());
     }
+
+    // Each command line is told the first thing wrong with it, in the order the options are
+    // checked; nothing is read or written before.
+    void aUsageErrorSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no command")
+            << QStringList{} << "a command is needed: convert, import, info, extract or palette.";
+        QTest::newRow("unknown command") << QStringList{"frob"} << "unknown command 'frob'.";
+        QTest::newRow("unknown palette command")
+            << QStringList{"palette", "frob"} << "palette takes info or convert.";
+        QTest::newRow("convert: -o before files")
+            << QStringList{"convert", "-j", "0"} << "convert needs -o OUTDIR.";
+        QTest::newRow("convert: files before -j")
+            << QStringList{"convert", "-o", "out", "-j", "0"} << "convert needs at least one FILE.";
+        QTest::newRow("convert: -j before --format")
+            << QStringList{"convert", "-o", "out", "-j", "x", "--format", "gif", "a.bmp"}
+            << "-j takes a whole number of 1 or more.";
+        QTest::newRow("convert: --format before the palette options")
+            << QStringList{"convert", "-o", "out", "--format", "gif", "--on-several", "x", "a.bmp"}
+            << "--format takes bmp or png.";
+        QTest::newRow("--on-several before --palette-dir")
+            << QStringList{"convert", "-o", "out", "--on-several", "x", "a.bmp"}
+            << "--on-several takes first or default.";
+        QTest::newRow("--on-several without --palette-dir")
+            << QStringList{"convert", "-o", "out", "--on-several", "first", "a.bmp"}
+            << "--search-subfolders and --on-several need --palette-dir.";
+        QTest::newRow("import: --originals first")
+            << QStringList{"import", "a.bmp"} << "import needs --originals DIR.";
+        QTest::newRow("import: then -o")
+            << QStringList{"import", "--originals", "in"} << "import needs -o OUTDIR.";
+        QTest::newRow("import: then the files")
+            << QStringList{"import", "--originals", "in", "-o", "out", "-j", "0"}
+            << "import needs at least one EDITED file.";
+        QTest::newRow("import: then -j")
+            << QStringList{"import", "--originals", "in", "-o", "out", "-j", "0", "a.bmp"}
+            << "-j takes a whole number of 1 or more.";
+        QTest::newRow("import: then the palette options")
+            << QStringList{"import", "--originals",         "in",   "-o",
+                           "out",    "--search-subfolders", "a.bmp"}
+            << "--search-subfolders and --on-several need --palette-dir.";
+        QTest::newRow("info: files before the palette options")
+            << QStringList{"info", "--search-subfolders"} << "info needs at least one FILE.";
+        QTest::newRow("info: the palette options")
+            << QStringList{"info", "--on-several", "default", "a.bmp"}
+            << "--search-subfolders and --on-several need --palette-dir.";
+        QTest::newRow("extract: one list before -o")
+            << QStringList{"extract"} << "extract takes exactly one LIST.vpl.";
+        QTest::newRow("extract: then -o")
+            << QStringList{"extract", "lush.vpl"} << "extract needs -o OUTDIR.";
+        QTest::newRow("palette info without files")
+            << QStringList{"palette", "info"} << "palette info needs at least one FILE.";
+        QTest::newRow("palette convert: one file before -o")
+            << QStringList{"palette", "convert", "a.pal", "b.pal"}
+            << "palette convert takes exactly one FILE.";
+        QTest::newRow("palette convert: then -o")
+            << QStringList{"palette", "convert", "a.pal", "--to", "zzz"}
+            << "palette convert needs -o OUT.";
+        QTest::newRow("palette convert: then --to")
+            << QStringList{"palette", "convert", "a.pal", "-o", "b.gpl", "--six-bit", "--eight-bit"}
+            << "palette convert needs --to pal|jasc|gpl|act|riff.";
+        QTest::newRow("palette convert: readings that exclude each other")
+            << QStringList{"palette", "convert", "a.pal",       "-o",          "b.gpl",
+                           "--to",    "gpl",     "--red-first", "--blue-first"}
+            << "--six-bit and --eight-bit, and --red-first and --blue-first, exclude each other.";
+    }
+    void aUsageErrorSaysWhatIsWrong()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        CliFixture f;
+        f.folder("out");
+
+        const CliResult r = f.run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.errorLines, QStringList{"brantel-cli: " + problem + " See brantel-cli --help."});
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(QDir(f.path("out")).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(UsageTest)

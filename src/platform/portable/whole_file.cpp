@@ -107,14 +107,11 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, path, file.errorString()};
-    if (!writePieces(file, source, progress)) {
+    // A failing source ends its pieces early and says why.
+    if (!writePieces(file, source, progress) || !source.failure().isEmpty()) {
         const QString reason = source.failure().isEmpty() ? file.errorString() : source.failure();
         file.cancelWriting();
         return {false, path, reason};
-    }
-    if (!source.failure().isEmpty()) {
-        file.cancelWriting();
-        return {false, path, source.failure()};
     }
     if (!file.commit())
         return {false, path, file.errorString()};

@@ -1,7 +1,6 @@
 #include "nameless_file.h"
 
 #include "piece_writing.h"
-#include "write_in_flight.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,20 +46,13 @@ int nameFile(int fd, const WriteTarget& target)
         return 0;
     if (errno != EEXIST)
         return errno;
-    QByteArray tempName;
-    std::optional<WriteInFlight> inFlight;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        tempName = siblingTempName(target.path);
-        inFlight.emplace(tempName);
-        if (linkTo(tempName))
-            break;
-        if (errno != EEXIST || attempt == 7)
-            return errno;
-    }
-    if (::rename(tempName.constData(), target.path.constData()) == 0)
+    SiblingTemp temp;
+    if (!makeSiblingTemp(target.path, temp, linkTo))
+        return errno;
+    if (::rename(temp.name.constData(), target.path.constData()) == 0)
         return 0;
     const int error = errno;
-    ::unlink(tempName.constData());
+    ::unlink(temp.name.constData());
     return error;
 }
 
@@ -80,7 +72,7 @@ std::optional<FileWriteResult> writeNameless(const WriteTarget& target, PieceSou
         error = nameFile(fd, target);
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
-    return FileWriteResult{error == 0, {}, error == 0 ? QString() : reasonOf(error, source)};
+    return writeResult(error, source);
 }
 
 } // namespace brantel

@@ -52,6 +52,18 @@ bool writeFully(int fd, std::span<const QByteArrayView> pieces, const WriteProgr
     return true;
 }
 
+// A hidden name beside the target, unique within the run; O_EXCL catches the rest.
+QByteArray siblingTempName(const QByteArray& path)
+{
+    static std::atomic<unsigned> counter{0};
+    static const QByteArray process = QByteArray::number(::getpid());
+    // Cut so that the name fits wherever the target's own name does.
+    constexpr qsizetype kNameKept = 128;
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + '.' + path.mid(slash + 1, kNameKept) + '.' + process + '-' +
+           QByteArray::number(counter++) + '~';
+}
+
 } // namespace
 
 int writeAll(int fd, PieceSource& source, const WriteProgress& progress)
@@ -63,20 +75,25 @@ int writeAll(int fd, PieceSource& source, const WriteProgress& progress)
     return source.failure().isEmpty() ? 0 : kSourceFailed;
 }
 
-QString reasonOf(int error, const PieceSource& source)
+FileWriteResult writeResult(int error, const PieceSource& source)
 {
-    return error == kSourceFailed ? source.failure() : systemReason(error);
+    if (error == 0)
+        return {true, {}, {}};
+    return {false, {}, error == kSourceFailed ? source.failure() : systemReason(error)};
 }
 
-QByteArray siblingTempName(const QByteArray& path)
+bool makeSiblingTemp(const QByteArray& target, SiblingTemp& temp,
+                     const std::function<bool(const QByteArray& name)>& make)
 {
-    static std::atomic<unsigned> counter{0};
-    static const QByteArray process = QByteArray::number(::getpid());
-    // Cut so that the name fits wherever the target's own name does.
-    constexpr qsizetype kNameKept = 128;
-    const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1, kNameKept) + '.' + process + '-' +
-           QByteArray::number(counter++) + '~';
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp.name = siblingTempName(target);
+        temp.inFlight.emplace(temp.name);
+        if (make(temp.name))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 } // namespace brantel

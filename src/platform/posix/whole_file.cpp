@@ -3,7 +3,6 @@
 #include "nameless_file.h"
 #include "piece_writing.h"
 #include "platform/system_reason.h"
-#include "write_in_flight.h"
 #include "write_target.h"
 
 #include <QCoreApplication>
@@ -19,21 +18,6 @@ namespace brantel {
 
 namespace {
 
-// The name is known to the signal handler from before the file exists until `inFlight` ends.
-int openSiblingTemp(const QByteArray& target, QByteArray& tempName,
-                    std::optional<WriteInFlight>& inFlight)
-{
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        tempName = siblingTempName(target);
-        inFlight.emplace(tempName);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    return fd;
-}
-
 // An existing file, or any file where files cannot be nameless (some removable and network
 // file systems): a file beside the target, renamed over it. A crash while writing leaves
 // that hidden file behind (a signal that ends the run does not), and the target as it was.
@@ -42,28 +26,24 @@ int openSiblingTemp(const QByteArray& target, QByteArray& tempName,
 FileWriteResult writeBeside(const WriteTarget& target, PieceSource& source,
                             const WriteProgress& progress)
 {
-    FileWriteResult result;
-    QByteArray tempName;
-    std::optional<WriteInFlight> inFlight;
-    const int fd = openSiblingTemp(target.path, tempName, inFlight);
-    if (fd < 0) {
-        result.reason = systemReason(errno);
-        return result;
-    }
+    int fd = -1;
+    SiblingTemp temp;
+    const bool made = makeSiblingTemp(target.path, temp, [&fd](const QByteArray& name) {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    if (!made)
+        return writeResult(errno, source);
     int error = takeOverAttributes(fd, target);
     if (error == 0)
         error = writeAll(fd, source, progress);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(tempName.constData(), target.path.constData()) != 0)
+    if (error == 0 && ::rename(temp.name.constData(), target.path.constData()) != 0)
         error = errno;
-    if (error != 0) {
-        ::unlink(tempName.constData());
-        result.reason = reasonOf(error, source);
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (error != 0)
+        ::unlink(temp.name.constData());
+    return writeResult(error, source);
 }
 
 } // namespace
