@@ -5,7 +5,6 @@
 #include "main_window/frmMain.h"
 #include "palette_tools/frmPalSelect.h"
 #include "palette_tools/frmPalToolbar.h"
-#include "platform/busy_pointer.h"
 #include "platform/message_box.h"
 #include "preview/frmPreviewToolbar.h"
 
@@ -115,20 +114,13 @@ frmConvert* DesktopHost::runningConversion() const
     return &m_main->convertWindow();
 }
 
-void DesktopHost::setBusy(bool busy)
-{
-    setBusyPointer(busy);
-}
-
 // While a run goes on and no other dialog stands above the conversion dialog: a preview
 // from the palette choice dialog, asked for during the run, does not move the bars.
 ProgressSink* DesktopHost::conversionProgress()
 {
-    if (!m_main)
-        return nullptr;
-    frmConvert& dialog = m_main->convertWindow();
-    if (dialog.isConverting() && QApplication::activeModalWidget() == &dialog)
-        return &dialog;
+    frmConvert* run = runningConversion();
+    if (run && QApplication::activeModalWidget() == run)
+        return run;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/host.h"
 #include "engine/state.h"
+#include "platform/busy_pointer.h"
 
 namespace brantel {
 
@@ -18,7 +19,7 @@ public:
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
-    void setBusy(bool busy) override;
+    void setBusy(bool busy) override { setBusyPointer(busy); }
     ProgressSink* conversionProgress() override;
     void updatePaletteWindow() override;
     void fitPreviewWindow(int widthPixels, int heightPixels) override;

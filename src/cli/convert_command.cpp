@@ -100,8 +100,7 @@ private:
     {
         const auto chosen = choosePalette(
             m_setup.options.palettes, m_state.BitmapHeader.PaletteIndex, m_state.IsWindowsBitmap,
-            [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
-            &m_setup.paletteCache);
+            askingHost(m_state, m_host), &m_setup.paletteCache);
         if (const auto* problem = std::get_if<QString>(&chosen)) {
             m_host.messageBox(*problem, {}, MessageButtons::Ok, MessageIcon::None);
             return false;

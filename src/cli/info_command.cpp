@@ -52,8 +52,7 @@ QJsonObject factsObject(const State& s, const QString& path)
 std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
 {
     const auto chosen =
-        choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
-                      [&](const QStringList& matches) { return askHostAmong(s, host, matches); });
+        choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap, askingHost(s, host));
     if (const auto* choice = std::get_if<PaletteChoice>(&chosen))
         return *choice;
     return std::nullopt;

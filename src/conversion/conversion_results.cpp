@@ -27,10 +27,7 @@ void ConversionResults::converted(qsizetype index, const QString& palette,
                                   const QString& paletteReason, const QString& note)
 {
     FileResult& file = m_files[index];
-    file.outcome = FileOutcome::Converted;
-    file.reason = note;
-    file.palette = palette;
-    file.paletteReason = paletteReason;
+    file = {file.name, FileOutcome::Converted, note, palette, paletteReason};
 }
 
 void ConversionResults::failed(qsizetype index, const QString& reason)
@@ -41,8 +38,7 @@ void ConversionResults::failed(qsizetype index, const QString& reason)
 
 qsizetype ConversionResults::count(FileOutcome outcome) const
 {
-    return std::count_if(m_files.cbegin(), m_files.cend(),
-                         [outcome](const FileResult& file) { return file.outcome == outcome; });
+    return std::ranges::count(m_files, outcome, &FileResult::outcome);
 }
 
 bool ConversionResults::needsList() const

@@ -25,7 +25,7 @@ public:
     // Every file starts as not reached.
     void start(const QStringList& names);
     void converted(qsizetype index, const QString& palette, const QString& paletteReason,
-                   const QString& note = {});
+                   const QString& note);
     void failed(qsizetype index, const QString& reason);
 
     const QList<FileResult>& files() const { return m_files; }

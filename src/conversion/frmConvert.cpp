@@ -34,16 +34,6 @@ QStringList pathsIn(const QString& folder, const QStringList& names)
     return paths;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("frmConvert", text);
-}
-
-QString fileLine(qsizetype number, qsizetype count, const QString& name)
-{
-    return tr("File %1 of %2: %3").arg(number).arg(count).arg(name);
-}
-
 // Halves go to the even neighbour; the bars run from 0 to 100 whatever the counts say.
 int percentOf(std::int32_t count, std::int32_t total)
 {
@@ -76,11 +66,6 @@ frmConvert::frmConvert(State& s, Host& host, std::function<QString()> sourceFold
 }
 
 frmConvert::~frmConvert() = default;
-
-void frmConvert::setProgressTotal(std::int32_t bytes)
-{
-    ProgressTotal = bytes;
-}
 
 void frmConvert::incOpenProgress(std::int16_t bytesRead)
 {
@@ -160,10 +145,11 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     m_ui->cmdCancel->setFocus();
     holdBarPainting(true);
     for (qsizetype i = 0; i < names.size() && !m_cancelled; ++i) {
-        showFileLine(i);
-        m_heldMessages.clear();
-        if (const std::optional<QString> failure =
-                convertFile(source, destination, names[i], palettes, inputs))
+        startFile(i);
+        const std::optional<QString> failure =
+            convertFile(source, destination, names[i], palettes, inputs);
+        showPercent(m_ui->Progress2, 0);
+        if (failure)
             m_results.failed(i, withHeldMessages(*failure));
         else
             m_results.converted(i, paletteShown(), paletteReasonOf(m_state), withHeldMessages({}));
@@ -173,10 +159,15 @@ void frmConvert::convertAll(const QString& source, const QString& destination)
     m_converting = false;
 }
 
-void frmConvert::showFileLine(qsizetype index)
+// The line names the file in hand, and the bars start again for it.
+void frmConvert::startFile(qsizetype index)
 {
     const QList<FileResult>& files = m_results.files();
-    m_ui->lblFile->setText(fileLine(index + 1, files.size(), files[index].name));
+    m_ui->lblFile->setText(
+        tr("File %1 of %2: %3").arg(index + 1).arg(files.size()).arg(files[index].name));
+    m_heldMessages.clear();
+    showPercent(m_ui->Progress2, 100);
+    showPercent(m_ui->Progress1, 0);
 }
 
 // The reason, and after it what the boxes not shown would have said that it does not say.
@@ -201,18 +192,6 @@ void frmConvert::showResults()
 std::optional<QString> frmConvert::convertFile(const QString& source, const QString& destination,
                                                const QString& name, PaletteCache& palettes,
                                                const InputFiles& inputs)
-{
-    showPercent(m_ui->Progress2, 100);
-    showPercent(m_ui->Progress1, 0);
-    const std::optional<QString> failure =
-        readAndWrite(source, destination, name, palettes, inputs);
-    showPercent(m_ui->Progress2, 0);
-    return failure;
-}
-
-std::optional<QString> frmConvert::readAndWrite(const QString& source, const QString& destination,
-                                                const QString& name, PaletteCache& palettes,
-                                                const InputFiles& inputs)
 {
     const QString target = destination + u'/' + name;
     if (const std::optional<FileWriteResult> refused = refusedAsInput(inputs, target))

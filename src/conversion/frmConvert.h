@@ -42,7 +42,7 @@ public:
     // True exactly while the Yes loop runs; the host hands the dialog to the engine only then.
     bool isConverting() const { return m_converting; }
 
-    void setProgressTotal(std::int32_t bytes) override;
+    void setProgressTotal(std::int32_t bytes) override { ProgressTotal = bytes; }
     void incOpenProgress(std::int16_t bytesRead) override;
     void incProgress(std::int16_t bytesWritten) override;
 
@@ -67,15 +67,12 @@ private:
     bool canConvertInto(const QString& source, const QString& destination);
     void convertAll(const QString& source, const QString& destination);
     void cancelAfterThisFile();
-    void showFileLine(qsizetype index);
+    void startFile(qsizetype index);
     QString withHeldMessages(const QString& reason) const;
     void showResults();
     std::optional<QString> convertFile(const QString& source, const QString& destination,
                                        const QString& name, PaletteCache& palettes,
                                        const InputFiles& inputs);
-    std::optional<QString> readAndWrite(const QString& source, const QString& destination,
-                                        const QString& name, PaletteCache& palettes,
-                                        const InputFiles& inputs);
     std::optional<QString> read(const QString& path, PaletteCache& palettes);
     QString paletteShown() const;
     bool isInMemory(const QString& folder, const QString& name) const;

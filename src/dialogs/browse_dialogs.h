@@ -14,7 +14,6 @@ class QWidget;
 
 namespace brantel {
 
-class BrowseDialog;
 class frmBrowse;
 class frmFileBrowse;
 class frmSave;
@@ -33,7 +32,8 @@ public:
                         const QString& pattern);
 
 private:
-    void showOver(BrowseDialog& dialog, QWidget* owner, const QString& caption);
+    // Makes the dialog on its first use.
+    template <class Dialog> void showOver(Dialog*& kept, QWidget* owner, const QString& caption);
 
     State& m_state;
     QWidget* m_keeper;

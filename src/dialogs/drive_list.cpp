@@ -1,6 +1,5 @@
 #include "drive_list.h"
 
-#include "folder_list.h"
 #include "platform/volumes.h"
 
 namespace brantel {
@@ -43,12 +42,6 @@ void DriveList::pick(int index)
         return;
     }
     emit folderChosen(m_currentFolders.value(root, root));
-}
-
-void linkDriveToFolders(DriveList* drives, FolderList* folders)
-{
-    QObject::connect(folders, &FolderList::folderOpened, drives, &DriveList::followFolder);
-    QObject::connect(drives, &DriveList::folderChosen, folders, &FolderList::openFolder);
 }
 
 } // namespace brantel

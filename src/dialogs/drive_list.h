@@ -7,8 +7,6 @@
 
 namespace brantel {
 
-class FolderList;
-
 class DriveList : public QComboBox {
     Q_OBJECT
 
@@ -34,8 +32,5 @@ private:
     QHash<QString, QString> m_currentFolders;
     QString m_shownRoot;
 };
-
-// The drive list follows the folder list, and picking a drive moves the folder list.
-void linkDriveToFolders(DriveList* drives, FolderList* folders);
 
 } // namespace brantel

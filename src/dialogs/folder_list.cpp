@@ -2,11 +2,11 @@
 
 #include "platform/folder_listing.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -45,6 +45,39 @@ QStringList foldersDownTo(const QString& folder)
     }
 }
 
+QString displayName(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isRoot() ? folder : info.fileName();
+}
+
+QStandardItem* entry(const QString& text, const QString& path, QStyle::StandardPixmap icon,
+                     int depth)
+{
+    auto* item = new QStandardItem(QApplication::style()->standardIcon(icon), text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
+    item->setData(path, kPathRole);
+    item->setData(depth, kDepthRole);
+    return item;
+}
+
+// `chain` is the open folder and the folders above it, root first; below them come its
+// sub-folders, a step further in. Names only: the sub-folders come from one directory
+// listing, no file is opened.
+QList<QStandardItem*> entriesOf(const QStringList& chain)
+{
+    QList<QStandardItem*> entries;
+    for (const QString& folder : chain)
+        entries.append(
+            entry(displayName(folder), folder, QStyle::SP_DirOpenIcon, int(entries.size())));
+    QStringList below = subFolderNames(chain.last());
+    below.sort(Qt::CaseInsensitive);
+    for (const QString& name : below)
+        entries.append(entry(name, QDir(chain.last()).filePath(name), QStyle::SP_DirClosedIcon,
+                             int(chain.size())));
+    return entries;
+}
+
 class IndentingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -59,61 +92,7 @@ protected:
 
 } // namespace
 
-// Names only: the sub-folders come from one directory listing, no file is opened.
-class FolderListModel : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void open(const QString& folder)
-    {
-        beginResetModel();
-        m_folder = folder;
-        m_above = foldersDownTo(folder);
-        m_below = subFolderNames(folder);
-        m_below.sort(Qt::CaseInsensitive);
-        endResetModel();
-    }
-
-    QString folder() const { return m_folder; }
-    int openRow() const { return int(m_above.size()) - 1; }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_above.size() + m_below.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        const int row = index.row();
-        const bool above = row < m_above.size();
-        switch (role) {
-        case Qt::DisplayRole:
-            return above ? displayName(m_above[row]) : m_below[row - m_above.size()];
-        case Qt::DecorationRole:
-            return QApplication::style()->standardIcon(above ? QStyle::SP_DirOpenIcon
-                                                             : QStyle::SP_DirClosedIcon);
-        case kPathRole:
-            return above ? m_above[row] : QDir(m_folder).filePath(m_below[row - m_above.size()]);
-        case kDepthRole:
-            return above ? row : int(m_above.size());
-        default:
-            return {};
-        }
-    }
-
-private:
-    static QString displayName(const QString& folder)
-    {
-        const QFileInfo info(folder);
-        return info.isRoot() ? folder : info.fileName();
-    }
-
-    QString m_folder;
-    QStringList m_above;
-    QStringList m_below;
-};
-
-FolderList::FolderList(QWidget* parent) : QListView(parent), m_model(new FolderListModel(this))
+FolderList::FolderList(QWidget* parent) : QListView(parent), m_model(new QStandardItemModel(this))
 {
     setModel(m_model);
     setItemDelegate(new IndentingDelegate(this));
@@ -122,27 +101,30 @@ FolderList::FolderList(QWidget* parent) : QListView(parent), m_model(new FolderL
     connect(this, &QListView::doubleClicked, this, &FolderList::openEntry);
 }
 
-bool FolderList::openFolder(const QString& path)
+void FolderList::openFolder(const QString& path)
 {
     const QString folder = nearestExistingFolder(path);
     if (folder.isEmpty())
-        return false;
-    m_model->open(folder);
-    setCurrentIndex(m_model->index(m_model->openRow()));
+        return;
+    const QStringList chain = foldersDownTo(folder);
+    m_folder = folder;
+    m_model->clear();
+    m_model->invisibleRootItem()->appendRows(entriesOf(chain));
+    setCurrentIndex(m_model->index(int(chain.size()) - 1, 0));
     emit folderOpened(folder);
-    return true;
 }
 
 QString FolderList::folder() const
 {
-    return m_model->folder();
+    return m_folder;
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)
 {
     // Enter on the open folder itself goes on to the dialog's default button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && currentIndex().isValid() && currentIndex().row() != m_model->openRow()) {
+    if (enter && currentIndex().isValid() &&
+        currentIndex().data(kPathRole).toString() != m_folder) {
         openEntry(currentIndex());
         return;
     }

@@ -5,9 +5,9 @@
 
 #include <QListView>
 
-namespace brantel {
+class QStandardItemModel;
 
-class FolderListModel;
+namespace brantel {
 
 class FolderList : public QListView {
     Q_OBJECT
@@ -15,9 +15,9 @@ class FolderList : public QListView {
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    // Opens `path`, or the nearest folder above it that exists. Returns false, and
-    // changes nothing, when the path is not absolute.
-    bool openFolder(const QString& path);
+    // Opens `path`, or the nearest folder above it that exists. A path that is not
+    // absolute changes nothing.
+    void openFolder(const QString& path);
     QString folder() const;
 
 signals:
@@ -29,7 +29,8 @@ protected:
 private:
     void openEntry(const QModelIndex& index);
 
-    FolderListModel* m_model;
+    QStandardItemModel* m_model;
+    QString m_folder;
 };
 
 } // namespace brantel

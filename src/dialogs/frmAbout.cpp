@@ -20,18 +20,6 @@ QString versionText()
         .arg(programVersion.revision);
 }
 
-QString readmeMissing(const QString& path)
-{
-    return frmAbout::tr("The Read Me file %1 does not exist.").arg(path);
-}
-
-QString readmeNotOpened(const QString& path)
-{
-    return frmAbout::tr("The Read Me file %1 could not be opened: no program to show text "
-                        "files was found.")
-        .arg(path);
-}
-
 } // namespace
 
 frmAbout::frmAbout(Host& host, QString readmePath, DocumentLauncher& launcher, QWidget* parent)
@@ -52,12 +40,14 @@ frmAbout::~frmAbout() = default;
 // file is pointed out here, since a launched program may fail where nobody sees it.
 void frmAbout::openReadme()
 {
-    if (!QFileInfo(m_readmePath).isFile())
-        m_host.messageBox(readmeMissing(m_readmePath), messages::warningTitle(), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
-    else if (!m_launcher.open(m_readmePath))
-        m_host.messageBox(readmeNotOpened(m_readmePath), messages::warningTitle(),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+    const bool exists = QFileInfo(m_readmePath).isFile();
+    if (exists && m_launcher.open(m_readmePath))
+        return;
+    const QString problem = exists ? tr("The Read Me file %1 could not be opened: no program to "
+                                        "show text files was found.")
+                                   : tr("The Read Me file %1 does not exist.");
+    m_host.messageBox(problem.arg(m_readmePath), messages::warningTitle(), MessageButtons::Ok,
+                      MessageIcon::Exclamation);
 }
 
 } // namespace brantel

@@ -3,7 +3,6 @@
 // exec() and reads BrowsePath back: the chosen folder, or empty after Cancel.
 
 #include "browse_dialog.h"
-#include "engine/state.h"
 
 #include <memory>
 
@@ -20,16 +19,10 @@ public:
     explicit frmBrowse(State& s, QWidget* parent = nullptr);
     ~frmBrowse() override;
 
-    // Cancel and Escape.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void activate() override;
 
 private:
-    void handBackFolder();
-
-    State& m_state;
     std::unique_ptr<Ui::frmBrowse> m_ui;
 };
 

@@ -3,7 +3,7 @@
 // part is where the lists open), BrowsePattern and BrowseFile, shows it with exec() and
 // reads back BrowsePath (the folder) and BrowseFile (the name chosen, or empty).
 
-#include "file_browse_dialog.h"
+#include "browse_dialog.h"
 
 #include <memory>
 

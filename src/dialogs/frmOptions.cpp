@@ -33,8 +33,7 @@ frmOptions::~frmOptions() = default;
 
 void frmOptions::load()
 {
-    m_ui->txtSource->setText(m_state.SourceDir);
-    m_ui->txtDest->setText(m_state.DestDir);
+    showStoredFolders();
     m_ui->txtPalette->setText(m_state.DefaultPalette);
     m_ui->cmdApply->setEnabled(false);
 }

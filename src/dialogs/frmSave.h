@@ -4,7 +4,7 @@
 // shows it and reads back BrowsePath (the folder) and BrowseFile (the name as typed); both
 // are empty after Cancel or a close from the title bar. The name box starts empty at every use.
 
-#include "file_browse_dialog.h"
+#include "browse_dialog.h"
 
 #include <memory>
 

@@ -152,10 +152,8 @@ bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteInd
     const QFileInfo original(originalPath);
     m_state.PictureFolder = original.path();
     m_state.PictureFile = original.fileName();
-    const auto chosen = choosePalette(
-        m_request.palettes, paletteIndex, false,
-        [&](const QStringList& matches) { return askHostAmong(m_state, m_host, matches); },
-        &m_palettes);
+    const auto chosen = choosePalette(m_request.palettes, paletteIndex, false,
+                                      askingHost(m_state, m_host), &m_palettes);
     if (const auto* problem = std::get_if<QString>(&chosen)) {
         reason = *problem;
         return false;

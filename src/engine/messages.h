@@ -21,17 +21,16 @@ inline QString warningTitle()
     return tr("Warning!");
 }
 
-inline QString paletteMissing()
-{
-    return tr("The palette file does not exist.");
-}
 inline QString paletteTooShort(const QString& path)
 {
     return tr("The palette file %1 is not valid: it holds fewer than 1048 bytes.").arg(path);
 }
-inline QString paletteUnreadable(const QString& path, const QString& reason)
+// A palette file whose read failed: there is none, or the system's reason.
+inline QString paletteUnreadable(const QString& path, const FileReadResult& file)
 {
-    return tr("The palette file %1 could not be read: %2.").arg(path, reason);
+    if (file.notAFile)
+        return tr("The palette file does not exist.");
+    return tr("The palette file %1 could not be read: %2.").arg(path, file.reason);
 }
 
 // Why a picture of a conversion run was not written in the colours of the picture before.

@@ -3,7 +3,12 @@
 #include "little_endian.h"
 #include "palette_file.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <functional>
+#include <span>
+#include <utility>
 
 namespace brantel {
 
@@ -22,11 +27,6 @@ PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, qint64 decl
     return {.problem = problem, .format = format, .declared = declared, .found = found};
 }
 
-std::uint16_t bigEndian16(QByteArrayView bytes, qsizetype offset)
-{
-    return std::uint16_t(std::uint8_t(bytes[offset]) << 8 | std::uint8_t(bytes[offset + 1]));
-}
-
 // Where the data chunk's header starts, walking the chunks after the form; -1 if none.
 qsizetype dataChunkOffset(QByteArrayView bytes, std::uint32_t& chunkSize)
 {
@@ -41,7 +41,7 @@ qsizetype dataChunkOffset(QByteArrayView bytes, std::uint32_t& chunkSize)
     return -1;
 }
 
-// Triples from `offset`, each value scaled by `scale` (identity for 8-bit tables).
+// Triples from the start, each value scaled by `scale` (std::identity for 8-bit tables).
 template <typename Scale> Palette readTriples(QByteArrayView bytes, int count, Scale scale)
 {
     Palette entries{};
@@ -52,24 +52,10 @@ template <typename Scale> Palette readTriples(QByteArrayView bytes, int count, S
     return entries;
 }
 
-std::uint8_t asStored(std::uint8_t value)
-{
-    return value;
-}
-
 // 0..63 to 0..255, to the nearest (value x 255 / 63 never ends in a half).
 std::uint8_t fromSixBits(std::uint8_t value)
 {
     return std::uint8_t((value * 255 + 31) / 63);
-}
-
-void appendTriples(QByteArray& out, const Palette& entries)
-{
-    for (const PaletteEntry& entry : entries) {
-        out += char(entry.Red);
-        out += char(entry.Green);
-        out += char(entry.Blue);
-    }
 }
 
 } // namespace
@@ -79,7 +65,7 @@ bool looksLikeRiff(QByteArrayView bytes)
     return bytes.startsWith(kRiffMagic);
 }
 
-std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArrayView bytes)
+PaletteDecoding decodeRiffPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::MicrosoftRiff;
     if (bytes.size() < kFirstChunk || bytes.sliced(8, 4) != kPaletteForm)
@@ -104,13 +90,10 @@ std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArray
         return refusal(format, PaletteProblem::EndsEarly, count, held);
 
     PaletteReading redFirst{.format = format, .count = count};
-    for (int i = 0; i < count; ++i) {
-        PaletteEntry& entry = redFirst.entries[i];
-        entry.Red = in.read<std::uint8_t>();
-        entry.Green = in.read<std::uint8_t>();
-        entry.Blue = in.read<std::uint8_t>();
-        entry.Flags = in.read<std::uint8_t>();
-    }
+    const std::span<PaletteEntry> entries = std::span(redFirst.entries).first(count);
+    readPaletteEntries(in, entries);
+    for (PaletteEntry& entry : entries)
+        std::swap(entry.Red, entry.Blue); // read as blue first, stored red first
     if (chunk == kFirstChunk && count == kMostColours)
         return QList<PaletteReading>{decodeBrantelFile(bytes), redFirst};
     return QList<PaletteReading>{redFirst};
@@ -129,7 +112,7 @@ PaletteReading decodeBrantelFile(QByteArrayView bytes)
 QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
 {
     QList<PaletteReading> readings{{.format = PaletteFormat::ColourTable,
-                                    .entries = readTriples(bytes, kMostColours, asStored),
+                                    .entries = readTriples(bytes, kMostColours, std::identity{}),
                                     .count = kMostColours}};
     const QByteArrayView table = bytes.first(kRgbTableSize);
     if (std::all_of(table.begin(), table.end(),
@@ -140,37 +123,36 @@ QList<PaletteReading> decodeColourTable(QByteArrayView bytes)
     return readings;
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes)
+PaletteDecoding decodeCountedColourTable(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::AdobeTableCount;
-    const std::uint16_t count = bigEndian16(bytes, kRgbTableSize);
+    const std::uint16_t count = qFromBigEndian<std::uint16_t>(bytes.data() + kRgbTableSize);
     if (count == 0)
         return refusal(format, PaletteProblem::NoColours);
     if (count > kMostColours)
         return refusal(format, PaletteProblem::TooManyColours, count, kMostColours);
-    return PaletteReading{
-        .format = format, .entries = readTriples(bytes, count, asStored), .count = count};
+    return QList<PaletteReading>{
+        {.format = format, .entries = readTriples(bytes, count, std::identity{}), .count = count}};
 }
 
 QByteArray encodeAdobeColourTable(const Palette& entries)
 {
     QByteArray out;
     out.reserve(kRgbTableSize);
-    appendTriples(out, entries);
+    for (const PaletteEntry& entry : entries) {
+        out += char(entry.Red);
+        out += char(entry.Green);
+        out += char(entry.Blue);
+    }
     return out;
 }
 
 QByteArray encodeRiffPalette(const Palette& entries)
 {
-    QByteArray out = paletteHeaderForWriting({});
-    out.reserve(kPaletteFileSize);
-    for (const PaletteEntry& entry : entries) {
-        out += char(entry.Red);
-        out += char(entry.Green);
-        out += char(entry.Blue);
-        out += char(entry.Flags);
-    }
-    return out;
+    Palette redFirst = entries;
+    for (PaletteEntry& entry : redFirst)
+        std::swap(entry.Red, entry.Blue); // the blue-first writer then stores red first
+    return encodePaletteFile(paletteHeaderForWriting({}), redFirst);
 }
 
 } // namespace brantel

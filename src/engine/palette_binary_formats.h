@@ -20,13 +20,13 @@ bool looksLikeRiff(QByteArrayView bytes);
 
 // The RIFF palette; when its data chunk comes first and holds 256 entries, which is the
 // layout of the program's own palette file, the blue-first reading of it as well.
-std::variant<QList<PaletteReading>, PaletteRefusal> decodeRiffPalette(QByteArrayView bytes);
+PaletteDecoding decodeRiffPalette(QByteArrayView bytes);
 // The program's own palette file, header not checked; at least 1,048 bytes.
 PaletteReading decodeBrantelFile(QByteArrayView bytes);
 // 768 bytes: the 8-bit reading, and the 6-bit one when no value is above 63.
 QList<PaletteReading> decodeColourTable(QByteArrayView bytes);
 // 772 bytes.
-std::variant<PaletteReading, PaletteRefusal> decodeCountedColourTable(QByteArrayView bytes);
+PaletteDecoding decodeCountedColourTable(QByteArrayView bytes);
 
 // 768 bytes: the 256 colours, red first: the table's base form, which every reader of it
 // takes (some refuse the 772-byte form with a count). A table whose values are all at

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <mutex>
 
 namespace brantel {
@@ -18,9 +17,8 @@ namespace brantel {
 class PaletteCache {
 public:
     // The palette files that match the palette index in the source's palette folder (and its
-    // sub-folders, when searching); `find` looks them up the first time.
-    QStringList matches(const PaletteSource& source, std::int32_t index,
-                        const std::function<QStringList()>& find);
+    // sub-folders, when searching), looked up the first time.
+    QStringList matches(const PaletteSource& source, std::int32_t index);
     PaletteRead read(const QString& path);
 
 private:

@@ -9,21 +9,6 @@ namespace brantel {
 
 namespace {
 
-template <QByteArray (*encode)(const Palette&)> QByteArray entriesOnly(const PaletteExport& p)
-{
-    return encode(p.entries);
-}
-
-QByteArray brantelFile(const PaletteExport& p)
-{
-    return encodePaletteFile(paletteHeaderForWriting(p.headerRead), p.entries);
-}
-
-QByteArray gimpPalette(const PaletteExport& p)
-{
-    return encodeGimpPalette(p.entries, p.name, p.colourNames);
-}
-
 // The extensions a format's files are given: its own, and .txt for JASC-PAL text.
 bool writtenWith(const PaletteExportFormat& format, const QString& extension)
 {
@@ -37,14 +22,21 @@ const QList<PaletteExportFormat>& paletteExportFormats()
 {
     static const QList<PaletteExportFormat> formats{
         {QStringLiteral("pal"), messages::tr("Brantel palette file (blue first)"),
-         QStringLiteral(".pal"), brantelFile},
+         QStringLiteral(".pal"),
+         [](const PaletteExport& p) {
+             return encodePaletteFile(paletteHeaderForWriting(p.headerRead), p.entries);
+         }},
         {QStringLiteral("jasc"), messages::tr("JASC-PAL text"), QStringLiteral(".pal"),
-         entriesOnly<encodeJascPalette>},
-        {QStringLiteral("gpl"), messages::tr("GIMP palette"), QStringLiteral(".gpl"), gimpPalette},
+         [](const PaletteExport& p) { return encodeJascPalette(p.entries); }},
+        {QStringLiteral("gpl"), messages::tr("GIMP palette"), QStringLiteral(".gpl"),
+         [](const PaletteExport& p) {
+             return encodeGimpPalette(p.entries, p.name, p.colourNames);
+         }},
         {QStringLiteral("act"), messages::tr("Adobe colour table"), QStringLiteral(".act"),
-         entriesOnly<encodeAdobeColourTable>},
+         [](const PaletteExport& p) { return encodeAdobeColourTable(p.entries); }},
         {QStringLiteral("riff"), messages::tr("Microsoft RIFF palette (red first)"),
-         QStringLiteral(".pal"), entriesOnly<encodeRiffPalette>},
+         QStringLiteral(".pal"),
+         [](const PaletteExport& p) { return encodeRiffPalette(p.entries); }},
     };
     return formats;
 }

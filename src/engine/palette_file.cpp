@@ -6,7 +6,7 @@
 
 namespace brantel {
 
-void readPaletteEntries(LittleEndianReader& in, Palette& entries)
+void readPaletteEntries(LittleEndianReader& in, std::span<PaletteEntry> entries)
 {
     for (PaletteEntry& entry : entries) {
         entry.Blue = in.read<std::uint8_t>();
@@ -65,10 +65,8 @@ QByteArray paletteHeaderForWriting(const QByteArray& headerRead)
 PaletteRead readPaletteFile(const QString& path)
 {
     const FileReadResult file = readFileStart(path, kPaletteFileSize);
-    if (file.notAFile)
-        return messages::paletteMissing();
     if (!file.ok)
-        return messages::paletteUnreadable(path, file.reason);
+        return messages::paletteUnreadable(path, file);
     std::optional<PaletteFileContents> contents = decodePaletteFile(file.bytes);
     if (!contents)
         return messages::paletteTooShort(path);

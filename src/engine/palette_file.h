@@ -8,6 +8,7 @@
 #include "state.h"
 
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace brantel {
@@ -20,8 +21,8 @@ struct PaletteFileContents {
     Palette entries{};
 };
 
-// 256 entries as every file of the program stores them: Blue, Green, Red, Flags.
-void readPaletteEntries(LittleEndianReader& in, Palette& entries);
+// Entries as every file of the program stores them: Blue, Green, Red, Flags.
+void readPaletteEntries(LittleEndianReader& in, std::span<PaletteEntry> entries);
 void writePaletteEntries(LittleEndianWriter& out, const Palette& entries);
 
 // Nothing when the bytes are shorter than a palette file.

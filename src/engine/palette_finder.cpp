@@ -24,20 +24,21 @@ PaletteRead readChosen(const State& s, PaletteCache* cache)
 
 } // namespace
 
-std::optional<QString> askHostAmong(State& s, Host& host, const QStringList& matches)
+ChooseAmong askingHost(State& s, Host& host)
 {
-    if (!host.choosePalette(matches))
-        return std::nullopt;
-    return s.PalettePath;
+    return [&s, &host](const QStringList& matches) -> std::optional<QString> {
+        if (!host.choosePalette(matches))
+            return std::nullopt;
+        return s.PalettePath;
+    };
 }
 
 // A closed choice still loads the palette before, which a preview in the choice may have
 // replaced in the palette table.
 PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache)
 {
-    const auto chosen = choosePalette(
-        desktopSource(s), s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
-        [&](const QStringList& matches) { return askHostAmong(s, host, matches); }, cache);
+    const auto chosen = choosePalette(desktopSource(s), s.BitmapHeader.PaletteIndex,
+                                      s.IsWindowsBitmap, askingHost(s, host), cache);
     const auto* choice = std::get_if<PaletteChoice>(&chosen);
     if (choice) {
         s.PalettePath = choice->path;

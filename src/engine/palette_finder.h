@@ -5,9 +5,8 @@
 
 #include "host.h"
 #include "palette_cache.h"
+#include "palette_policy.h"
 #include "state.h"
-
-#include <optional>
 
 namespace brantel {
 
@@ -26,8 +25,8 @@ struct PaletteFound {
 // it is closed, PalettePath stays as it was.
 PaletteFound FindPalette(State& s, Host& host, PaletteCache* cache = nullptr);
 
-// The host's answer among several palette files, which it leaves in PalettePath; nothing,
-// and PalettePath as it was, when the question is closed.
-std::optional<QString> askHostAmong(State& s, Host& host, const QStringList& matches);
+// Asks the host among several palette files, and takes the answer it leaves in PalettePath;
+// nothing, and PalettePath as it was, when the question is closed.
+ChooseAmong askingHost(State& s, Host& host);
 
 } // namespace brantel

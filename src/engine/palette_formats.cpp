@@ -15,13 +15,6 @@ namespace {
 // Far more than 256 colour lines with names and comments can take.
 constexpr qint64 kLargestPaletteFile = 1 << 20;
 
-PaletteDecoding oneReading(std::variant<PaletteReading, PaletteRefusal> decoded)
-{
-    if (const auto* refusal = std::get_if<PaletteRefusal>(&decoded))
-        return *refusal;
-    return QList<PaletteReading>{std::get<PaletteReading>(std::move(decoded))};
-}
-
 QString expectedHeaderLine(const PaletteRefusal& refusal)
 {
     if (refusal.format == PaletteFormat::GimpText)
@@ -34,25 +27,20 @@ QString expectedHeaderLine(const PaletteRefusal& refusal)
 PaletteDecoding decodePaletteFormats(QByteArrayView bytes)
 {
     if (looksLikeJasc(bytes))
-        return oneReading(decodeJascPalette(bytes));
+        return decodeJascPalette(bytes);
     if (looksLikeGimp(bytes))
-        return oneReading(decodeGimpPalette(bytes));
+        return decodeGimpPalette(bytes);
     if (looksLikeRiff(bytes))
         return decodeRiffPalette(bytes);
-    switch (bytes.size()) {
-    case kPaletteFileSize:
-        return QList<PaletteReading>{decodeBrantelFile(bytes)};
-    case kCountedRgbTableSize:
-        if (looksLikeText(bytes))
-            return PaletteRefusal{.problem = PaletteProblem::OtherText};
-        return oneReading(decodeCountedColourTable(bytes));
-    case kRgbTableSize:
-        if (looksLikeText(bytes))
-            return PaletteRefusal{.problem = PaletteProblem::OtherText};
-        return decodeColourTable(bytes);
-    default:
+    if (bytes.size() == kPaletteFileSize)
+        return QList{decodeBrantelFile(bytes)};
+    if (bytes.size() != kRgbTableSize && bytes.size() != kCountedRgbTableSize)
         return PaletteRefusal{};
-    }
+    if (looksLikeText(bytes))
+        return PaletteRefusal{.problem = PaletteProblem::OtherText};
+    if (bytes.size() == kRgbTableSize)
+        return decodeColourTable(bytes);
+    return decodeCountedColourTable(bytes);
 }
 
 bool readingsDiffer(const QList<PaletteReading>& readings)
@@ -141,10 +129,8 @@ QString refusalText(const PaletteRefusal& r)
 std::variant<QList<PaletteReading>, QString> readPaletteFormats(const QString& path)
 {
     const FileReadResult file = readWholeFile(path, kLargestPaletteFile);
-    if (file.notAFile)
-        return messages::paletteMissing();
     if (!file.ok)
-        return messages::paletteUnreadable(path, file.reason);
+        return messages::paletteUnreadable(path, file);
     PaletteDecoding decoded = decodePaletteFormats(file.bytes);
     if (const auto* refusal = std::get_if<PaletteRefusal>(&decoded))
         return messages::tr("The palette file %1 cannot be read: %2.")

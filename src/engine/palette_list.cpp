@@ -8,28 +8,22 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace brantel {
 
 namespace {
 
 constexpr std::uint8_t kRedFirstFlags = 255;
 
-PaletteEntry readListEntry(LittleEndianReader& in)
-{
-    const auto p0 = in.read<std::uint8_t>();
-    const auto p1 = in.read<std::uint8_t>();
-    const auto p2 = in.read<std::uint8_t>();
-    const auto p3 = in.read<std::uint8_t>();
-    if (p3 == kRedFirstFlags)
-        return {p0, p1, p2, p3};
-    return {p2, p1, p0, p3};
-}
-
 ListPalette readListPalette(LittleEndianReader& in)
 {
     ListPalette palette;
-    for (PaletteEntry& entry : palette.Entries)
-        entry = readListEntry(in);
+    readPaletteEntries(in, palette.Entries);
+    for (PaletteEntry& entry : palette.Entries) {
+        if (entry.Flags == kRedFirstFlags)
+            std::swap(entry.Red, entry.Blue);
+    }
     palette.Index = in.read<std::int32_t>();
     in.skip(4);
     return palette;
@@ -37,17 +31,13 @@ ListPalette readListPalette(LittleEndianReader& in)
 
 QString problemText(PaletteListProblem problem, const QString& listFile)
 {
-    switch (problem) {
-    case PaletteListProblem::TooShort:
-        return messages::tr("The palette list file %1 is not valid: it is too short to hold a "
-                            "palette list.")
-            .arg(listFile);
-    case PaletteListProblem::CountPastEnd:
-        break;
-    }
-    return messages::tr("The palette list file %1 is not valid: it ends before all the palettes "
-                        "it declares.")
-        .arg(listFile);
+    const QString text =
+        problem == PaletteListProblem::TooShort
+            ? messages::tr("The palette list file %1 is not valid: it is too short to hold a "
+                           "palette list.")
+            : messages::tr("The palette list file %1 is not valid: it ends before all the "
+                           "palettes it declares.");
+    return text.arg(listFile);
 }
 
 } // namespace

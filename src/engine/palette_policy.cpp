@@ -36,22 +36,14 @@ QStringList foldersToSearch(const PaletteSource& source)
     return folders;
 }
 
-PaletteChoice choiceOf(PaletteChoice::Reason reason, const QString& path, std::int32_t index)
-{
-    PaletteChoice choice;
-    choice.reason = reason;
-    choice.path = path;
-    choice.index = index;
-    return choice;
-}
-
 // The one match, and the folder below the palette folder that holds it.
 PaletteChoice matched(const PaletteSource& source, const QString& path, std::int32_t index)
 {
-    PaletteChoice choice = choiceOf(PaletteChoice::Reason::Matched, path, index);
     const qsizetype folderStart = source.folder.size() + 1;
-    choice.matchFolder = path.mid(folderStart, path.lastIndexOf(u'/') + 1 - folderStart);
-    return choice;
+    return {.path = path,
+            .reason = PaletteChoice::Reason::Matched,
+            .index = index,
+            .matchFolder = path.mid(folderStart, path.lastIndexOf(u'/') + 1 - folderStart)};
 }
 
 std::variant<PaletteChoice, QString> chosenAmong(const QStringList& matches, std::int32_t index,
@@ -63,12 +55,12 @@ std::variant<PaletteChoice, QString> chosenAmong(const QStringList& matches, std
             .arg(matches.size())
             .arg(index);
     const qsizetype position = matches.indexOf(*taken);
-    PaletteChoice choice = choiceOf(position < 0 ? PaletteChoice::Reason::DefaultOverSeveral
-                                                 : PaletteChoice::Reason::OneOfSeveral,
-                                    *taken, index);
-    choice.position = position + 1;
-    choice.matchCount = matches.size();
-    return choice;
+    return PaletteChoice{.path = *taken,
+                         .reason = position < 0 ? PaletteChoice::Reason::DefaultOverSeveral
+                                                : PaletteChoice::Reason::OneOfSeveral,
+                         .index = index,
+                         .position = position + 1,
+                         .matchCount = matches.size()};
 }
 
 } // namespace
@@ -98,18 +90,17 @@ std::variant<PaletteChoice, QString> choosePalette(const PaletteSource& source, 
 {
     using Reason = PaletteChoice::Reason;
     if (isWindowsBitmap)
-        return choiceOf(Reason::OwnColours, source.indexZeroFile, index);
+        return PaletteChoice{source.indexZeroFile, Reason::OwnColours, index};
     if (source.folder.isEmpty())
-        return choiceOf(Reason::Given, source.file, index);
+        return PaletteChoice{source.file, Reason::Given, index};
     if (index == 0)
         return source.indexZeroFile.isEmpty()
-                   ? choiceOf(Reason::IndexZero, source.file, index)
-                   : choiceOf(Reason::IndexZeroKeptColours, source.indexZeroFile, index);
+                   ? PaletteChoice{source.file, Reason::IndexZero, index}
+                   : PaletteChoice{source.indexZeroFile, Reason::IndexZeroKeptColours, index};
     const QStringList matches =
-        cache ? cache->matches(source, index, [&] { return matchingPaletteFiles(source, index); })
-              : matchingPaletteFiles(source, index);
+        cache ? cache->matches(source, index) : matchingPaletteFiles(source, index);
     if (matches.isEmpty())
-        return choiceOf(Reason::NoMatch, source.file, index);
+        return PaletteChoice{source.file, Reason::NoMatch, index};
     if (matches.size() == 1)
         return matched(source, matches.first(), index);
     return chosenAmong(matches, index, chooseAmong);

@@ -40,7 +40,7 @@ struct PaletteChoice {
     QString path;
     Reason reason = Reason::Given;
     std::int32_t index = 0;
-    QString matchFolder;    // Matched: below the palette folder ("night/"), empty for itself
+    QString matchFolder{};  // Matched: below the palette folder ("night/"), empty for itself
     qsizetype position = 0; // OneOfSeveral: 1 for the first match
     qsizetype matchCount = 0;
 };

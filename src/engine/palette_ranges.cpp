@@ -3,20 +3,19 @@
 #include "palette_colours.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace brantel {
 
 namespace {
 
-// from + (to - from) * step / steps, to the nearest whole number, halves to the even one.
+// from + (to - from) * step / steps, to the nearest whole number, halves to the even one as
+// the default rounding mode has them: no other quotient of numbers this small comes near
+// enough a half to be rounded the wrong way.
 std::uint8_t between(int from, int to, int step, int steps)
 {
-    const int scaled = from * steps + (to - from) * step;
-    int whole = scaled / steps; // both are at least 0
-    const int twiceRest = 2 * (scaled % steps);
-    if (twiceRest > steps || (twiceRest == steps && whole % 2 != 0))
-        ++whole;
-    return std::uint8_t(whole);
+    return std::uint8_t(std::nearbyint(double(from * steps + (to - from) * step) / steps));
 }
 
 } // namespace
@@ -59,9 +58,8 @@ void swapColours(Palette& palette, int one, int other)
 {
     PaletteEntry& a = palette[std::size_t(one)];
     PaletteEntry& b = palette[std::size_t(other)];
-    const PaletteEntry aBefore = a;
-    a = withColour(a, b.Red, b.Green, b.Blue);
-    b = withColour(b, aBefore.Red, aBefore.Green, aBefore.Blue);
+    std::swap(a, b);
+    std::swap(a.Flags, b.Flags); // each entry keeps its own
 }
 
 } // namespace brantel

@@ -67,12 +67,10 @@ std::optional<qint64> wholeNumber(QByteArrayView text, qint64 ceiling)
     return value;
 }
 
-enum class ColourLine { Ok, NotThreeNumbers, ValueTooLarge };
-
-// Three numbers separated by blanks; a GIMP line may carry the colour's name after them,
-// which goes to `name` when one is wanted.
-ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& entry,
-                          QString* name = nullptr)
+// Three numbers separated by blanks, or what is wrong with the line; a GIMP line may carry
+// the colour's name after them, which goes to `name` where a name is allowed.
+std::optional<PaletteProblem> readColourLine(QByteArrayView line, PaletteEntry& entry,
+                                             QString* name = nullptr)
 {
     std::array<qint64, 3> values{};
     qsizetype pos = 0;
@@ -84,37 +82,26 @@ ColourLine readColourLine(QByteArrayView line, bool nameAllowed, PaletteEntry& e
             ++pos;
         const std::optional<qint64> number = wholeNumber(line.sliced(start, pos - start), 256);
         if (!number)
-            return ColourLine::NotThreeNumbers;
+            return PaletteProblem::BadColour;
         value = *number;
     }
-    if (pos < line.size() && !nameAllowed)
-        return ColourLine::NotThreeNumbers;
+    if (pos < line.size() && !name)
+        return PaletteProblem::BadColour;
     for (const qint64 value : values) {
         if (value > 255)
-            return ColourLine::ValueTooLarge;
+            return PaletteProblem::ValueTooLarge;
     }
     entry = {std::uint8_t(values[0]), std::uint8_t(values[1]), std::uint8_t(values[2]), 0};
     if (name)
         *name = QString::fromUtf8(line.sliced(pos).trimmed());
-    return ColourLine::Ok;
-}
-
-PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line)
-{
-    return {.problem = problem, .format = format, .line = line};
-}
-
-std::optional<PaletteRefusal> colourLineProblem(ColourLine result, PaletteFormat format, int line)
-{
-    switch (result) {
-    case ColourLine::Ok:
-        return std::nullopt;
-    case ColourLine::NotThreeNumbers:
-        return refusal(format, PaletteProblem::BadColour, line);
-    case ColourLine::ValueTooLarge:
-        return refusal(format, PaletteProblem::ValueTooLarge, line);
-    }
     return std::nullopt;
+}
+
+PaletteRefusal refusal(PaletteFormat format, PaletteProblem problem, int line, qint64 declared = 0,
+                       qint64 found = 0)
+{
+    return {
+        .problem = problem, .format = format, .line = line, .declared = declared, .found = found};
 }
 
 // A name as text of one line: a line break in it would end the line it is on.
@@ -154,7 +141,7 @@ bool looksLikeText(QByteArrayView bytes)
            });
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes)
+PaletteDecoding decodeJascPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::JascText;
     TextLines lines(bytes);
@@ -170,10 +157,7 @@ std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView by
     if (*count == 0)
         return refusal(format, PaletteProblem::NoColours, 3);
     if (*count > kMostColours)
-        return PaletteRefusal{.problem = PaletteProblem::TooManyColours,
-                              .format = format,
-                              .line = 3,
-                              .declared = *count};
+        return refusal(format, PaletteProblem::TooManyColours, 3, *count);
 
     PaletteReading reading{.format = format, .count = int(*count)};
     int found = 0;
@@ -182,21 +166,16 @@ std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView by
             continue;
         if (found == reading.count)
             return refusal(format, PaletteProblem::ExtraLines, lines.number());
-        const ColourLine result = readColourLine(*line, false, reading.entries[found]);
-        if (auto problem = colourLineProblem(result, format, lines.number()))
-            return *problem;
+        if (const auto problem = readColourLine(*line, reading.entries[found]))
+            return refusal(format, *problem, lines.number());
         ++found;
     }
     if (found < reading.count)
-        return PaletteRefusal{.problem = PaletteProblem::EndsEarly,
-                              .format = format,
-                              .line = lines.number(),
-                              .declared = reading.count,
-                              .found = found};
-    return reading;
+        return refusal(format, PaletteProblem::EndsEarly, lines.number(), reading.count, found);
+    return QList{reading};
 }
 
-std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes)
+PaletteDecoding decodeGimpPalette(QByteArrayView bytes)
 {
     constexpr PaletteFormat format = PaletteFormat::GimpText;
     TextLines lines(bytes);
@@ -211,16 +190,14 @@ std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView by
         if (reading.count == kMostColours)
             return refusal(format, PaletteProblem::TooManyColours, lines.number());
         QString name;
-        const ColourLine result =
-            readColourLine(*line, true, reading.entries[reading.count], &name);
-        if (auto problem = colourLineProblem(result, format, lines.number()))
-            return *problem;
+        if (const auto problem = readColourLine(*line, reading.entries[reading.count], &name))
+            return refusal(format, *problem, lines.number());
         reading.colourNames.append(name);
         ++reading.count;
     }
     if (reading.count == 0)
         return refusal(format, PaletteProblem::NoColours, lines.number());
-    return reading;
+    return QList{reading};
 }
 
 QByteArray encodeJascPalette(const Palette& entries)

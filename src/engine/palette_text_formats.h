@@ -12,8 +12,8 @@ bool looksLikeGimp(QByteArrayView bytes);
 // Lines of printable text: what no colour table of binary values looks like.
 bool looksLikeText(QByteArrayView bytes);
 
-std::variant<PaletteReading, PaletteRefusal> decodeJascPalette(QByteArrayView bytes);
-std::variant<PaletteReading, PaletteRefusal> decodeGimpPalette(QByteArrayView bytes);
+PaletteDecoding decodeJascPalette(QByteArrayView bytes);
+PaletteDecoding decodeGimpPalette(QByteArrayView bytes);
 
 // All 256 entries; Flags have no place in either format.
 QByteArray encodeJascPalette(const Palette& entries);

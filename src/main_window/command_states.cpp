@@ -2,46 +2,26 @@
 
 namespace brantel {
 
-namespace {
-
-CommandStates withPreview(CommandStates states, bool enabled)
-{
-    states.previewButton = enabled;
-    states.previewMenu = enabled;
-    return states;
-}
-
-} // namespace
-
 CommandStates afterClick(const SelectionFacts& facts)
 {
-    CommandStates states;
-    if (facts.selected > 1) {
-        states.batch = true;
-    } else if (facts.selected == 1 && facts.currentIsOpenPicture) {
-        states.info = true;
-        states.convert = !facts.openIsWindowsBitmap;
-    } else if (facts.selected == 1) {
-        states = withPreview(states, facts.showPreview);
-        states.convert = true;
-    }
-    return states;
+    if (facts.selected > 1)
+        return {.batch = true};
+    if (facts.selected == 1 && facts.currentIsOpenPicture)
+        return {.convert = !facts.openIsWindowsBitmap, .info = true};
+    if (facts.selected == 1)
+        return {
+            .previewButton = facts.showPreview, .previewMenu = facts.showPreview, .convert = true};
+    return {};
 }
 
 CommandStates afterPreview(CommandStates before, bool openIsWindowsBitmap)
 {
-    CommandStates states = withPreview(before, false);
-    states.info = true;
-    states.convert = before.convert && !openIsWindowsBitmap;
-    return states;
+    return {.convert = before.convert && !openIsWindowsBitmap, .batch = before.batch, .info = true};
 }
 
 CommandStates afterConversion(CommandStates before)
 {
-    CommandStates states = withPreview(before, false);
-    states.convert = false;
-    states.batch = false;
-    return states;
+    return {.info = before.info};
 }
 
 CommandStates withPreviewButton(CommandStates before, bool enabled)

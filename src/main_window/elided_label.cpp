@@ -5,11 +5,6 @@
 
 namespace brantel {
 
-QSize ElidedLabel::sizeHint() const
-{
-    return minimumSizeHint();
-}
-
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();

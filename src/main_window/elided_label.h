@@ -13,7 +13,7 @@ public:
     using QLabel::QLabel;
 
     // As high as the text, and no wider than an ellipsis: a long text never widens the window.
-    QSize sizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;
 
 protected:

@@ -34,12 +34,6 @@ bool holdsAFile(const QString& folder)
     return false;
 }
 
-void addAndShow(QComboBox* box, const QString& text)
-{
-    box->addItem(text);
-    box->setEditText(text);
-}
-
 // A path box holds what was typed: text completed from its entries would run the folder
 // check on folders the user never named. Nor does a long path widen the window.
 void setUpPathBoxes(const QWidget& window)
@@ -145,16 +139,6 @@ void frmMain::checkSourceFolder()
 {
     if (!holdsAFile(m_state.SourceDir))
         m_state.SourceDir = m_folders.program;
-}
-
-// Setting the folder boxes runs their change actions: the file list follows the source,
-// and equal folders are pointed out.
-void frmMain::fillBoxes()
-{
-    addAndShow(m_ui->lstSource, m_state.SourceDir);
-    addAndShow(m_ui->lstDest, m_state.DestDir);
-    addAndShow(m_ui->lstPalette, m_state.PaletteDir);
-    addAndShow(m_ui->lstDefault, m_state.DefaultPalette);
 }
 
 void frmMain::loadDefaultPalette()

@@ -11,6 +11,7 @@
 #include "platform/document_launcher.h"
 #include "platform/program_folder.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -58,7 +59,6 @@ protected:
 private:
     // Start-up and shut-down (frmMain.cpp).
     void checkSourceFolder();
-    void fillBoxes();
     void loadDefaultPalette();
     void setCheckBoxes();
     void closeOtherWindows();
@@ -67,15 +67,16 @@ private:
 
     // Folders, the picture list and the preview (frmMain_selection.cpp).
     void connectSelection();
+    void fillBoxes();
     void sourceChanged();
     void reportUnreadableOnce(const QString& folder);
     void warnIfFoldersEqual();
     void browseFolder(QComboBox* box, const QString& caption, QString& variable);
     void browseDefaultPalette();
-    void whenTyped(QComboBox* box, void (frmMain::*take)());
-    void takeTypedPaletteFolder();
-    void takeTypedDefaultPalette();
-    void takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable);
+    // A typed path is taken when it is there as `exists` says; `missing` says it is not.
+    using PathCheck = bool (QFileInfo::*)() const;
+    void whenTyped(QComboBox* box, PathCheck exists, const QString& missing, QString& variable);
+    void takeTypedPath(QComboBox* box, PathCheck exists, const QString& missing, QString& variable);
     void fileListClicked();
     void fileListDoubleClicked();
     bool currentIsOpenPicture() const;
@@ -99,7 +100,6 @@ private:
     void autoPaletteClicked(bool checked);
     void resizeToFitClicked(bool checked);
     void showToolWindow(QWidget& window, bool shown);
-    void showAgain();
     // Every command's button and menu item, as `states` has them.
     void setCommandStates(const CommandStates& states);
 

@@ -117,25 +117,17 @@ void frmMain::resizeToFitClicked(bool checked)
         m_preview->fitToPicture(m_state.BitmapHeader.biWidth, m_state.BitmapHeader.biHeight);
 }
 
-// The main window is the active one again once the tool window is shown. A window manager
-// keeps a tool window above its main window only if it manages the main window when the
-// tool window comes: at start-up the main window is shown first.
+// A window manager keeps a tool window above its main window only if it manages the main
+// window when the tool window comes: at start-up the main window is shown first. A tool
+// window just shown must not keep the focus from the main window.
 void frmMain::showToolWindow(QWidget& window, bool shown)
 {
     if (!shown) {
         window.hide();
         return;
     }
-    if (!isVisible())
-        show();
-    window.show();
-    showAgain();
-}
-
-// A tool window just shown must not keep the focus from the main window.
-void frmMain::showAgain()
-{
     show();
+    window.show();
     raise();
     activateWindow();
 }

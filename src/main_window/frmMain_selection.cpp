@@ -41,12 +41,25 @@ void frmMain::connectSelection()
         browseFolder(m_ui->lstPalette, tr("Browse for Palette Directory"), m_state.PaletteDir);
     });
     connect(m_ui->cmdBrowseDefault, &QPushButton::clicked, this, &frmMain::browseDefaultPalette);
-    whenTyped(m_ui->lstPalette, &frmMain::takeTypedPaletteFolder);
-    whenTyped(m_ui->lstDefault, &frmMain::takeTypedDefaultPalette);
+    whenTyped(m_ui->lstPalette, &QFileInfo::isDir, tr("The palette directory %1 does not exist."),
+              m_state.PaletteDir);
+    // As a browsed default palette: the palette in use stays.
+    whenTyped(m_ui->lstDefault, &QFileInfo::isFile, tr("The palette file %1 does not exist."),
+              m_state.DefaultPalette);
     connect(m_ui->filSource, &PictureList::userClicked, this, &frmMain::fileListClicked);
     connect(m_ui->filSource, &PictureList::userDoubleClicked, this,
             &frmMain::fileListDoubleClicked);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &frmMain::preview);
+}
+
+// Setting the folder boxes runs their change actions: the file list follows the source,
+// and equal folders are pointed out.
+void frmMain::fillBoxes()
+{
+    showEntry(m_ui->lstSource, m_state.SourceDir);
+    showEntry(m_ui->lstDest, m_state.DestDir);
+    showEntry(m_ui->lstPalette, m_state.PaletteDir);
+    showEntry(m_ui->lstDefault, m_state.DefaultPalette);
 }
 
 void frmMain::sourceChanged()
@@ -107,37 +120,26 @@ void frmMain::browseDefaultPalette()
 }
 
 // Enter, leaving the box and choosing from its list take what the box shows.
-void frmMain::whenTyped(QComboBox* box, void (frmMain::*take)())
+void frmMain::whenTyped(QComboBox* box, PathCheck exists, const QString& missing, QString& variable)
 {
+    const auto take = [this, box, exists, missing, &variable] {
+        takeTypedPath(box, exists, missing, variable);
+    };
     connect(box->lineEdit(), &QLineEdit::editingFinished, this, take);
     connect(box, &QComboBox::activated, this, take);
 }
 
-void frmMain::takeTypedPaletteFolder()
-{
-    const QString typed = m_ui->lstPalette->currentText();
-    takeTypedPath(m_ui->lstPalette, QFileInfo(typed).isDir(),
-                  tr("The palette directory %1 does not exist.").arg(typed), m_state.PaletteDir);
-}
-
-// As a browsed default palette: the palette in use stays.
-void frmMain::takeTypedDefaultPalette()
-{
-    const QString typed = m_ui->lstDefault->currentText();
-    takeTypedPath(m_ui->lstDefault, QFileInfo(typed).isFile(),
-                  tr("The palette file %1 does not exist.").arg(typed), m_state.DefaultPalette);
-}
-
 // What the box shows is what is used: a path that is not there is put back to the one in
 // use before the user is told, so that the message taking the focus finds nothing new.
-void frmMain::takeTypedPath(QComboBox* box, bool exists, const QString& missing, QString& variable)
+void frmMain::takeTypedPath(QComboBox* box, PathCheck exists, const QString& missing,
+                            QString& variable)
 {
     const QString typed = box->currentText();
     if (typed == variable)
         return;
-    if (!exists) {
+    if (!(QFileInfo(typed).*exists)()) {
         box->setEditText(variable);
-        m_host.messageBox(missing, messages::warningTitle(), MessageButtons::Ok,
+        m_host.messageBox(missing.arg(typed), messages::warningTitle(), MessageButtons::Ok,
                           MessageIcon::Exclamation);
         return;
     }

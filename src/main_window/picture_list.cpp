@@ -41,11 +41,6 @@ FolderShown PictureList::showFolder(const QString& folder)
     return FolderShown::Listed;
 }
 
-QString PictureList::currentName() const
-{
-    return currentIndex().data().toString();
-}
-
 QStringList PictureList::selectedNames() const
 {
     QModelIndexList rows = selectionModel()->selectedRows();

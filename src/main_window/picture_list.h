@@ -29,7 +29,7 @@ public:
     // Every name listed, in list order.
     QStringList names() const { return m_names.stringList(); }
     // The entry that has the focus; it need not be selected.
-    QString currentName() const;
+    QString currentName() const { return currentIndex().data().toString(); }
     // The selected entries' names in list order.
     QStringList selectedNames() const;
     // Selects exactly these entries, the first of them current and in view, as clicks would.

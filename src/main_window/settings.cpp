@@ -20,32 +20,13 @@ struct FlagSetting {
     bool fallback;
 };
 
-QString gameFolder(const ProgramFolders& folders)
-{
-    return folders.gameDefault;
-}
-
-QString destinationFolder(const ProgramFolders& folders)
-{
-    return folders.destination;
-}
-
-QString dataFolder(const ProgramFolders& folders)
-{
-    return folders.data();
-}
-
-QString basePalette(const ProgramFolders& folders)
-{
-    return folders.basePalette();
-}
-
 // In the order they are read and written.
 constexpr TextSetting kTexts[] = {
-    {Setting::Source, &State::SourceDir, gameFolder},
-    {Setting::Dest, &State::DestDir, destinationFolder},
-    {Setting::PalDir, &State::PaletteDir, dataFolder},
-    {Setting::Palette, &State::DefaultPalette, basePalette},
+    {Setting::Source, &State::SourceDir, [](const ProgramFolders& f) { return f.gameDefault; }},
+    {Setting::Dest, &State::DestDir, [](const ProgramFolders& f) { return f.destination; }},
+    {Setting::PalDir, &State::PaletteDir, [](const ProgramFolders& f) { return f.data(); }},
+    {Setting::Palette, &State::DefaultPalette,
+     [](const ProgramFolders& f) { return f.basePalette(); }},
 };
 
 constexpr FlagSetting kFlags[] = {

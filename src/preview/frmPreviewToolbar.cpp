@@ -39,10 +39,9 @@ frmPreviewToolbar::frmPreviewToolbar(State& s, Host& host, QWidget* parent)
 {
     makeToolWindow(*this, Border::Sizable);
     setObjectName(QStringLiteral("frmPreviewToolbar"));
-    setWindowTitle(tr("Preview"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
     connectViewer();
-    setMinimumSize(minimumInside({}));
+    makeRoomFor({});
     const TwipsPerPixel twips = screenTwipsPerPixel();
     resize(twipsToPixels(kInnerWidthTwips, twips.x), twipsToPixels(kInnerHeightTwips, twips.y));
     // A hidden window gets its resize events when shown; Picture1 fills it from the start.
@@ -64,7 +63,7 @@ int frmPreviewToolbar::statusHeight() const
 
 // Wide enough for the picture's longest pixel and mark texts and for the caption with the
 // widest zoom; high enough for the status line and a few rows of picture.
-QSize frmPreviewToolbar::minimumInside(QSize picture) const
+void frmPreviewToolbar::makeRoomFor(QSize picture)
 {
     int statusWidth = 0;
     if (!picture.isEmpty()) {
@@ -78,13 +77,8 @@ QSize frmPreviewToolbar::minimumInside(QSize picture) const
     const QString widestCaption = tr("Preview") + QStringLiteral(" - ") + zoomText(Zoom::stretch());
     const int captionWidth = captionRoom(*this, widestCaption);
     const QSize border = m_picture->size() - m_picture->innerSize();
-    return {std::max(statusWidth, captionWidth),
-            statusHeight() + border.height() + kLeastPictureRows};
-}
-
-void frmPreviewToolbar::makeRoomFor(QSize picture)
-{
-    setMinimumSize(minimumInside(picture));
+    setMinimumSize(std::max(statusWidth, captionWidth),
+                   statusHeight() + border.height() + kLeastPictureRows);
 }
 
 void frmPreviewToolbar::fitToPicture(int widthPixels, int heightPixels)
@@ -111,8 +105,7 @@ QRect frmPreviewToolbar::freeArea() const
 void frmPreviewToolbar::sizeToPicture(qint64 widthPixels, qint64 heightPixels)
 {
     const QSize border = m_picture->size() - m_picture->innerSize();
-    const QRect free = freeArea();
-    const QSize largest = free.size().shrunkBy(frameMarginsOf(*this, parentWidget()));
+    const QSize largest = freeArea().size().shrunkBy(frameMarginsOf(*this, parentWidget()));
     QSize inside = QSize(pictureLength(widthPixels), pictureLength(heightPixels)) + border +
                    QSize(0, statusHeight());
     if (largest.isValid()) // no screen, no bound

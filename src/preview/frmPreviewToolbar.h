@@ -74,7 +74,6 @@ protected:
 private:
     void layOut();
     int statusHeight() const;
-    QSize minimumInside(QSize picture) const;
     QRect freeArea() const;
     void sizeToPicture(qint64 widthPixels, qint64 heightPixels);
     void moveFrameInsideFreeArea(QPoint topLeft);
@@ -88,7 +87,6 @@ private:
     bool showsPicture() const;
     void pointerMoved(std::optional<QPoint> imagePixel);
     void showMark();
-    void showStatus();
     void showCaption();
 
     State& m_state;

@@ -14,19 +14,8 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 namespace brantel {
-
-namespace {
-
-QSize pictureSize(const PictureRecord& picture)
-{
-    return {picture.biWidth, int(std::min<qint64>(std::abs(qint64(picture.biHeight)), INT_MAX))};
-}
-
-} // namespace
 
 void frmPreviewToolbar::connectViewer()
 {
@@ -154,16 +143,13 @@ void frmPreviewToolbar::pointerMoved(std::optional<QPoint> imagePixel)
     }
     m_pointed = index ? pixelText(pixel, *index, m_state.PaletteTable[*index]) : QString();
     emit pointedIndex(index ? std::optional<int>(*index) : std::nullopt);
-    showStatus();
+    m_status->setText(statusText());
 }
 
+// With no picture on show, showMark() ends the mark at once.
 void frmPreviewToolbar::toggleMark(int index)
 {
-    if (m_marked == index || !showsPicture()) {
-        endMark();
-        return;
-    }
-    m_marked = index;
+    m_marked = m_marked == index ? std::nullopt : std::make_optional(index);
     showMark();
 }
 
@@ -187,7 +173,7 @@ void frmPreviewToolbar::showMark()
         m_markText.clear();
         m_picture->markIndex(std::nullopt);
     }
-    showStatus();
+    m_status->setText(statusText());
 }
 
 QString frmPreviewToolbar::statusText() const
@@ -198,11 +184,6 @@ QString frmPreviewToolbar::statusText() const
     if (!m_markText.isEmpty())
         lines << m_markText;
     return lines.join(u'\n');
-}
-
-void frmPreviewToolbar::showStatus()
-{
-    m_status->setText(statusText());
 }
 
 void frmPreviewToolbar::showEvent(QShowEvent* event)

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 
 namespace brantel {
+
+QSize pictureSize(const PictureRecord& picture)
+{
+    return {picture.biWidth, int(std::min<qint64>(std::abs(qint64(picture.biHeight)), INT_MAX))};
+}
 
 QSize letterboxed(QSize picture, QSize box)
 {

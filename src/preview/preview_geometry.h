@@ -2,6 +2,7 @@
 // Where the preview draws a picture and which picture pixel is under a point: one set of
 // rules for drawing, inspecting and zooming around the pointer.
 
+#include "engine/state.h"
 #include "preview_zoom.h"
 
 #include <QPoint>
@@ -12,6 +13,9 @@
 #include <optional>
 
 namespace brantel {
+
+// The picture's pixels across and down; a bitmap stored top row first has a negative height.
+QSize pictureSize(const PictureRecord& picture);
 
 // The largest size of the picture's proportions that fits the box, at least a pixel each
 // way while the box has room.

@@ -6,16 +6,9 @@
 #include "frmPreviewToolbar.h"
 #include "preview_geometry.h"
 
-#include <cstdlib>
-
 namespace brantel {
 
 namespace {
-
-QSize pictureSize(const PictureRecord& picture)
-{
-    return {picture.biWidth, int(std::abs(qint64(picture.biHeight)))};
-}
 
 // Stretched to the box, fitted into it, or at its own size for the window to zoom.
 QSize loadedSize(Zoom zoom, QSize picture, QSize box)

@@ -170,6 +170,30 @@ private slots:
         QCOMPARE(f.s().BrowsePath, f.at("Games/data"));
     }
 
+    // Sub-folders come in name order whatever their letter case; Enter opens the highlighted
+    // one and, on the open folder itself, is OK.
+    void folderListEnterOpensTheHighlightedFolder()
+    {
+        BrowseFixture f;
+        for (const char* name : {"Bravo", "alpha", "Charlie"})
+            QDir(f.base()).mkpath(QStringLiteral("Games/sorted/") + name);
+        frmBrowse dialog(f.s());
+        auto* folders = childOf<FolderList>(&dialog, "Dir1");
+        f.s().BrowsePath = f.at("Games/sorted");
+        runModal(dialog, [&] {
+            const QStringList shown = entries(folders);
+            QCOMPARE(shown.mid(shown.size() - 4),
+                     (QStringList{"sorted", "alpha", "Bravo", "Charlie"}));
+            QTest::keyClick(folders, Qt::Key_Down);
+            QTest::keyClick(folders, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(folders->folder(), f.at("Games/sorted/alpha"));
+            QCOMPARE(entries(folders).last(), QString("alpha"));
+            QTest::keyClick(folders, Qt::Key_Return);
+        });
+        QCOMPARE(f.s().BrowsePath, f.at("Games/sorted/alpha"));
+    }
+
     void pickingADriveOpensTheFolderLastOpenOnIt()
     {
         BrowseFixture f;

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("tabs and line breaks") << "\t1\r\n5\n" << 15.0;
         QTest::newRow("fraction") << "3.5" << 3.5;
         QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("trailing point") << "5." << 5.0;
+        QTest::newRow("point before the exponent") << "5.e1" << 50.0;
         QTest::newRow("second point ends it") << "1.2.3" << 1.2;
         QTest::newRow("comma ends it") << "1,000" << 1.0;
         QTest::newRow("negative") << "-7" << -7.0;

@@ -1,4 +1,4 @@
-#include "file_browse_dialog.h"
+#include "browse_dialog.h"
 
 #include "drive_list.h"
 #include "file_list.h"
@@ -20,20 +20,45 @@ QString folderPart(const QString& path)
 
 } // namespace
 
-void FileBrowseDialog::reject()
+void BrowseDialog::reject()
 {
     m_state.BrowsePath.clear();
+    QDialog::reject();
+}
+
+// The drive list follows the folder list, and picking a drive moves the folder list.
+void BrowseDialog::setUpLists(DriveList* drives, FolderList* folders)
+{
+    m_folders = folders;
+    connect(folders, &FolderList::folderOpened, drives, &DriveList::followFolder);
+    connect(drives, &DriveList::folderChosen, folders, &FolderList::openFolder);
+    folders->openFolder(QDir::currentPath());
+}
+
+void BrowseDialog::handBackFolder()
+{
+    m_state.BrowsePath = m_folders->folder();
+    accept();
+}
+
+void BrowseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+void FileBrowseDialog::reject()
+{
     m_state.BrowseFile.clear();
     BrowseDialog::reject();
 }
 
 void FileBrowseDialog::setUpLists(DriveList* drives, FolderList* folders, FileList* files)
 {
-    m_folders = folders;
     m_files = files;
-    linkDriveToFolders(drives, folders);
     connect(folders, &FolderList::folderOpened, files, &FileList::setFolder);
-    folders->openFolder(QDir::currentPath());
+    BrowseDialog::setUpLists(drives, folders);
 }
 
 void FileBrowseDialog::openAtBrowsePath()
@@ -45,16 +70,8 @@ void FileBrowseDialog::openAtBrowsePath()
 
 void FileBrowseDialog::handBack(const QString& fileName)
 {
-    m_state.BrowsePath = m_folders->folder();
     m_state.BrowseFile = fileName;
-    accept();
-}
-
-void FileBrowseDialog::showEvent(QShowEvent* event)
-{
-    BrowseDialog::showEvent(event);
-    if (!event->spontaneous())
-        activate();
+    handBackFolder();
 }
 
 } // namespace brantel
