@@ -19,9 +19,7 @@ ImportRequest requestOf(const ImportOptions& o)
 {
     return {.originalsDir = o.originalsDir,
             .outDir = o.outDir,
-            .palette = o.palettes.file,
-            .paletteDir = o.palettes.folder,
-            .searchSubfolders = o.palettes.searchSubfolders,
+            .palettes = o.palettes,
             .paletteChoice =
                 QStringLiteral("--palette FILE, or --palette-dir DIR with --search-subfolders")};
 }

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 namespace brantel {
@@ -151,11 +150,10 @@ QString unreadableText(const QString& path, const QString& error, const QStringL
 
 QString sizeDiffersText(QSize edited, QSize original, const QString& originalPath)
 {
-    ImportRefusal refusal;
-    refusal.reason = ImportRefusal::Reason::SizeDiffers;
-    refusal.editedSize = edited;
-    refusal.originalSize = original;
-    return importRefusalText(refusal, originalPath, {}, {});
+    return importRefusalText({.reason = ImportRefusal::Reason::SizeDiffers,
+                              .editedSize = edited,
+                              .originalSize = original},
+                             originalPath, {}, {});
 }
 
 } // namespace
@@ -185,30 +183,26 @@ std::optional<IndicesBeyondPalette> indicesBeyondColourTable(const QImage& image
 
 namespace {
 
+// The edited picture, or why it cannot stand for the original's pixels.
+using EditedRead = std::variant<QImage, QString>;
+
 // Nor is an edited bitmap of at most 32,767 x 32,767 pixels larger than twice its rows at
 // 8 bits a pixel (run-length codes can make a file a little larger than its rows).
 constexpr qint64 kLargestEditedBitmap =
     2 * bitmapRowLength(kLargestDimension) * kLargestDimension + kBitmapPixelOffset;
 
-// The PNG at `path` decoded, or why it cannot stand for the original's pixels.
-QImage readEditedPng(const QString& path, QSize originalSize, const QString& originalPath,
-                     QString& reason)
+// By the program's own PNG decoder, which sees indices beyond the palette.
+EditedRead readEditedPng(const QString& path, QSize originalSize, const QString& originalPath)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = unreadableText(path, file.errorString(), {});
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadableText(path, file.errorString(), {});
     auto decoded = decodePng(file, originalSize);
-    if (const auto* error = std::get_if<QString>(&decoded)) {
-        reason = unreadableText(path, *error, {});
-        return {};
-    }
+    if (const auto* error = std::get_if<QString>(&decoded))
+        return unreadableText(path, *error, {});
     DecodedPng& png = std::get<DecodedPng>(decoded);
-    if (png.size != originalSize) {
-        reason = sizeDiffersText(png.size, originalSize, originalPath);
-        return {};
-    }
+    if (png.size != originalSize)
+        return sizeDiffersText(png.size, originalSize, originalPath);
     return std::move(png.image);
 }
 
@@ -229,21 +223,11 @@ void allowTheLargestOriginal()
 // row first unless its height is negative.
 QImage bitmapImage(const PictureRecord& picture)
 {
-    const int width = picture.biWidth;
-    const int rows = std::abs(picture.biHeight);
-    QImage image(width, rows, QImage::Format_Indexed8);
-    if (image.isNull())
-        return image;
-    QList<QRgb> table;
-    for (const PaletteEntry& e : picture.ColourTable)
-        table.append(qRgb(e.Red, e.Green, e.Blue));
-    image.setColorTable(table);
-    const std::int64_t rowLength = bitmapRowLength(width);
-    for (int y = 0; y < rows; ++y) {
-        const std::int64_t stored = picture.biHeight < 0 ? y : rows - 1 - y;
-        std::memcpy(image.scanLine(y), picture.PixelData.constData() + rowLength * stored,
-                    size_t(width));
-    }
+    const QImage stored(reinterpret_cast<const uchar*>(picture.PixelData.constData()),
+                        picture.biWidth, std::abs(picture.biHeight),
+                        bitmapRowLength(picture.biWidth), QImage::Format_Indexed8);
+    QImage image = picture.biHeight < 0 ? stored.copy() : stored.mirrored();
+    image.setColorTable(colourTable(picture.ColourTable));
     return image;
 }
 
@@ -259,73 +243,51 @@ std::optional<QSize> declaredBitmapSize(const QString& path)
 }
 
 // Any picture the image reader takes, what it prints kept for the reason.
-QImage readEditedImage(const QString& path, QSize originalSize, const QString& originalPath,
-                       QString& reason)
+EditedRead readEditedImage(const QString& path, QSize originalSize, const QString& originalPath)
 {
     allowTheLargestOriginal();
     const DecoderMessages printed;
     QImageReader reader(path);
-    if (const QSize declared = reader.size(); declared.isValid() && declared != originalSize) {
-        reason = sizeDiffersText(declared, originalSize, originalPath);
-        return {};
-    }
+    if (const QSize declared = reader.size(); declared.isValid() && declared != originalSize)
+        return sizeDiffersText(declared, originalSize, originalPath);
     QImage image = reader.read();
     if (image.isNull())
-        reason = unreadableText(path, reader.errorString(), printed.messages());
+        return unreadableText(path, reader.errorString(), printed.messages());
     return image;
 }
 
 // A palette bitmap is read by the program's own bitmap reader, the one every other input
 // goes through, so that the import sees the indices and colours a conversion of it would.
 // A true-colour one holds colours only, which the image reader gives as well.
-QImage readEditedBitmap(const QString& path, QSize originalSize, const QString& originalPath,
-                        QString& reason)
+EditedRead readEditedBitmap(const QString& path, QSize originalSize, const QString& originalPath)
 {
-    if (const auto declared = declaredBitmapSize(path); declared && *declared != originalSize) {
-        reason = sizeDiffersText(*declared, originalSize, originalPath);
-        return {};
-    }
+    if (const auto declared = declaredBitmapSize(path); declared && *declared != originalSize)
+        return sizeDiffersText(*declared, originalSize, originalPath);
     const FileReadResult file = readWholeFile(path, kLargestEditedBitmap);
-    if (!file.ok) {
-        reason = messages::pictureUnreadable(path, file.reason);
-        return {};
-    }
+    if (!file.ok)
+        return messages::pictureUnreadable(path, file.reason);
     const auto decoded = decodePaletteBitmap(file.bytes);
     if (const auto* problem = std::get_if<PictureProblem>(&decoded)) {
         if (*problem == PictureProblem::TrueColourBitmap)
-            return readEditedImage(path, originalSize, originalPath, reason);
-        reason = messages::tr("The edited file %1 cannot be read as a picture: %2")
-                     .arg(path, messages::pictureProblem(*problem));
-        return {};
+            return readEditedImage(path, originalSize, originalPath);
+        return messages::tr("The edited file %1 cannot be read as a picture: %2")
+            .arg(path, messages::pictureProblem(*problem));
     }
     return bitmapImage(std::get<PictureRecord>(decoded));
 }
 
-// Which reader takes the edited file, by its first bytes.
-enum class EditedKind { Png, Bitmap, Other };
-EditedKind editedKind(const QString& path)
+// By the reader that takes the file, told by its first bytes.
+EditedRead readEdited(const QString& path, QSize originalSize, const QString& originalPath)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return EditedKind::Other;
-    const QByteArray start = file.read(8);
+    // A named pipe or a device would be read without end, or hang the open itself.
+    if (!QFileInfo(path).isFile())
+        return messages::tr("The edited file %1 is not an ordinary file.").arg(path);
+    const QByteArray start = readFileStart(path, 8).bytes;
     if (start == "\x89PNG\r\n\x1a\n")
-        return EditedKind::Png;
-    return sniffKind(start) == PictureKind::WindowsBitmap ? EditedKind::Bitmap : EditedKind::Other;
-}
-
-QImage readEdited(const QString& path, QSize originalSize, const QString& originalPath,
-                  QString& reason)
-{
-    switch (editedKind(path)) {
-    case EditedKind::Png:
-        return readEditedPng(path, originalSize, originalPath, reason);
-    case EditedKind::Bitmap:
-        return readEditedBitmap(path, originalSize, originalPath, reason);
-    case EditedKind::Other:
-        break;
-    }
-    return readEditedImage(path, originalSize, originalPath, reason);
+        return readEditedPng(path, originalSize, originalPath);
+    if (sniffKind(start) == PictureKind::WindowsBitmap)
+        return readEditedBitmap(path, originalSize, originalPath);
+    return readEditedImage(path, originalSize, originalPath);
 }
 
 } // namespace
@@ -333,14 +295,12 @@ QImage readEdited(const QString& path, QSize originalSize, const QString& origin
 QImage readEditedPicture(const QString& path, QSize originalSize, const QString& originalPath,
                          QString& reason)
 {
-    // A named pipe or a device would be read without end, or hang the open itself.
-    if (!QFileInfo(path).isFile()) {
-        reason = messages::tr("The edited file %1 is not an ordinary file.").arg(path);
+    const EditedRead read = readEdited(path, originalSize, originalPath);
+    if (const auto* why = std::get_if<QString>(&read)) {
+        reason = *why;
         return {};
     }
-    QImage image = readEdited(path, originalSize, originalPath, reason);
-    if (image.isNull())
-        return {};
+    const QImage& image = std::get<QImage>(read);
     if (const auto beyond = indicesBeyondColourTable(image)) {
         reason = beyondPaletteText(path, *beyond);
         return {};

@@ -30,13 +30,6 @@ QString resolved(const QString& folder)
     return QFileInfo(folder).canonicalFilePath();
 }
 
-QString severalCandidatesNote(qsizetype pixels)
-{
-    return messages::tr("Changed pixels whose colour more than one palette entry has, each of "
-                        "which took the first of them: %1.")
-        .arg(pixels);
-}
-
 } // namespace
 
 QString importRunProblem(const ImportRequest& request, const QStringList& editedFiles)
@@ -63,7 +56,7 @@ ImportRun::ImportRun(State& s, Host& host, ImportRequest request, const QStringL
       m_originals(m_request.originalsDir + u'/'), m_writes(m_request.originalsDir, editedFiles)
 {
     // What the answer "the default palette" among several files takes.
-    m_state.DefaultPalette = m_request.palette;
+    m_state.DefaultPalette = m_request.palettes.file;
 }
 
 PreparedImport ImportRun::prepare(const QString& editedFile)
@@ -107,19 +100,19 @@ ImportOutcome ImportWrites::write(PreparedImport&& prepared)
     }
     if (!prepared.rebuilt)
         return outcome;
-    if (const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target)) {
-        outcome.reason = messages::fileNotWritten(*refused);
-        return outcome;
-    }
-    const FileWriteResult result = writeWholeFile(target, prepared.rebuilt->bytes);
+    const std::optional<FileWriteResult> refused = refusedAsInput(m_inputs, target);
+    const FileWriteResult result =
+        refused ? *refused : writeWholeFile(target, prepared.rebuilt->bytes);
     if (!result.ok) {
         outcome.reason = messages::fileNotWritten(result);
         return outcome;
     }
     m_written.insert(target, prepared.edited);
     outcome.written = target;
-    if (prepared.rebuilt->severalCandidates > 0)
-        outcome.note = severalCandidatesNote(prepared.rebuilt->severalCandidates);
+    if (const qsizetype several = prepared.rebuilt->severalCandidates; several > 0)
+        outcome.note = messages::tr("Changed pixels whose colour more than one palette entry "
+                                    "has, each of which took the first of them: %1.")
+                           .arg(several);
     return outcome;
 }
 
@@ -159,10 +152,8 @@ bool ImportRun::loadPalette(const QString& originalPath, std::int32_t paletteInd
     const QFileInfo original(originalPath);
     m_state.PictureFolder = original.path();
     m_state.PictureFile = original.fileName();
-    const PaletteSource source{
-        m_request.palette, m_request.paletteDir, m_request.searchSubfolders, {}};
-    const auto chosen =
-        choosePalette(source, paletteIndex, false, askingHost(m_state, m_host), &m_palettes);
+    const auto chosen = choosePalette(m_request.palettes, paletteIndex, false,
+                                      askingHost(m_state, m_host), &m_palettes);
     if (const auto* problem = std::get_if<QString>(&chosen)) {
         reason = *problem;
         return false;

@@ -5,6 +5,7 @@
 
 #include "host.h"
 #include "palette_cache.h"
+#include "palette_policy.h"
 #include "picture_import.h"
 #include "platform/file_identity.h"
 #include "platform/folder_listing.h"
@@ -22,11 +23,9 @@ struct ImportRequest {
     QString originalsDir;
     QString outDir;
     // With a palette folder each original's palette index chooses the palette there, as a
-    // conversion does, and `palette` is the palette used when no file matches; without one
-    // every picture takes `palette`.
-    QString palette;
-    QString paletteDir;
-    bool searchSubfolders = false;
+    // conversion does, and the file is the palette used when no file matches; without one
+    // every picture takes the file.
+    PaletteSource palettes;
     // How the user of this front end chooses a palette, for a picture that seems to have
     // been converted with another one.
     QString paletteChoice;

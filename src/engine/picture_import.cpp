@@ -15,19 +15,16 @@ namespace {
 // What an edited pixel becomes: an index of the target palette, or why it cannot be one.
 enum : int { kNotOpaque = -1, kNotInPalette = -2 };
 
-// Colour to the first target entry that has it; Flags play no part in a picture's colours.
-// Asked once a pixel of a true-colour picture, so it is a small open-addressed table.
+// Colour to the first target entry that has it. Asked once a pixel of a true-colour picture,
+// so it is a small open-addressed table.
 class ColourLookup {
 public:
-    explicit ColourLookup(const Palette& target)
+    explicit ColourLookup(const QList<QRgb>& target)
     {
-        m_slots.fill({kEmpty, 0});
-        m_entriesOfColour.fill(0);
         for (int i = 0; i < 256; ++i) {
-            const QRgb colour = qRgb(target[i].Red, target[i].Green, target[i].Blue);
-            Slot& slot = m_slots[slotOf(colour)];
+            Slot& slot = m_slots[slotOf(target[i])];
             if (slot.colour == kEmpty)
-                slot = {colour, i};
+                slot = {target[i], i};
             ++m_entriesOfColour[size_t(slot.index)];
         }
     }
@@ -48,7 +45,8 @@ public:
     }
 
 private:
-    // Opaque colours only are stored, so a transparent value marks a free slot.
+    // Opaque colours only are stored, so 0, a transparent black, marks a free slot: every
+    // slot starts free.
     static constexpr QRgb kEmpty = 0;
     static constexpr int kBits = 10; // 1,024 slots for at most 256 colours
     struct Slot {
@@ -65,39 +63,23 @@ private:
         return at;
     }
 
-    std::array<Slot, 1u << kBits> m_slots;
-    std::array<int, 256> m_entriesOfColour; // by the first entry of each colour
+    std::array<Slot, 1u << kBits> m_slots{};
+    std::array<int, 256> m_entriesOfColour{}; // by the first entry of each colour
 };
-
-bool isTargetPalette(const QList<QRgb>& table, const Palette& target)
-{
-    if (table.size() != 256)
-        return false;
-    for (int i = 0; i < 256; ++i) {
-        if (table[i] != qRgb(target[i].Red, target[i].Green, target[i].Blue))
-            return false;
-    }
-    return true;
-}
 
 // Resolves every pixel, row 0 the top row, for images with a colour table and without.
 class PixelResolver {
 public:
-    PixelResolver(const QImage& edited, const Palette& target) : m_lookup(target)
+    PixelResolver(const QImage& edited, QList<QRgb> target)
+        : m_target(std::move(target)), m_lookup(m_target)
     {
-        for (int i = 0; i < 256; ++i)
-            m_firstOfEntry[size_t(i)] =
-                m_lookup.indexOf(qRgb(target[i].Red, target[i].Green, target[i].Blue));
         if (edited.colorCount() > 0) {
-            m_image = edited.format() == QImage::Format_Indexed8
-                          ? edited
-                          : edited.convertToFormat(QImage::Format_Indexed8);
+            m_image = edited.convertToFormat(QImage::Format_Indexed8);
             const QList<QRgb> table = m_image.colorTable();
-            m_ownIndices = isTargetPalette(table, target);
+            m_ownIndices = table == m_target;
             m_tableIndex.fill(kNotInPalette);
             for (qsizetype i = 0; i < table.size(); ++i)
                 m_tableIndex[size_t(i)] = m_ownIndices ? int(i) : m_lookup.indexOf(table[i]);
-            m_indexed = true;
         } else {
             // Both hold one unpremultiplied 0xAARRGGBB a pixel (alpha 255 in RGB32).
             const bool direct =
@@ -113,7 +95,7 @@ public:
         const uchar* line = m_image.constScanLine(y);
         const int width = m_image.width();
         int lowest = 0;
-        if (m_indexed) {
+        if (m_image.format() == QImage::Format_Indexed8) {
             for (int x = 0; x < width; ++x) {
                 indices[x] = m_tableIndex[line[x]];
                 lowest = std::min(lowest, indices[x]);
@@ -145,7 +127,7 @@ public:
     {
         if (m_ownIndices)
             return resolved;
-        if (m_firstOfEntry[original] == resolved)
+        if (m_target[original] == m_target[resolved])
             return original;
         severalCandidates += m_lookup.hasSeveralEntries(resolved) ? 1 : 0;
         return resolved;
@@ -155,44 +137,20 @@ public:
 
 private:
     static constexpr int kUnresolved = -3;
+    const QList<QRgb> m_target;
     ColourLookup m_lookup;
     QImage m_image;
-    bool m_indexed = false;
     bool m_ownIndices = false;
     std::array<int, 256> m_tableIndex{};
-    std::array<int, 256> m_firstOfEntry{}; // each entry's first entry of the same colour
 };
 
-// Counts the pixels of one kind of refusal and keeps the first.
-struct Tally {
-    qsizetype count = 0;
-    QPoint first;
-    QRgb colour = 0;
-
-    void add(int x, int y, QRgb c)
-    {
-        if (count++ == 0) {
-            first = {x, y};
-            colour = c;
-        }
-    }
-    ImportRefusal refusal(ImportRefusal::Reason reason) const
-    {
-        ImportRefusal r;
-        r.reason = reason;
-        r.pixelCount = count;
-        r.firstPixel = first;
-        r.firstColour = colour;
-        return r;
-    }
-};
-
-ImportRefusal originalRefusal(ImportRefusal::Reason reason, PictureProblem problem = {})
+// Counts a pixel of the kind the refusal is about, and keeps the first.
+void addPixel(ImportRefusal& refusal, int x, int y, QRgb colour)
 {
-    ImportRefusal r;
-    r.reason = reason;
-    r.originalProblem = problem;
-    return r;
+    if (refusal.pixelCount++ == 0) {
+        refusal.firstPixel = {x, y};
+        refusal.firstColour = colour;
+    }
 }
 
 // Most pixels missing from the palette is what a picture converted with another palette
@@ -215,6 +173,15 @@ QString otherPaletteHint(const ImportRefusal& r, const QString& palettePath,
 
 } // namespace
 
+QList<QRgb> colourTable(const Palette& palette)
+{
+    QList<QRgb> table;
+    table.reserve(qsizetype(palette.size()));
+    for (const PaletteEntry& e : palette)
+        table.append(qRgb(e.Red, e.Green, e.Blue));
+    return table;
+}
+
 qsizetype GamePictureLayout::offsetOf(int x, int y) const
 {
     return kVantorHeaderSize +
@@ -224,24 +191,23 @@ qsizetype GamePictureLayout::offsetOf(int x, int y) const
 std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original)
 {
     if (sniffKind(original) != PictureKind::Vantor)
-        return originalRefusal(ImportRefusal::Reason::NotAGamePicture);
+        return ImportRefusal{.reason = ImportRefusal::Reason::NotAGamePicture};
     const qsizetype headerSize = std::min(original.size(), kVantorHeaderSize);
     const auto decoded =
         decodeVantorFields(original.first(headerSize), original.sliced(headerSize));
     if (const auto* problem = std::get_if<PictureProblem>(&decoded))
-        return originalRefusal(ImportRefusal::Reason::InvalidOriginal, *problem);
+        return ImportRefusal{.reason = ImportRefusal::Reason::InvalidOriginal,
+                             .originalProblem = *problem};
     const VantorPicture& picture = std::get<VantorPicture>(decoded);
-    GamePictureLayout layout;
-    layout.width = picture.width;
-    layout.height = picture.height;
     PictureRecord record;
     record.biWidth = picture.width;
     record.biHeight = picture.height;
     record.biSizeImage = picture.sizeImage;
-    layout.rowLength = qsizetype(pixelLayout(record, false).rowLength);
-    layout.storedSize = picture.storedSize;
-    layout.paletteIndex = picture.paletteIndex;
-    return layout;
+    return GamePictureLayout{.width = picture.width,
+                             .height = picture.height,
+                             .rowLength = qsizetype(pixelLayout(record, false).rowLength),
+                             .storedSize = picture.storedSize,
+                             .paletteIndex = picture.paletteIndex};
 }
 
 std::variant<RebuiltPicture, ImportRefusal>
@@ -251,14 +217,13 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
     if (auto* refusal = std::get_if<ImportRefusal>(&layoutOrRefusal))
         return *refusal;
     const GamePictureLayout& layout = std::get<GamePictureLayout>(layoutOrRefusal);
-    if (edited.size() != QSize(layout.width, layout.height)) {
-        ImportRefusal r = originalRefusal(ImportRefusal::Reason::SizeDiffers);
-        r.editedSize = edited.size();
-        r.originalSize = QSize(layout.width, layout.height);
-        return r;
-    }
+    using Reason = ImportRefusal::Reason;
+    const QSize size(layout.width, layout.height);
+    if (edited.size() != size)
+        return ImportRefusal{
+            .reason = Reason::SizeDiffers, .editedSize = edited.size(), .originalSize = size};
 
-    const PixelResolver pixels(edited, target);
+    const PixelResolver pixels(edited, colourTable(target));
     RebuiltPicture rebuilt{original.toByteArray(), 0};
     char* bytes = rebuilt.bytes.data();
     const qsizetype pixelsEnd = kVantorHeaderSize + layout.storedSize;
@@ -267,7 +232,9 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
         return offset < pixelsEnd ? std::uint8_t(bytes[offset]) : std::uint8_t(0);
     };
     std::vector<int> row(size_t(layout.width));
-    Tally notOpaque, notInPalette, beyondStored;
+    ImportRefusal notOpaque{.reason = Reason::NotOpaque};
+    ImportRefusal notInPalette{.reason = Reason::NotInPalette, .originalSize = size};
+    ImportRefusal beyondStored{.reason = Reason::BeyondStoredBytes};
     for (int y = 0; y < layout.height; ++y) {
         const bool resolved = pixels.resolveRow(y, row.data());
         const qsizetype rowStart = layout.offsetOf(0, y);
@@ -284,31 +251,23 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
         }
         for (int x = 0; x < layout.width; ++x) {
             const qsizetype offset = rowStart + x;
-            if (row[size_t(x)] == kNotOpaque) {
-                notOpaque.add(x, y, pixels.colourAt(x, y));
+            const int found = row[size_t(x)];
+            if (found < 0) {
+                addPixel(found == kNotOpaque ? notOpaque : notInPalette, x, y,
+                         pixels.colourAt(x, y));
                 continue;
             }
-            if (row[size_t(x)] == kNotInPalette) {
-                notInPalette.add(x, y, pixels.colourAt(x, y));
-                continue;
-            }
-            const int index =
-                pixels.indexFor(row[size_t(x)], originalAt(offset), rebuilt.severalCandidates);
+            const int index = pixels.indexFor(found, originalAt(offset), rebuilt.severalCandidates);
             if (offset < pixelsEnd)
                 bytes[offset] = char(index);
             else if (index != 0)
-                beyondStored.add(x, y, pixels.colourAt(x, y));
+                addPixel(beyondStored, x, y, pixels.colourAt(x, y));
         }
     }
-    if (notOpaque.count > 0)
-        return notOpaque.refusal(ImportRefusal::Reason::NotOpaque);
-    if (notInPalette.count > 0) {
-        ImportRefusal r = notInPalette.refusal(ImportRefusal::Reason::NotInPalette);
-        r.originalSize = QSize(layout.width, layout.height);
-        return r;
+    for (const ImportRefusal& refusal : {notOpaque, notInPalette, beyondStored}) {
+        if (refusal.pixelCount > 0)
+            return refusal;
     }
-    if (beyondStored.count > 0)
-        return beyondStored.refusal(ImportRefusal::Reason::BeyondStoredBytes);
     return rebuilt;
 }
 

@@ -41,12 +41,15 @@ struct ImportRefusal {
     };
     Reason reason = Reason::NotAGamePicture;
     PictureProblem originalProblem = PictureProblem::TooShort;
-    QSize editedSize;
-    QSize originalSize;
+    QSize editedSize{};
+    QSize originalSize{};
     qsizetype pixelCount = 0; // pixels of the kind refused
-    QPoint firstPixel;        // the first of them, row by row from the top left
+    QPoint firstPixel{};      // the first of them, row by row from the top left
     QRgb firstColour = 0;
 };
+
+// The palette as an image's colour table; Flags play no part in a picture's colours.
+QList<QRgb> colourTable(const Palette& palette);
 
 std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original);
 

@@ -129,13 +129,10 @@ ImportRequest frmImport::request() const
     ImportRequest request;
     request.originalsDir = m_ui->txtOriginals->text();
     request.outDir = m_ui->txtDest->text();
-    if (m_ui->optByIndex->isChecked()) {
-        request.paletteDir = m_state.PaletteDir;
-        request.searchSubfolders = m_state.Search;
-        request.palette = m_state.DefaultPalette;
-    } else {
-        request.palette = m_ui->txtPalette->text();
-    }
+    if (m_ui->optByIndex->isChecked())
+        request.palettes = {m_state.DefaultPalette, m_state.PaletteDir, m_state.Search, {}};
+    else
+        request.palettes.file = m_ui->txtPalette->text();
     request.paletteChoice =
         tr("\"Chosen by each original's palette index\" or \"This palette file:\" above");
     return request;

@@ -135,6 +135,50 @@ private slots:
         for (int i = 0; i < indices.size(); ++i)
             QCOMPARE(image.pixelIndex(i % size.width(), i / size.width()), int(quint8(indices[i])));
     }
+
+    // A palette bitmap comes through the program's own reader: its top row is the last one
+    // stored unless its height is negative, and its colours are its table's, opaque whatever
+    // the entries' fourth byte, black past the table's entries.
+    void aPaletteBitmapIsReadTopRowFirst_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("bitCount");
+        QTest::addColumn<QList<QList<int>>>("topRowFirst");
+        const QList<QList<int>> rows{{0, 1, 2}, {3, 2, 1}};
+        QTest::newRow("bottom-up, 8 bits") << 2 << 8 << QList<QList<int>>{rows[1], rows[0]};
+        QTest::newRow("top-down, 8 bits") << -2 << 8 << rows;
+        QTest::newRow("bottom-up, 4 bits") << 2 << 4 << QList<QList<int>>{rows[1], rows[0]};
+        QTest::newRow("top-down, 1 bit") << -2 << 1 << QList<QList<int>>{{0, 1, 1}, {1, 0, 0}};
+    }
+    void aPaletteBitmapIsReadTopRowFirst()
+    {
+        QFETCH(int, height);
+        QFETCH(int, bitCount);
+        QFETCH(QList<QList<int>>, topRowFirst);
+        const QList<PaletteEntry> colours = distinctColours(bitCount == 1 ? 2 : 4, 0x80);
+        const QList<QList<int>> stored =
+            height < 0 ? topRowFirst : QList<QList<int>>{topRowFirst[1], topRowFirst[0]};
+        QTemporaryDir folder;
+        const QString path = folder.filePath("e.bmp");
+        writeFile(path, paletteBitmapFile({.width = 3,
+                                           .height = height,
+                                           .bitCount = std::int16_t(bitCount),
+                                           .colours = colours},
+                                          packedRows(stored, bitCount)));
+        QString said;
+        const QImage image = readEditedPicture(path, QSize(3, 2), "orig.bmp", said);
+        QCOMPARE(said, QString());
+        QCOMPARE(image.size(), QSize(3, 2));
+        QCOMPARE(image.colorCount(), 256);
+        QCOMPARE(image.color(255), qRgb(0, 0, 0));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                const PaletteEntry& e = colours[topRowFirst[y][x]];
+                QCOMPARE(image.pixelIndex(x, y), topRowFirst[y][x]);
+                QCOMPARE(image.pixel(x, y), qRgb(e.Red, e.Green, e.Blue));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(EditedPictureTest)

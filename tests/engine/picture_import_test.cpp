@@ -254,6 +254,23 @@ private slots:
         clearEntry.setColor(4, qRgba(0, 0, 0, 0));
         QTest::newRow("an indexed pixel whose table entry is transparent")
             << good << clearEntry << int(R::NotOpaque) << 1 << QPoint(1, 1);
+
+        // 1 x 10 with 16 stored bytes: rows 8 and 9 lie past them. Of several kinds of pixel
+        // refused, the first of these is said: not opaque, not in the palette, past the bytes.
+        const QByteArray short10 = original(1, 10, QByteArray(16, char(5)));
+        QImage pastTheBytes = trueColourImage(1, 10, {5, 5, 5, 5, 5, 5, 5, 5, 0, 4})
+                                  .convertToFormat(QImage::Format_ARGB32);
+        pastTheBytes.setPixel(0, 6, qRgb(1, 2, 3));
+        QTest::newRow("past the bytes and not in the palette")
+            << short10 << pastTheBytes << int(R::NotInPalette) << 1 << QPoint(0, 6);
+        QImage everyKind = pastTheBytes;
+        everyKind.setPixel(0, 7, qRgba(0, 0, 0, 128));
+        everyKind.setPixel(0, 2, qRgba(9, 9, 9, 0));
+        QTest::newRow("every kind")
+            << short10 << everyKind << int(R::NotOpaque) << 2 << QPoint(0, 2);
+        pastTheBytes.setPixel(0, 6, pastTheBytes.pixel(0, 5));
+        QTest::newRow("past the bytes only")
+            << short10 << pastTheBytes << int(R::BeyondStoredBytes) << 1 << QPoint(0, 9);
     }
     void refusesWithTheReason()
     {
