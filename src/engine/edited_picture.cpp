@@ -1,5 +1,6 @@
 #include "edited_picture.h"
 
+#include "colour_table.h"
 #include "decoder_messages.h"
 #include "libpng_errors.h"
 #include "messages.h"

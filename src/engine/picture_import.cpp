@@ -1,5 +1,6 @@
 #include "picture_import.h"
 
+#include "colour_table.h"
 #include "messages.h"
 #include "picture.h"
 #include "vantor_decoder.h"
@@ -172,15 +173,6 @@ QString otherPaletteHint(const ImportRefusal& r, const QString& palettePath,
 }
 
 } // namespace
-
-QList<QRgb> colourTable(const Palette& palette)
-{
-    QList<QRgb> table;
-    table.reserve(qsizetype(palette.size()));
-    for (const PaletteEntry& e : palette)
-        table.append(qRgb(e.Red, e.Green, e.Blue));
-    return table;
-}
 
 qsizetype GamePictureLayout::offsetOf(int x, int y) const
 {

@@ -48,9 +48,6 @@ struct ImportRefusal {
     QRgb firstColour = 0;
 };
 
-// The palette as an image's colour table; Flags play no part in a picture's colours.
-QList<QRgb> colourTable(const Palette& palette);
-
 std::variant<GamePictureLayout, ImportRefusal> gamePictureLayout(QByteArrayView original);
 
 struct RebuiltPicture {

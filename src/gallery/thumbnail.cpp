@@ -1,5 +1,6 @@
 #include "thumbnail.h"
 
+#include "engine/colour_table.h"
 #include "engine/messages.h"
 #include "engine/picture_opening.h"
 
@@ -64,15 +65,6 @@ private:
     QByteArray m_row;
     bool m_failed = false;
 };
-
-QList<QRgb> colourTable(const Palette& colours)
-{
-    QList<QRgb> table;
-    table.reserve(int(colours.size()));
-    for (const PaletteEntry& e : colours)
-        table.append(qRgb(e.Red, e.Green, e.Blue));
-    return table;
-}
 
 // Each thumbnail pixel takes the picture's pixel under its centre.
 QImage sampled(StoredRows& rows, int side, const Palette& colours)

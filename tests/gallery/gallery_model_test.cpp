@@ -192,6 +192,8 @@ private slots:
         model.showPictures(first, manyNames, colours(true, true), 16);
         QTest::qWait(5);
         model.showPictures(second, {"x.bmp", "y.bmp"}, colours(true, true), 16);
+        // A fast machine may have made the whole first folder by now.
+        finished.clear();
         waitUntilFinished(model, finished);
         QTest::qWait(100); // late work of the first folder, were it taken
         QCOMPARE(model.rowCount(), 2);
