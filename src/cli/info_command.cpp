@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "console.h"
 #include "console_host.h"
+#include "engine/palette_cache.h"
 #include "engine/palette_finder.h"
 #include "engine/palette_policy.h"
 #include "engine/picture_facts.h"
@@ -49,10 +50,11 @@ QJsonObject factsObject(const State& s, const QString& path)
 
 // The palette convert would colour the picture in memory with; several matches are answered
 // as convert answers them.
-std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source)
+std::optional<PaletteChoice> paletteOf(State& s, ConsoleHost& host, const PaletteSource& source,
+                                       PaletteCache& cache)
 {
-    const auto chosen =
-        choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap, askingHost(s, host));
+    const auto chosen = choosePalette(source, s.BitmapHeader.PaletteIndex, s.IsWindowsBitmap,
+                                      askingHost(s, host), &cache);
     if (const auto* choice = std::get_if<PaletteChoice>(&chosen))
         return *choice;
     return std::nullopt;
@@ -81,6 +83,7 @@ int runInfo(const InfoOptions& o)
     State s;                            // with no temporary folder: a read writes nothing
     s.DefaultPalette = o.palettes.file; // the answer "default" among several
     ConsoleHost host(s, console, {true, o.onSeveral});
+    PaletteCache palettes; // each index looked up once for the run
 
     QJsonArray pictures;
     bool anyShown = false;
@@ -93,7 +96,7 @@ int runInfo(const InfoOptions& o)
             continue;
         }
         const std::optional<PaletteChoice> palette =
-            o.tellsPalette ? paletteOf(s, host, o.palettes) : std::nullopt;
+            o.tellsPalette ? paletteOf(s, host, o.palettes, palettes) : std::nullopt;
         if (o.json) {
             QJsonObject facts = factsObject(s, file);
             if (palette)
