@@ -27,29 +27,37 @@ private:
 
 private slots:
     // A read writes nothing: a Windows bitmap's colours need no temporary file, so a system
-    // temporary folder that cannot be written is no obstacle, and none is left behind.
+    // temporary folder that cannot be written is no obstacle, and one that can is left empty.
     void aReadNeedsNoTemporaryFolder_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("info") << QStringList{"info", "--palette-dir", "in", "in/win.bmp",
-                                             "in/wide.bmp"};
-        QTest::newRow("convert") << QStringList{
-            "convert",    "-o",         "out", "--palette-dir", "in", "--allow-windows-bitmaps",
-            "in/win.bmp", "in/wide.bmp"};
-        QTest::newRow("import") << QStringList{"import",   "--originals",    "in", "-o",
-                                               "out",      "--palette-dir",  "in", "--palette",
-                                               "in/p.pal", "edited/wide.bmp"};
+        QTest::addColumn<bool>("writable");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"info", {"info", "--palette-dir", "in", "in/win.bmp", "in/wide.bmp"}},
+            {"convert",
+             {"convert", "-o", "out", "--palette-dir", "in", "--allow-windows-bitmaps",
+              "in/win.bmp", "in/wide.bmp"}},
+            {"import",
+             {"import", "--originals", "in", "-o", "out", "--palette-dir", "in", "--palette",
+              "in/p.pal", "edited/wide.bmp"}},
+        };
+        for (const auto& [name, arguments] : commands) {
+            QTest::addRow("%s, a folder that cannot be written", name) << arguments << false;
+            QTest::addRow("%s, a folder that can", name) << arguments << true;
+        }
     }
     void aReadNeedsNoTemporaryFolder()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, writable);
         CliFixture f;
         writePictures(f);
         f.folder("out");
         f.write("edited/wide.bmp",
                 windowsBitmapFile({.width = 640, .height = 480}, QByteArray(640 * 480, 0)));
         f.write("in/p.pal", paletteFileBytes());
-        QVERIFY(QFile::setPermissions(f.path("tmp"), QFile::ReadOwner | QFile::ExeOwner));
+        if (!writable)
+            QVERIFY(QFile::setPermissions(f.path("tmp"), QFile::ReadOwner | QFile::ExeOwner));
         const CliResult r = f.run(arguments);
         QVERIFY(QFile::setPermissions(f.path("tmp"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
