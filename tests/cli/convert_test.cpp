@@ -285,8 +285,10 @@ private slots:
         QTest::addColumn<QStringList>("errorLines");
         QTest::addColumn<QStringList>("written");
         const QStringList onlyA{"a.bmp"};
+        // Of one folder, so that no clash of output names tells the second apart.
         QTest::newRow("the same name twice")
-            << QStringList{"in/a.bmp", "in/a.bmp"} << QStringList() << onlyA;
+            << QStringList{"in/a.bmp", "in/bad.bmp", "in/a.bmp", "in/bad.bmp"}
+            << QStringList{"in/bad.bmp: This file is not a valid bitmap file."} << onlyA;
         QTest::newRow("other spellings of the path")
             << QStringList{"in/a.bmp", "./in/a.bmp", "in//a.bmp", "in/../in/a.bmp"} << QStringList()
             << onlyA;
