@@ -201,12 +201,18 @@ private slots:
         QFETCH(QString, problem);
         CliFixture f;
         f.folder("out");
+        // The picture and the palette the command lines name: a run that went ahead would
+        // write their results, or tell the picture's facts.
+        f.write("a.bmp", vantorFile(2, 2, bytesOf({1, 2, 3, 4})));
+        f.write("a.pal", paletteFileBytes());
+        const QStringList before = allEntries(f.path("."));
 
         const CliResult r = f.run(arguments);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.errorLines, QStringList{"brantel-cli: " + problem + " See brantel-cli --help."});
         QVERIFY(r.out.isEmpty());
         QVERIFY(QDir(f.path("out")).isEmpty());
+        QCOMPARE(allEntries(f.path(".")), before);
     }
 };
 
