@@ -322,15 +322,15 @@ private slots:
         QVERIFY(QFileInfo(f.path("out")).isSymLink()); // the link itself is left as it was
     }
 
-    // Links planted in the system temporary folder under the names of the temporary files
-    // lead nowhere: the tool's own folder is private, and gone when the tool ends.
+    // Links planted in the system temporary folder under the names of the desktop program's
+    // temporary files lead nowhere: the tool writes no temporary file.
     void plantedLinksInTheTemporaryFolderAreNotFollowed()
     {
         CliFixture f;
         f.write("victim", "must stay");
         for (const char* name : {"temp.bmp", "bmp.pal", "temp.pal"})
             QVERIFY(makeLink(f.path("victim"), f.path("tmp/") + name));
-        // A Windows bitmap keeps its colours in the temporary palette file.
+        // In the desktop program a Windows bitmap keeps its colours in the temporary palette.
         f.write("in/w.bmp", windowsBitmapFile({}, bytesOf({1, 2, 3, 4, 5, 6, 7, 8})));
         f.folder("out");
 
