@@ -145,12 +145,13 @@ private:
     std::array<int, 256> m_tableIndex{};
 };
 
-// Counts a pixel of the kind the refusal is about, and keeps the first.
-void addPixel(ImportRefusal& refusal, int x, int y, QRgb colour)
+// Counts a pixel of the kind the refusal is about, and keeps the first with its colour: a
+// picture converted with another palette has every pixel refused.
+void addPixel(ImportRefusal& refusal, const PixelResolver& pixels, int x, int y)
 {
     if (refusal.pixelCount++ == 0) {
         refusal.firstPixel = {x, y};
-        refusal.firstColour = colour;
+        refusal.firstColour = pixels.colourAt(x, y);
     }
 }
 
@@ -245,15 +246,14 @@ rebuildGamePicture(QByteArrayView original, const QImage& edited, const Palette&
             const qsizetype offset = rowStart + x;
             const int found = row[size_t(x)];
             if (found < 0) {
-                addPixel(found == kNotOpaque ? notOpaque : notInPalette, x, y,
-                         pixels.colourAt(x, y));
+                addPixel(found == kNotOpaque ? notOpaque : notInPalette, pixels, x, y);
                 continue;
             }
             const int index = pixels.indexFor(found, originalAt(offset), rebuilt.severalCandidates);
             if (offset < pixelsEnd)
                 bytes[offset] = char(index);
             else if (index != 0)
-                addPixel(beyondStored, x, y, pixels.colourAt(x, y));
+                addPixel(beyondStored, pixels, x, y);
         }
     }
     for (const ImportRefusal& refusal : {notOpaque, notInPalette, beyondStored}) {
