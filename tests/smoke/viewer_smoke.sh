@@ -25,12 +25,7 @@ prepare() {
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { fail_with_screen viewer-failed.png "viewer smoke test: $*"; }
-start_window_manager
-"$program/brantel" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-main=$(window_named '^Brantel$')
+start_program "$program"
 window_named '^Palette \(' >/dev/null
 sleep 1
 activate "$main"
