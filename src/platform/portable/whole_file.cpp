@@ -28,6 +28,13 @@ QString targetOf(const QString& path)
     return {};
 }
 
+// The permission bits of the file itself: the "user" ones say what this process may do.
+QFileDevice::Permissions ownPermissions(const QFileInfo& file)
+{
+    return file.permissions() &
+           ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 bool writePieces(QSaveFile& file, PieceSource& source, const WriteProgress& progress)
 {
     for (auto batch = source.next(); !batch.empty(); batch = source.next()) {
@@ -58,10 +65,7 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         return {false, path, QCoreApplication::translate("files", "it is not an ordinary file")};
-    // The bits of the file itself: the "user" ones say what this process may do.
-    const QFileDevice::Permissions permissions =
-        existing.permissions() &
-        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    const QFileDevice::Permissions permissions = ownPermissions(existing);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, path, file.errorString()};
@@ -74,7 +78,7 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     if (!file.commit())
         return {false, path, file.errorString()};
     // QSaveFile lets its owner write the new file even where the old one was read-only.
-    if (existing.exists() && QFileInfo(target).permissions() != permissions)
+    if (existing.exists() && ownPermissions(QFileInfo(target)) != permissions)
         QFile::setPermissions(target, permissions);
     return {true, path, {}};
 }
