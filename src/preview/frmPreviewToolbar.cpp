@@ -146,6 +146,11 @@ void frmPreviewToolbar::resizeEvent(QResizeEvent*)
         ShowPreview(m_state, m_host, *this);
 }
 
+void frmPreviewToolbar::moveEvent(QMoveEvent*)
+{
+    m_picture->pointAgain();
+}
+
 void frmPreviewToolbar::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -66,6 +66,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A pointer that stayed is over another pixel once the window has moved, which the
+    // window manager does some time after the wheel zoom asks.
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The caption follows "Resize Window to Fit" until the user zooms.

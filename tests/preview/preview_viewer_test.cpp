@@ -216,7 +216,8 @@ private slots:
     }
 
     // With "Resize Window to Fit" the window grows with the zoom; it moves so that the
-    // pixel under the pointer stays under it on the screen.
+    // pixel under the pointer stays under it on the screen, and the status line says so
+    // once the window has moved, before the pointer moves again.
     void ctrlWheelWithResizeToFitMovesTheWindow()
     {
         ViewerFixture f;
@@ -232,6 +233,7 @@ private slots:
 
         QCOMPARE(f.caption(), QString("Preview - 2x"));
         QTRY_VERIFY(f.view()->mapFromGlobal(onScreen) != pointer);
+        QCOMPARE(f.inspected(), before);
         f.pointAt(f.view()->mapFromGlobal(onScreen));
         QCOMPARE(f.inspected(), before);
     }
