@@ -23,6 +23,7 @@
 #include "engine/bitmap_writer.h"
 #include "engine/palette_cache.h"
 #include "engine/picture_reader.h"
+#include "run_statistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -116,13 +116,7 @@ double milliseconds(const std::function<void()>& work)
     QElapsedTimer timer;
     timer.start();
     work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return millisecondsSince(timer);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "bench_host.h"
 #include "engine/bitmap_writer.h"
 #include "engine/picture_reader.h"
+#include "run_statistics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,10 +44,9 @@ template <typename Work> double medianMilliseconds(int runs, Work work)
         QElapsedTimer timer;
         timer.start();
         work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.push_back(millisecondsSince(timer));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 void measure(const QString& folder, std::int32_t width, std::int32_t height, int runs)

@@ -4,6 +4,7 @@
 // the list is closed then. A run that brings no list up stops the bench.
 
 #include "conversion/frmConvertResults.h"
+#include "run_statistics.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ inline double millisecondsToResultList(const std::function<void()>& clickYes)
         auto* list = qobject_cast<frmConvertResults*>(QApplication::activeModalWidget());
         if (!list || !list->isVisible())
             return;
-        shownMs = double(clock.nsecsElapsed()) / 1e6;
+        shownMs = millisecondsSince(clock);
         list->accept();
     });
     watch.start(1);

@@ -19,6 +19,7 @@
 #include "platform/program_folder.h"
 #include "platform/temp_folder.h"
 #include "preview/frmPreviewToolbar.h"
+#include "run_statistics.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,12 +43,6 @@
 using namespace brantel;
 
 namespace {
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 template <typename T> T* child(QWidget& window, const char* name)
 {
@@ -152,7 +147,7 @@ std::pair<double, double> batchRun(frmMain& window, frmConvert& dialog, Sight& s
     tool.start(cli, cliArguments + QStringList{QStringLiteral("-o"), viaCli});
     if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
         qFatal("%s failed", qPrintable(cli));
-    return {dialogMs, double(timer.nsecsElapsed()) / 1e6};
+    return {dialogMs, millisecondsSince(timer)};
 }
 
 double previewRun(PictureList& list, PaintClock& paints, int row)

@@ -15,6 +15,7 @@
 #include "gallery/frmGallery.h"
 #include "gallery/thumbnail_sheet.h"
 #include "main_window/picture_list.h"
+#include "run_statistics.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,17 +31,6 @@
 using namespace brantel;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer& clock)
-{
-    return double(clock.nsecsElapsed()) / 1e6;
-}
 
 struct Run {
     double shownMs = 0;
@@ -83,14 +73,14 @@ Run runOnce(const QString& folder, const QStringList& names, const ThumbnailColo
     QElapsedTimer sinceTick;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        run.longestStallMs = std::max(run.longestStallMs, msSince(sinceTick));
+        run.longestStallMs = std::max(run.longestStallMs, millisecondsSince(sinceTick));
         sinceTick.start();
         if (run.firstScreenMs == 0 && firstScreenMade(gallery))
-            run.firstScreenMs = msSince(clock);
+            run.firstScreenMs = millisecondsSince(clock);
     });
     bool finished = false;
     QObject::connect(&gallery.model(), &GalleryModel::finished, [&] {
-        run.allMs = msSince(clock);
+        run.allMs = millisecondsSince(clock);
         finished = true;
     });
 
@@ -100,7 +90,7 @@ Run runOnce(const QString& folder, const QStringList& names, const ThumbnailColo
     while (!gallery.isVisible() || !gallery.windowHandle()->isExposed())
         QApplication::processEvents();
     gallery.repaint();
-    run.shownMs = msSince(clock);
+    run.shownMs = millisecondsSince(clock);
     sinceTick.start();
     tick.start(1);
     while (!finished)

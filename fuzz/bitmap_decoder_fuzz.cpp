@@ -60,10 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const auto* record = std::get_if<PictureRecord>(&decoded);
     if (!record)
         return 0;
-    PictureRecord headers;
-    if (!readBitmapHeaders(input.first(std::min(input.size(), qsizetype(kBitmapPixelOffset))),
-                           headers) &&
-        isProgramBitmapLayout(headers)) {
+    if (hasProgramLayout(input)) {
         checkAccepted(input, *record);
         checkWritten(input, *record);
     } else {

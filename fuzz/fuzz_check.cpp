@@ -1,6 +1,7 @@
 #include "fuzz_check.h"
 
 #include "engine/little_endian.h"
+#include "engine/palette_bitmap_decoder.h"
 #include "engine/picture_format.h"
 
 #include <cstdio>
@@ -24,6 +25,12 @@ QByteArray joined(StreamedBitmap& bitmap)
     }
     FUZZ_CHECK(bitmap.failure().isEmpty());
     return file;
+}
+
+bool hasProgramLayout(QByteArrayView bitmap)
+{
+    PictureRecord headers;
+    return !readBitmapHeaders(bitmap, headers) && isProgramBitmapLayout(headers);
 }
 
 std::int32_t field32(QByteArrayView bytes, qsizetype offset)

@@ -34,6 +34,10 @@ inline std::int64_t expectedRowLength(std::int32_t width)
 // its biSizeImage is the pixel bytes it holds, at least the 4-byte rows of the width.
 void checkWrittenBitmap(QByteArrayView file, std::int32_t width, std::int32_t height);
 
+// Whether a bitmap's headers are those of the program's layout, which the Windows bitmap
+// decoder reads in place; it widens every other layout.
+bool hasProgramLayout(QByteArrayView bitmap);
+
 // Reads a little-endian 32-bit field of the input; the caller checks the length.
 std::int32_t field32(QByteArrayView bytes, qsizetype offset);
 

@@ -53,20 +53,10 @@ const Setting& setting()
     return *instance;
 }
 
-// A bitmap of another layout than the program's has its pixels widened.
-bool isWidened(QByteArrayView input, const State& s)
-{
-    PictureRecord headers;
-    return s.IsWindowsBitmap &&
-           (readBitmapHeaders(input.first(std::min(input.size(), qsizetype(kBitmapPixelOffset))),
-                              headers) ||
-            !isProgramBitmapLayout(headers));
-}
-
 void checkPixels(QByteArrayView input, const State& s)
 {
     const PictureRecord& r = s.BitmapHeader;
-    if (isWidened(input, s)) {
+    if (s.IsWindowsBitmap && !hasProgramLayout(input)) { // pixels widened
         const auto widened = decodePaletteBitmap(input);
         FUZZ_CHECK(std::holds_alternative<PictureRecord>(widened));
         FUZZ_CHECK(std::get<PictureRecord>(widened).PixelData == r.PixelData);

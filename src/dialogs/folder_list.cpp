@@ -51,10 +51,9 @@ QString displayName(const QString& folder)
     return info.isRoot() ? folder : info.fileName();
 }
 
-QStandardItem* entry(const QString& text, const QString& path, QStyle::StandardPixmap icon,
-                     int depth)
+QStandardItem* entry(const QString& text, const QString& path, const QIcon& icon, int depth)
 {
-    auto* item = new QStandardItem(QApplication::style()->standardIcon(icon), text);
+    auto* item = new QStandardItem(icon, text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     item->setData(path, kPathRole);
     item->setData(depth, kDepthRole);
@@ -63,18 +62,18 @@ QStandardItem* entry(const QString& text, const QString& path, QStyle::StandardP
 
 // `chain` is the open folder and the folders above it, root first; below them come its
 // sub-folders, a step further in. Names only: the sub-folders come from one directory
-// listing, no file is opened.
+// listing, no file is opened. The style makes each icon once: a folder may hold thousands.
 QList<QStandardItem*> entriesOf(const QStringList& chain)
 {
+    const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
     QList<QStandardItem*> entries;
     for (const QString& folder : chain)
-        entries.append(
-            entry(displayName(folder), folder, QStyle::SP_DirOpenIcon, int(entries.size())));
+        entries.append(entry(displayName(folder), folder, open, int(entries.size())));
     QStringList below = subFolderNames(chain.last());
     below.sort(Qt::CaseInsensitive);
     for (const QString& name : below)
-        entries.append(entry(name, QDir(chain.last()).filePath(name), QStyle::SP_DirClosedIcon,
-                             int(chain.size())));
+        entries.append(entry(name, QDir(chain.last()).filePath(name), closed, int(chain.size())));
     return entries;
 }
 

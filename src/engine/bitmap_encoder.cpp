@@ -94,13 +94,12 @@ QByteArray bitmapHead(const PictureRecord& picture, bool isWindowsBitmap)
     return head;
 }
 
-// Rows left in the picture's file are read about 256 KiB at a time: the group stays in the
-// processor's cache between being read and being written. Rows in memory go out at once.
-std::int64_t rowsPerGroup(const PictureRecord& picture, const PixelLayout& layout)
+// Rows left in the picture's file are read a group at a time; rows in memory go out at once.
+std::int64_t rowsPerStep(const PictureRecord& picture, const PixelLayout& layout)
 {
     if (!picture.PixelFile)
         return std::max<std::int64_t>(layout.rows, 1);
-    return std::max<std::int64_t>(256 * 1024 / std::max<std::int64_t>(layout.rowLength, 1), 1);
+    return rowsPerGroup(layout);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ std::int64_t writtenFileSize(const PictureRecord& picture, bool isWindowsBitmap)
 StreamedBitmap::StreamedBitmap(const PictureRecord& picture, bool isWindowsBitmap)
     : m_picture(picture), m_isWindowsBitmap(isWindowsBitmap), m_layout(pixelLayout(picture, false)),
       m_size(writtenFileSize(picture, isWindowsBitmap)),
-      m_rowsPerGroup(rowsPerGroup(picture, m_layout)),
+      m_rowsPerGroup(rowsPerStep(picture, m_layout)),
       m_rowsLeft(isWindowsBitmap ? 0 : m_layout.rows), m_head(bitmapHead(picture, isWindowsBitmap))
 {}
 

@@ -4,6 +4,7 @@
 #include "little_endian.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -130,12 +131,20 @@ Palette readColourTable(QByteArrayView file, const PictureRecord& r,
     return table;
 }
 
-// The index of pixel x of a row of 1, 4 or 8 bits a pixel, leftmost in the high bits.
-std::uint8_t packedIndex(const std::uint8_t* row, std::int64_t x, int bitCount)
+// The first `count` indices packed at 1, 4 or 8 bits, leftmost in the high bits, one a byte.
+// The shift walks down each byte, so that a pixel costs no division.
+void unpackIndices(const std::uint8_t* packed, char* out, std::int64_t count, int bitCount)
 {
-    const std::int64_t bit = x * bitCount;
-    const int shift = 8 - bitCount - int(bit % 8);
-    return std::uint8_t((row[bit / 8] >> shift) & ((1 << bitCount) - 1));
+    const int mask = (1 << bitCount) - 1;
+    int shift = 8 - bitCount;
+    for (std::int64_t x = 0; x < count; ++x) {
+        out[x] = char((*packed >> shift) & mask);
+        if (shift == 0) {
+            shift = 8;
+            ++packed;
+        }
+        shift -= bitCount;
+    }
 }
 
 void widenRows(const PaletteBitmapLayout& layout, char* out)
@@ -144,12 +153,10 @@ void widenRows(const PaletteBitmapLayout& layout, char* out)
     for (std::int64_t y = 0; y < layout.rows; ++y) {
         const std::uint8_t* row = in + y * layout.fileRowLength;
         char* target = out + y * layout.rowLength;
-        if (layout.bitCount == 8) {
+        if (layout.bitCount == 8)
             std::memcpy(target, row, size_t(layout.width));
-            continue;
-        }
-        for (std::int64_t x = 0; x < layout.width; ++x)
-            target[x] = char(packedIndex(row, x, layout.bitCount));
+        else
+            unpackIndices(row, target, layout.width, layout.bitCount);
     }
 }
 
@@ -217,9 +224,12 @@ private:
     // Eight bits: `count` pixels of the index; four: the two indices in turn, high first.
     void putRun(int count, std::uint8_t value)
     {
-        const bool eightBits = m_layout.coding == PixelCoding::RunLength8;
+        const std::array<std::uint8_t, 2> indices =
+            m_layout.coding == PixelCoding::RunLength8
+                ? std::array<std::uint8_t, 2>{value, value}
+                : std::array<std::uint8_t, 2>{std::uint8_t(value >> 4), std::uint8_t(value & 15)};
         for (int i = 0; i < count; ++i)
-            put(eightBits ? value : packedIndex(&value, i % 2, 4));
+            put(indices[i % 2]);
     }
 
     std::optional<PictureProblem> putStored(int count)
@@ -231,8 +241,8 @@ private:
         if (!inPicture() || m_x + count > m_layout.width)
             return PictureProblem::RunsPastPicture;
         const auto* stored = reinterpret_cast<const std::uint8_t*>(m_layout.pixels.data()) + m_at;
-        for (int i = 0; i < count; ++i)
-            put(eightBits ? stored[i] : packedIndex(stored, i, 4));
+        unpackIndices(stored, m_out + m_y * m_layout.rowLength + m_x, count, eightBits ? 8 : 4);
+        m_x += count;
         m_at += bytes + bytes % 2;
         return std::nullopt;
     }

@@ -24,6 +24,12 @@ PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap)
     return {width, rows, width + padding, false};
 }
 
+std::int64_t rowsPerGroup(const PixelLayout& layout)
+{
+    constexpr std::int64_t groupBytes = 256 * 1024;
+    return std::max<std::int64_t>(groupBytes / std::max<std::int64_t>(layout.rowLength, 1), 1);
+}
+
 std::optional<QByteArrayView> storedBytes(const PictureRecord& record, std::int64_t from,
                                           std::int64_t to, QByteArray& buffer, QString& failure)
 {

@@ -31,6 +31,10 @@ struct PixelLayout {
 // unless its height is negative.
 PixelLayout pixelLayout(const PictureRecord& record, bool isWindowsBitmap);
 
+// How many stored rows a writer reads and encodes at a time: about 256 KiB, so that a group
+// stays in the processor's cache between being read and being written.
+std::int64_t rowsPerGroup(const PixelLayout& layout);
+
 // The stored bytes from `from` up to `to`, or fewer where they end: the record's own in
 // memory, or those read from its file (`PixelFile`) into `buffer`. Nothing when the file can
 // no longer be read; `failure` then says why.

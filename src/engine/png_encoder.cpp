@@ -1,7 +1,6 @@
 #include "png_encoder.h"
 
 #include "libpng_errors.h"
-#include "picture_format.h"
 
 #include <algorithm>
 #include <array>
@@ -74,9 +73,6 @@ private:
 
 namespace {
 
-// About this many stored bytes are encoded at a time.
-constexpr std::int64_t kGroupBytes = 256 * 1024;
-
 std::array<png_color, 256> pngPalette(const Palette& colours)
 {
     std::array<png_color, 256> palette{};
@@ -91,9 +87,7 @@ StreamedPng::StreamedPng(const PictureRecord& picture, bool isWindowsBitmap, con
                          std::function<void(std::int64_t)> encoded)
     : m_picture(picture), m_layout(pixelLayout(picture, isWindowsBitmap)),
       m_encoded(std::move(encoded)), m_png(std::make_unique<PngStream>()),
-      m_rowsPerGroup(std::clamp<std::int64_t>(
-          kGroupBytes / std::max<std::int64_t>(m_layout.rowLength, 1), 1, kLargestDimension)),
-      m_row(qsizetype(m_layout.width), '\0')
+      m_rowsPerGroup(rowsPerGroup(m_layout)), m_row(qsizetype(m_layout.width), '\0')
 {
     const std::array<png_color, 256> palette = pngPalette(colours);
     if (!m_png->begin(int(m_layout.width), int(m_layout.rows), palette.data()))

@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace brantel {
@@ -24,6 +25,30 @@ QSize stretchedSize(QSize own, QSize requested)
             requested.height() > 0 ? requested.height() : own.height()};
 }
 
+// The pixels of one result row, `bytes` each, from the source columns named. With the size a
+// constant, the copy of a pixel is one move rather than a call.
+template <typename Bytes>
+void copyColumns(const uchar* from, uchar* to, const std::vector<int>& columns, Bytes bytes)
+{
+    for (const int column : columns) {
+        std::memcpy(to, from + column, std::size_t(bytes));
+        to += std::size_t(bytes);
+    }
+}
+
+// The preview's bitmap is 8-bit; an image of less than a byte a pixel is converted to 32 bits.
+void copyRow(const uchar* from, uchar* to, const std::vector<int>& columns, int bytes)
+{
+    switch (bytes) {
+    case 1:
+        return copyColumns(from, to, columns, std::integral_constant<std::size_t, 1>{});
+    case 4:
+        return copyColumns(from, to, columns, std::integral_constant<std::size_t, 4>{});
+    default:
+        return copyColumns(from, to, columns, std::size_t(bytes));
+    }
+}
+
 // Each pixel of the result is the source pixel that stretchedSource names, copied whole.
 QImage stretched(const QImage& source, QSize size)
 {
@@ -34,12 +59,9 @@ QImage stretched(const QImage& source, QSize size)
     std::vector<int> columns(size_t(size.width()));
     for (int x = 0; x < size.width(); ++x)
         columns[size_t(x)] = stretchedSource(x, size.width(), image.width()) * bytes;
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* from = image.constScanLine(stretchedSource(y, size.height(), image.height()));
-        uchar* to = result.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            std::memcpy(to + qsizetype(x) * bytes, from + columns[size_t(x)], size_t(bytes));
-    }
+    for (int y = 0; y < size.height(); ++y)
+        copyRow(image.constScanLine(stretchedSource(y, size.height(), image.height())),
+                result.scanLine(y), columns, bytes);
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace brantel {
 
@@ -66,21 +67,28 @@ private:
     bool m_failed = false;
 };
 
-// Each thumbnail pixel takes the picture's pixel under its centre.
+// The picture's position under the centre of thumbnail position `t`.
+qsizetype nearest(int t, int thumbnail, int whole)
+{
+    return qsizetype((2 * qint64(t) + 1) * whole / (2 * qint64(thumbnail)));
+}
+
+// Each thumbnail pixel takes the picture's pixel under its centre. The columns are the same
+// for every row: worked out once.
 QImage sampled(StoredRows& rows, int side, const Palette& colours)
 {
     const QSize picture = rows.size();
     const QSize size = thumbnailSize(picture, side);
     QImage image(size, QImage::Format_Indexed8);
     image.setColorTable(colourTable(colours));
-    const auto nearest = [](int t, int thumbnail, int whole) {
-        return qsizetype((2 * qint64(t) + 1) * whole / (2 * qint64(thumbnail)));
-    };
+    std::vector<qsizetype> columns(size_t(size.width()));
+    for (int tx = 0; tx < size.width(); ++tx)
+        columns[size_t(tx)] = nearest(tx, size.width(), picture.width());
     for (int ty = 0; ty < size.height(); ++ty) {
         const QByteArrayView row = rows.row(int(nearest(ty, size.height(), picture.height())));
         uchar* line = image.scanLine(ty);
         for (int tx = 0; tx < size.width(); ++tx) {
-            const qsizetype x = nearest(tx, size.width(), picture.width());
+            const qsizetype x = columns[size_t(tx)];
             line[tx] = x < row.size() ? uchar(row[x]) : 0;
         }
     }

@@ -96,14 +96,14 @@ frmMain::frmMain(State& s, Host& host, ProgramFolders folders, DocumentLauncher&
     connect(m_palette, &frmPalToolbar::escapePressed, m_preview, &frmPreviewToolbar::endMark);
     // A tool window closed by its close box is switched off, as its check box would be;
     // one closed as the program ends keeps its option for the next start.
-    connect(m_palette, &frmPalToolbar::closed, m_ui->chkPal, [this] {
-        if (!m_closing)
-            m_ui->chkPal->setChecked(false);
-    });
-    connect(m_preview, &frmPreviewToolbar::closed, m_ui->chkPrev, [this] {
-        if (!m_closing)
-            m_ui->chkPrev->setChecked(false);
-    });
+    const auto switchOff = [this](QCheckBox* option) {
+        return [this, option] {
+            if (!m_closing)
+                option->setChecked(false);
+        };
+    };
+    connect(m_palette, &frmPalToolbar::closed, m_ui->chkPal, switchOff(m_ui->chkPal));
+    connect(m_preview, &frmPreviewToolbar::closed, m_ui->chkPrev, switchOff(m_ui->chkPrev));
 }
 
 // The About window has no owner to take it along. A palette box that has the focus is left as

@@ -57,6 +57,25 @@ private slots:
         }
     }
 
+    // A bitmap of less than a byte a pixel is stretched from its colours, pixel by pixel as
+    // an 8-bit one.
+    void aOneBitBitmapStretchesAsItsOwnPixels()
+    {
+        EngineFixture f;
+        writeFile(f.path("temp.bmp"),
+                  paletteBitmapFile({.width = 4, .bitCount = 1, .colours = distinctColours(2)},
+                                    packedRows({{1, 1, 0, 0}, {0, 1, 0, 1}}, 1)));
+        const QImage own = LoadBitmapHandle(f.host, f.path("temp.bmp"), {});
+        QCOMPARE(own.size(), QSize(4, 2));
+        const QImage image = LoadBitmapHandle(f.host, f.path("temp.bmp"), QSize(40, 6));
+        QCOMPARE(image.size(), QSize(40, 6));
+        QVERIFY(f.host.calls.isEmpty());
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 40; ++x)
+                QCOMPARE(image.pixel(x, y), own.pixel(x / 10, y / 3));
+        }
+    }
+
     void unloadableFileIsReported_data()
     {
         QTest::addColumn<QByteArray>("contents"); // empty: no file at all

@@ -11,17 +11,11 @@ fail() { echo "install test: $*" >&2; exit 1; }
 # shellcheck source=../smoke/desktop_session.sh
 source "$(dirname "$0")/../smoke/desktop_session.sh"
 
-start_window_manager
-"$program" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brantel$' | head -n 1) \
-  || fail "no window named Brantel appeared"
+start_program "$(dirname "$program")"
 # The icon and the palette window may come a moment after the main window maps.
 # grep reads all of xprop's long output: one that stopped at the first match would end
 # xprop with a broken pipe, which pipefail reports as a missing icon.
-shows_icon() { xprop -id "$window" _NET_WM_ICON | grep 'Icon (48 x 48)' >/dev/null; }
+shows_icon() { xprop -id "$main" _NET_WM_ICON | grep 'Icon (48 x 48)' >/dev/null; }
 for _ in $(seq 50); do
   shows_icon && break
   sleep 0.2
@@ -30,7 +24,7 @@ shows_icon || fail "the main window does not show the installed icon"
 palette=$(timeout 30 xdotool search --sync --onlyvisible --name '^Palette \(base\.pal\)$') \
   || fail "the default palette was not loaded"
 sleep 1
-xdotool windowactivate --sync "$window"
+xdotool windowactivate --sync "$main"
 # Into the picture list (four controls before it in the tab order), its first entry, the
 # second (ember.bmp, whose palette index names one palette of the demo set), and Show Preview.
 for key in Tab Tab Tab Tab Home Down alt+o; do

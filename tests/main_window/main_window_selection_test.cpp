@@ -412,7 +412,6 @@ private slots:
         QCOMPARE(f.host.recorder.messages.size(), 1);
     }
 
-    // The new default takes effect later; the palette in use stays.
     // The palette folder and default palette boxes take a typed path that is there by
     // Enter, by leaving the box and by choosing it from the list; any other path goes back
     // to the one in use, with a word, so that what the box shows is what is used.
@@ -506,6 +505,7 @@ private slots:
         }
     }
 
+    // The new default takes effect later; the palette in use stays.
     void browseDefaultPalette()
     {
         MainWindowFixture f;

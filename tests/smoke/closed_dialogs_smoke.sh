@@ -50,10 +50,7 @@ shot "$browse" safety-dialogs-palette-browse.png
 keys alt+F4
 activate "$options"
 xdotool mousemove --window "$options" 205 165 click 1 # OK
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1 || break
-  sleep 0.2
-done
+window_closed '^Options$'
 
 # Every picture, then Batch Conversion and Yes (before No, which has the focus).
 activate "$main"

@@ -35,6 +35,14 @@ window_named() {
   timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 \
     || fail "no window named '$1' appeared"
 }
+# Waits until no visible window's title matches.
+window_closed() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "the window named '$1' stays open"
+}
 # Keys go to the active window: wait until it is this one.
 activate() {
   for _ in $(seq 25); do

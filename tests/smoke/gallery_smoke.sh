@@ -56,8 +56,7 @@ keys ctrl+f # View File Info: enabled once the picture is previewed
 info=$(window_named '^Picture Information$')
 activate "$info"
 keys Escape
-xdotool search --onlyvisible --name '^Picture Information$' >/dev/null 2>&1 \
-  && fail "the information window stays open"
+window_closed '^Picture Information$'
 
 activate "$gallery"
 keys alt+f

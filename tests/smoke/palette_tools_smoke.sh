@@ -18,13 +18,7 @@ unset QT_QPA_PLATFORM
 program=$source_program
 fail() { echo "palette tools smoke test: $*" >&2; exit 1; }
 
-start_window_manager
-"$program/brantel" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-main=$(window_named '^Brantel$')
-activate "$main"
+start_program "$program"
 keys alt+p # Change &Palette
 editor=$(window_named 'View/Edit Palette$')
 activate "$editor"

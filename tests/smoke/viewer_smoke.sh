@@ -25,12 +25,7 @@ prepare() {
 unset QT_QPA_PLATFORM
 program=$source_program
 fail() { fail_with_screen viewer-failed.png "viewer smoke test: $*"; }
-start_window_manager
-"$program/brantel" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-main=$(window_named '^Brantel$')
+start_program "$program"
 window_named '^Palette \(' >/dev/null
 sleep 1
 activate "$main"
@@ -63,10 +58,7 @@ sleep 0.8
 import -window root "$shots/issue16-batch-results.png" || fail "no screenshot"
 activate "$results"
 keys Return
-for _ in $(seq 25); do
-  xdotool search --onlyvisible --name '^Conversion Results$' >/dev/null 2>&1 || break
-  sleep 0.2
-done
+window_closed '^Conversion Results$'
 for picture in dusk ember meadow plain; do
   [ -f "$program/data/$picture.bmp" ] || fail "$picture.bmp was not converted"
 done

@@ -15,6 +15,20 @@ template <typename Int> void append(QByteArray& out, Int value)
     out.append(bytes, sizeof(Int));
 }
 
+// Each entry blue, green, red, then its flags byte unless `withFlags` is false (the
+// three-byte entries of the oldest headers).
+template <typename Entries>
+QByteArray colourTableBytes(const Entries& entries, bool withFlags = true)
+{
+    QByteArray table;
+    for (const PaletteEntry& e : entries) {
+        table.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red));
+        if (withFlags)
+            table.append(char(e.Flags));
+    }
+    return table;
+}
+
 QByteArray infoHeader(const PaletteBitmapFields& f, std::int32_t colourCount,
                       std::int32_t pixelBytes)
 {
@@ -78,10 +92,7 @@ Palette gradientPalette(std::uint8_t flags)
 
 QByteArray paletteFileOf(const Palette& entries, const QByteArray& header)
 {
-    QByteArray file = header;
-    for (const PaletteEntry& e : entries)
-        file.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red)).append(char(e.Flags));
-    return file;
+    return header + colourTableBytes(entries);
 }
 
 QByteArray paletteFileBytes(const QByteArray& header, std::uint8_t flags)
@@ -127,20 +138,12 @@ QByteArray windowsBitmapFile(const BitmapFields& f, const QByteArray& pixels,
     append(file, f.pelsPerMeter);
     append(file, f.clrUsed);
     append(file, f.clrImportant);
-    for (const PaletteEntry& e : colours)
-        file.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red)).append(char(e.Flags));
-    file.append(pixels);
-    return file;
+    return file + colourTableBytes(colours) + pixels;
 }
 
 QByteArray paletteBitmapFile(const PaletteBitmapFields& f, const QByteArray& pixels)
 {
-    QByteArray table;
-    for (const PaletteEntry& e : f.colours) {
-        table.append(char(e.Blue)).append(char(e.Green)).append(char(e.Red));
-        if (f.infoSize != 12)
-            table.append(char(e.Flags));
-    }
+    const QByteArray table = colourTableBytes(f.colours, f.infoSize != 12);
     const QByteArray info =
         infoHeader(f, std::int32_t(f.colours.size()), std::int32_t(pixels.size()));
     const std::int32_t offBits = std::int32_t(14 + info.size() + table.size() + f.gapAfterTable);

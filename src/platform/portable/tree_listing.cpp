@@ -11,10 +11,13 @@ namespace brantel {
 std::variant<std::vector<ListedEntry>, QString> listFolder(const QString& folder,
                                                            const TreeWalk& walk)
 {
-    if (const std::error_code error = listingError(folder))
-        return reasonOf(error);
     const QFileInfoList found = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Qt lists a folder it cannot open as empty: only then is the system asked why.
+    if (found.isEmpty()) {
+        if (const std::error_code error = listingError(folder))
+            return reasonOf(error);
+    }
     std::vector<ListedEntry> entries;
     for (const QFileInfo& entry : found) {
         const QString name = entry.fileName();

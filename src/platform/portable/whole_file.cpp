@@ -1,7 +1,5 @@
 #include "platform/whole_file.h"
 
-#include "file_handle.h"
-#include "platform/file_reading.h"
 #include "platform/system_reason.h"
 
 #include <QCoreApplication>
@@ -12,46 +10,6 @@
 #include <cerrno>
 
 namespace brantel {
-
-std::unique_ptr<FileRest::Handle> openForReading(const QString& path, qint64& size,
-                                                 FileReadResult& failure)
-{
-    // Asked first, so that a named pipe posing as a picture cannot hang the open.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        failure.notAFile = true;
-        failure.reason = systemReason(info.exists() ? EISDIR : ENOENT);
-        return nullptr;
-    }
-    auto file = std::make_unique<FileRest::Handle>();
-    file->file.setFileName(path);
-    if (!file->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        failure.reason = file->file.errorString();
-        return nullptr;
-    }
-    size = file->file.size();
-    return file;
-}
-
-qint64 readFully(FileRest::Handle& handle, QByteArray& head, QByteArray& body, QString& failure)
-{
-    qint64 done = 0;
-    for (QByteArray* part : {&head, &body}) {
-        qint64 partDone = 0;
-        while (partDone < part->size()) {
-            const qint64 n = handle.file.read(part->data() + partDone, part->size() - partDone);
-            if (n < 0) {
-                failure = handle.file.errorString();
-                return -1;
-            }
-            if (n == 0)
-                return done + partDone;
-            partDone += n;
-        }
-        done += partDone;
-    }
-    return done;
-}
 
 namespace {
 
@@ -68,6 +26,13 @@ QString targetOf(const QString& path)
         info.setFile(info.symLinkTarget());
     }
     return {};
+}
+
+// The permission bits of the file itself: the "user" ones say what this process may do.
+QFileDevice::Permissions ownPermissions(const QFileInfo& file)
+{
+    return file.permissions() &
+           ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 bool writePieces(QSaveFile& file, PieceSource& source, const WriteProgress& progress)
@@ -100,10 +65,7 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         return {false, path, QCoreApplication::translate("files", "it is not an ordinary file")};
-    // The bits of the file itself: the "user" ones say what this process may do.
-    const QFileDevice::Permissions permissions =
-        existing.permissions() &
-        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    const QFileDevice::Permissions permissions = ownPermissions(existing);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, path, file.errorString()};
@@ -116,7 +78,7 @@ FileWriteResult writeWholeFile(const QString& path, PieceSource& source,
     if (!file.commit())
         return {false, path, file.errorString()};
     // QSaveFile lets its owner write the new file even where the old one was read-only.
-    if (existing.exists() && QFileInfo(target).permissions() != permissions)
+    if (existing.exists() && ownPermissions(QFileInfo(target)) != permissions)
         QFile::setPermissions(target, permissions);
     return {true, path, {}};
 }
