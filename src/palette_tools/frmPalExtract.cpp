@@ -21,6 +21,15 @@ namespace {
 
 // ListPosition is a 16-bit number.
 constexpr qsizetype kMostPalettes = std::numeric_limits<std::int16_t>::max();
+// The Save All summary names this many failed writes and counts the rest, so that it fits
+// the screen however long the list.
+constexpr qsizetype kMostFailuresNamed = 10;
+
+QString moreNotWrittenText(qsizetype count)
+{
+    return count == 1 ? frmPalExtract::tr("1 more palette file could not be written.")
+                      : frmPalExtract::tr("%1 more palette files could not be written.").arg(count);
+}
 
 QString savedAllText(const PaletteExtraction& done, const QString& folder,
                      const QList<std::int32_t>& repeated)
@@ -43,8 +52,11 @@ QString savedAllText(const PaletteExtraction& done, const QString& folder,
                                        "palette of each was saved: %1.")
                          .arg(indices.join(QStringLiteral(", "))));
     }
-    for (const FileWriteResult& failure : done.failures)
+    for (const FileWriteResult& failure :
+         done.failures.first(std::min(done.failures.size(), kMostFailuresNamed)))
         lines.append(messages::fileNotWritten(failure));
+    if (done.failures.size() > kMostFailuresNamed)
+        lines.append(moreNotWrittenText(done.failures.size() - kMostFailuresNamed));
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -129,8 +129,15 @@ QSize frmPreviewToolbar::pictureBoxPixels() const
     return m_picture->innerSize();
 }
 
+// A new picture starts at its top-left corner; the same one drawn again (resized, zoomed,
+// in other colours) keeps its scroll.
 void frmPreviewToolbar::showImage(QImage image, QSize copySize)
 {
+    const QString picture = m_state.PictureFolder + u'/' + m_state.PictureFile;
+    if (picture != m_shownPicture) {
+        m_shownPicture = picture;
+        m_picture->scrollTo({0, 0});
+    }
     m_image = std::move(image);
     const Zoom shown = zoom();
     m_picture->show(m_image, copySize, placedInBox(shown, copySize, pictureBoxPixels()));
@@ -144,6 +151,11 @@ void frmPreviewToolbar::resizeEvent(QResizeEvent*)
     layOut();
     if (!m_state.PictureFile.isEmpty())
         ShowPreview(m_state, m_host, *this);
+}
+
+void frmPreviewToolbar::moveEvent(QMoveEvent*)
+{
+    m_picture->pointAgain();
 }
 
 void frmPreviewToolbar::closeEvent(QCloseEvent* event)

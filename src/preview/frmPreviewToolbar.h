@@ -39,7 +39,8 @@ public:
     // Drops the image of the last draw before the next is loaded, so that one at most is held.
     void releaseImage() { m_image = QImage(); }
     // Clears Picture1 and draws the top-left `copySize` pixels of `image` into it, placed
-    // as the zoom says; a null image leaves it cleared. The image is held until the next draw.
+    // as the zoom says, scrolled to the top-left corner for a picture the last draw did not
+    // show; a null image leaves it cleared. The image is held until the next draw.
     void showImage(QImage image, QSize copySize);
     const QImage& previewImage() const { return m_image; }
 
@@ -66,6 +67,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A pointer that stayed is over another pixel once the window has moved, which the
+    // window manager does some time after the wheel zoom asks.
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The caption follows "Resize Window to Fit" until the user zooms.
@@ -94,6 +98,7 @@ private:
     PictureBox* m_picture;
     QLabel* m_status;
     QImage m_image;
+    QString m_shownPicture;     // the folder and name of the picture of the last draw
     std::optional<Zoom> m_zoom; // chosen by the user
     QString m_pointed;          // the pixel under the pointer, as the status line says it
     std::optional<int> m_marked;

@@ -41,12 +41,16 @@ void PictureBox::show(const QImage& image, QSize copied, const QRect& drawn)
     pointAgain();
 }
 
-// A new drawing (another zoom, say) or a scroll puts another pixel under a pointer that
-// stayed where it was.
+// Kept on the screen, so that a window moved under a pointer that stayed finds the pixel
+// that came under it; what scrolled out of the viewport is under no pointer.
 void PictureBox::pointAgain()
 {
-    if (m_pointer)
-        emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
+    if (!m_pointer)
+        return;
+    const QPoint viewPoint = viewport()->mapFromGlobal(*m_pointer);
+    emit pointerMoved(viewport()->rect().contains(viewPoint)
+                          ? imagePixelAt(drawingPoint(viewPoint), m_copied, m_drawn)
+                          : std::nullopt);
 }
 
 void PictureBox::scrollContentsBy(int dx, int dy)
@@ -148,8 +152,8 @@ bool PictureBox::event(QEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pointer = event->position().toPoint();
-    emit pointerMoved(imagePixelAt(drawingPoint(*m_pointer), m_copied, m_drawn));
+    m_pointer = event->globalPosition().toPoint();
+    pointAgain();
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 

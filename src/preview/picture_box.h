@@ -28,6 +28,10 @@ public:
     QPoint drawingPoint(QPoint viewPoint) const;
     void scrollTo(QPoint offset);
 
+    // Says the pixel under the pointer again, when something other than the pointer moved:
+    // a new drawing (another zoom, say), a scroll, or the window.
+    void pointAgain();
+
     // Makes every pixel of this palette index blink in the given colour; nothing stops it.
     void markIndex(std::optional<int> index, QColor colour = {});
 
@@ -48,7 +52,6 @@ protected:
 
 private:
     void layOutScrollBars();
-    void pointAgain();
     void rebuildMarked();
     QPoint scrolled() const;
 
@@ -56,7 +59,7 @@ private:
     QImage m_marked; // m_image with the marked index in the mark colour
     QSize m_copied;
     QRect m_drawn;
-    std::optional<QPoint> m_pointer; // over the viewport, where it last moved
+    std::optional<QPoint> m_pointer; // over the viewport, where it last moved on the screen
     std::optional<int> m_markIndex;
     QColor m_markColour;
     bool m_blinkOn = false;

@@ -484,6 +484,29 @@ private slots:
         QCOMPARE(f.buttons(), (Buttons{false, true, true, true}));
     }
 
+    // Into a folder that is not there every write fails: the summary names the first few
+    // and counts the rest, so that a long list still gives a message that fits the screen.
+    void saveAllNamesAFewFailuresAndCountsTheRest()
+    {
+        ExtractFixture f;
+        QList<std::int32_t> indices;
+        for (std::int32_t index = 0; index < 14; ++index)
+            indices.append(index);
+        f.load("long.vpl", paletteListFile(14, indices));
+        f.type("lstDest", f.path("missing"));
+        f.click("cmdSaveAll");
+        const QStringList shown = f.host.messageTexts();
+        QCOMPARE(shown.size(), 1);
+        const QStringList lines = shown[0].split("\r\n");
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines[0], "0 palette files saved in " + f.path("missing") + '.');
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY2(lines[i].startsWith("The file " + f.path("missing/%1.pal").arg(i - 1) +
+                                         " could not be written"),
+                     qPrintable(lines[i]));
+        QCOMPARE(lines[11], QString("4 more palette files could not be written."));
+    }
+
     // Files of the palettes' names there already: one question for all of them, and the
     // summary says how many were replaced or kept. A file of an index the list does not
     // bear is no concern of the question.

@@ -216,7 +216,8 @@ private slots:
     }
 
     // With "Resize Window to Fit" the window grows with the zoom; it moves so that the
-    // pixel under the pointer stays under it on the screen.
+    // pixel under the pointer stays under it on the screen, and the status line says so
+    // once the window has moved, before the pointer moves again.
     void ctrlWheelWithResizeToFitMovesTheWindow()
     {
         ViewerFixture f;
@@ -232,6 +233,7 @@ private slots:
 
         QCOMPARE(f.caption(), QString("Preview - 2x"));
         QTRY_VERIFY(f.view()->mapFromGlobal(onScreen) != pointer);
+        QCOMPARE(f.inspected(), before);
         f.pointAt(f.view()->mapFromGlobal(onScreen));
         QCOMPARE(f.inspected(), before);
     }
@@ -294,6 +296,28 @@ private slots:
         QCOMPARE(f.caption(), QString("Preview - 3x"));
         QCOMPARE(f.window.pictureBoxPixels(), QSize(450, 180).expandedTo(f.minimumBox()));
         QCOMPARE(f.shown().pixel(4, 0), colourOf(indexAt(1, 0)));
+    }
+
+    // Scrolled at 8x, the picture keeps its place when drawn again; another picture, at
+    // the same zoom, starts at its top-left corner.
+    void aNewPictureStartsAtItsTopLeftCorner()
+    {
+        ViewerFixture f;
+        f.openPicture(100, 80);
+        f.resizeBox(f.minimumBox() + QSize(30, 30));
+        f.window.setZoom(Zoom::times(8));
+        f.area()->horizontalScrollBar()->setValue(8 * 10);
+        f.area()->verticalScrollBar()->setValue(8 * 5);
+        ShowPreview(f.s(), f.host, f.window);
+        QCOMPARE(f.shown().pixel(0, 0), colourOf(indexAt(10, 5)));
+
+        f.openPicture(100, 80, [](int x, int y) { return (x + 2 * y) % 256; });
+        f.s().PictureFile = QStringLiteral("another.bmp");
+        ShowPreview(f.s(), f.host, f.window);
+        QCOMPARE(f.caption(), QString("Preview - 8x"));
+        QCOMPARE(f.area()->horizontalScrollBar()->value(), 0);
+        QCOMPARE(f.area()->verticalScrollBar()->value(), 0);
+        QCOMPARE(f.shown().pixel(0, 0), colourOf(0));
     }
 
     // One mapping for drawing and inspecting: wherever the pointer is, the status line
